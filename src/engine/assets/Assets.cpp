@@ -1,0 +1,104 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <typeindex>
+
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/assets/TemplateSource.h"
+#include "engine/scene/World.h"
+
+namespace zen::Assets {
+namespace {
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+struct Store : System {
+  ByName<std::string> files;
+  ByName<Ref<Object>> templates;
+  std::map<std::type_index, ByName<std::shared_ptr<void>>> assets;
+};
+
+std::filesystem::path sRoot = "assets";
+
+std::string FileOf(std::string_view path) { return std::string(path) + ".yaml"; }
+
+}  // namespace
+
+void SetRoot(std::filesystem::path folder) { sRoot = std::move(folder); }
+
+const std::filesystem::path& Root() { return sRoot; }
+
+std::optional<std::string> ReadFile(std::string_view file) {
+  const ByName<std::string>& files = World::Get<Store>().files;
+  if (const auto added = files.find(file); added != files.end()) return added->second;
+  const std::ifstream stream(sRoot / file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+void AddFile(std::string file, std::string text) {
+  World::Get<Store>().files[std::move(file)] = std::move(text);
+}
+
+bool Exists(std::string_view path) {
+  const std::string file = FileOf(path);
+  std::error_code ignored;
+  return World::Get<Store>().files.contains(file) || std::filesystem::is_regular_file(sRoot / file, ignored);
+}
+
+std::optional<Data> Parse(std::string_view path) {
+  const std::string file = FileOf(path);
+  const std::optional<std::string> text = ReadFile(file);
+  std::string error = file + ": no such asset";
+  std::optional<Data> data = text ? Data::ParseYaml(*text, file, error) : std::nullopt;
+  if (!data) Log::Error("{}", error);
+  return data;
+}
+
+const Data* Read(std::string_view path) {
+  return Cached<Data>(path, [path] {
+    std::optional<Data> data = Parse(path);
+    return data ? std::make_shared<Data>(std::move(*data)) : nullptr;
+  });
+}
+
+Object* Template(std::string_view path) {
+  ByName<Ref<Object>>& templates = World::Get<Store>().templates;
+  if (const auto known = templates.find(path); known != templates.end()) return known->second;
+  std::optional<Data> source = Parse(path);
+  if (!source) return nullptr;
+
+  Reader reader;
+  const Data expanded = ExpandTemplate(std::move(*source), reader);
+  Object* const root =
+      Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
+  templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
+  BuildTemplate(*root, expanded, reader);
+  reader.LogProblems();
+  return root;
+}
+
+void* detail::Cached(const std::type_info& type, std::string_view name,
+                     const std::function<std::shared_ptr<void>()>& make) {
+  ByName<std::shared_ptr<void>>& assets = World::Get<Store>().assets[type];
+  if (const auto known = assets.find(name); known != assets.end()) return known->second.get();
+  std::shared_ptr<void>& asset = assets[std::string(name)];
+  asset = make();
+  return asset.get();
+}
+
+std::optional<Data> detail::ParseRecord(std::string_view path) {
+  std::optional<Data> source = Parse(path);
+  if (!source) return std::nullopt;
+  Reader reader;
+  Data expanded = ExpandTemplate(std::move(*source), reader);
+  reader.LogProblems();
+  return expanded;
+}
+
+}  // namespace zen::Assets

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Fields.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/References.h"
+
+/// The shipped files. A resource path is relative to the assets folder and has no ".yaml". Each resource
+/// is loaded when first needed and lives as long as the world. What is missing or broken is logged as an
+/// error, with its file and line, and gives null.
+namespace zen::Assets {
+
+void SetRoot(std::filesystem::path folder);
+const std::filesystem::path& Root();
+
+/// The text of any file under the root, such as "art/ui/icons.svg". Neither cached nor logged.
+std::optional<std::string> ReadFile(std::string_view file);
+/// Supplies a file from memory, in front of the folder, for as long as the world lives.
+void AddFile(std::string file, std::string text);
+
+bool Exists(std::string_view path);
+/// Parses a resource without keeping it.
+std::optional<Data> Parse(std::string_view path);
+const Data* Read(std::string_view path);
+
+/// An object tree to be instantiated. TemplateSource.h explains the format.
+Object* Template(std::string_view path);
+/// The behaviour of that type on a template's top object.
+template <class T>
+T* Template(std::string_view path) {
+  const Object* const root = Template(path);
+  T* const behaviour = root ? root->Get<T>() : nullptr;
+  if (root && !behaviour) Log::Error("{}.yaml has no {}", path, TypeName(typeid(T)));
+  return behaviour;
+}
+
+namespace detail {
+void* Cached(const std::type_info& type, std::string_view name,
+             const std::function<std::shared_ptr<void>()>& make);
+std::optional<Data> ParseRecord(std::string_view path);
+}  // namespace detail
+
+/// The one `T` of that name, made by `make` (which returns a smart pointer, maybe null) on first use.
+template <class T, class Make>
+T* Cached(std::string_view name, const Make& make) {
+  return static_cast<T*>(detail::Cached(typeid(T), name, [&make]() -> std::shared_ptr<T> { return make(); }));
+}
+
+/// A record read from a resource, shared by all who ask. The file may begin with `extends: OTHER`, whose
+/// values it then overrides key by key, and may use `params` as a template does.
+template <Record T>
+T* Load(std::string_view path) {
+  return Cached<T>(path, [path]() -> std::shared_ptr<T> {
+    const std::optional<Data> data = detail::ParseRecord(path);
+    if (!data) return nullptr;
+    auto record = std::make_shared<T>();
+    Reader reader;
+    ReadValue(*record, *data, reader);
+    reader.LogProblems();
+    return record;
+  });
+}
+
+}  // namespace zen::Assets
+
+namespace zen {
+
+/// A pointer field names a shared asset: one that `T::Find(name)` knows, or else a record's resource path.
+template <class T>
+struct Codec<T*> {
+  static void Read(T*& asset, const Data& data, Reader& reader) {
+    asset = data.IsNull() ? nullptr : Find(data.text);
+    if (!asset && !data.IsNull()) reader.Fail(data, "there is no {} '{}'", TypeName(typeid(T)), data.text);
+  }
+
+ private:
+  static T* Find(const std::string& name) {
+    if constexpr (requires { T::Find(name); }) {
+      return T::Find(name);
+    } else {
+      return Assets::Exists(name) ? Assets::Load<std::remove_const_t<T>>(name) : nullptr;
+    }
+  }
+};
+
+}  // namespace zen

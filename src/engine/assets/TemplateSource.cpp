@@ -1,0 +1,160 @@
+#include "engine/assets/TemplateSource.h"
+
+#include "engine/assets/Assets.h"
+
+namespace zen {
+namespace {
+
+constexpr int kMaxNesting = 16;
+
+/// Replaces the parameters that `values` has, and leaves the others for an inner or outer scope.
+void Substitute(Data& data, const Data& values) {
+  for (Data& item : data.items) Substitute(item, values);
+  if (data.text.find('$') == std::string::npos) return;
+  if (const Data* whole = data.text.starts_with('$') ? values.Find(data.text.substr(1)) : nullptr) {
+    std::string key = std::move(data.key);
+    data = *whole;
+    data.key = std::move(key);
+    return;
+  }
+  for (const Data& value : values.items) {
+    const std::string mark = "${" + value.key + '}';
+    for (auto at = data.text.find(mark); at != std::string::npos; at = data.text.find(mark, at)) {
+      data.text.replace(at, mark.size(), value.text);
+      at += value.text.size();
+    }
+  }
+}
+
+void Merge(Data& base, Data over);
+
+void MergeChildren(Data& base, Data over) {
+  const auto inherited = std::ssize(base.items);
+  for (Data& child : over.items) {
+    const Data* const name = child.Find("name");
+    const auto end = base.items.begin() + inherited;
+    const auto same = std::find_if(base.items.begin(), end, [name](const Data& other) {
+      return name && other.Find("name") && other.Find("name")->text == name->text;
+    });
+    if (same == end) {
+      base.items.push_back(std::move(child));
+    } else {
+      Merge(*same, std::move(child));
+    }
+  }
+}
+
+void Merge(Data& base, Data over) {
+  base.kind = Data::Kind::Map;
+  for (Data& member : over.items) {
+    Data* const old = base.Find(member.key);
+    if (old && old->IsList() && member.key == "children") {
+      MergeChildren(*old, std::move(member));
+    } else if (old && old->IsMap() && member.IsMap()) {
+      Merge(*old, std::move(member));
+    } else {
+      std::string key = member.key;
+      base.Set(std::move(key), std::move(member));
+    }
+  }
+}
+
+class Expander {
+ public:
+  explicit Expander(Reader& reader) : mReader(reader) {}
+
+  /// `user` is the object that uses this file; the arguments are taken out of it.
+  Data ExpandFile(Data file, Data& user) {
+    if (std::optional<Data> params = file.Take("params")) {
+      for (Data& param : params->items) {
+        if (std::optional<Data> argument = user.Take(param.key)) param = std::move(*argument);
+      }
+      Substitute(file, *params);
+    }
+    return ExpandObject(std::move(file), &user);
+  }
+
+ private:
+  /// A parameter that only the base's base declares can still be passed by the file's `user`.
+  Data ExpandObject(Data object, Data* user = nullptr) {
+    std::optional<Data> basePath = object.Take("extends");
+    if (!basePath) basePath = object.Take("use");
+    const Data* const baseFile = basePath ? FindBase(*basePath) : nullptr;
+    if (!baseFile) return ExpandChildren(std::move(object));
+
+    if (user) ForwardArguments(*baseFile, *user, object);
+    ++mNesting;
+    Data base = ExpandFile(*baseFile, object);
+    --mNesting;
+    base.file = object.file;
+    base.line = object.line;
+    Merge(base, ExpandChildren(std::move(object)));
+    return base;
+  }
+
+  static void ForwardArguments(const Data& baseFile, Data& from, Data& to) {
+    const Data* const params = baseFile.Find("params");
+    if (!params) return;
+    for (const Data& param : params->items) {
+      if (std::optional<Data> argument = from.Take(param.key)) to.Set(param.key, std::move(*argument));
+    }
+  }
+
+  const Data* FindBase(const Data& path) {
+    if (mNesting > kMaxNesting) {
+      mReader.Fail(path, "'{}' contains itself", path.text);
+    } else if (!Assets::Exists(path.text)) {
+      mReader.Fail(path, "there is no template '{}'", path.text);
+    } else {
+      return Assets::Read(path.text);
+    }
+    return nullptr;
+  }
+
+  Data ExpandChildren(Data object) {
+    Data* const children = object.Find("children");
+    if (!children || !children->IsList()) return object;
+    for (Data& child : std::exchange(children->items, {})) {
+      for (Data& copy : Repeat(std::move(child))) children->items.push_back(ExpandObject(std::move(copy)));
+    }
+    return object;
+  }
+
+  std::vector<Data> Repeat(Data object) {
+    if (!object.Find("repeat") && !object.Find("each")) return {std::move(object)};
+    const auto entries = Take<std::vector<Data>>(object, "each");
+    const auto count = std::max<std::size_t>(Take<std::uint16_t>(object, "repeat"), entries.size());
+    const auto step = Take<std::optional<Vec2>>(object, "step");
+
+    std::vector<Data> copies(count, object);
+    for (std::size_t i = 0; i < count; ++i) {
+      Data& copy = copies[i];
+      if (i < entries.size()) Merge(copy, entries[i]);
+      if (step) copy.Set("at", WriteValue(Take<Vec2>(copy, "at") + *step * static_cast<float>(i)));
+      Data counters;
+      counters.Set("i", WriteValue(i));
+      counters.Set("n", WriteValue(i + 1));
+      Substitute(copy, counters);
+    }
+    return copies;
+  }
+
+  template <class T>
+  T Take(Data& object, std::string_view key) {
+    T value{};
+    if (const std::optional<Data> data = object.Take(key)) ReadValue(value, *data, mReader);
+    return value;
+  }
+
+  Reader& mReader;
+  int mNesting = 0;
+};
+
+}  // namespace
+
+Data ExpandTemplate(Data source, Reader& reader) {
+  Data noArguments;
+  return Expander(reader).ExpandFile(std::move(source), noArguments);
+}
+
+}  // namespace zen

@@ -1,0 +1,121 @@
+#pragma once
+
+// A behaviour or a record lists its fields once:
+//
+//   void Describe(Fields& fields) { fields("speed", speed)("target", target); }
+//
+// That list reads assets and saved JSON, writes JSON, clones objects and answers type queries. A field's
+// type needs a `Codec`; Codecs.h has the common ones and says how each is written.
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Data.h"
+#include "engine/core/Log.h"
+
+namespace zen {
+
+class Object;
+class Tracked;
+
+/// The state of one read. A value that can't be read is reported and keeps what it had.
+struct Reader {
+  /// An asset with an unknown key has a typing mistake; a save with one is from another version.
+  bool rejectUnknownKeys = true;
+  /// The object from which references are looked up.
+  Object* scope = nullptr;
+  std::vector<std::string> problems;
+
+  template <class... Args>
+  void Fail(const Data& at, fmt::format_string<Args...> format, Args&&... args) {
+    Report(at, fmt::format(format, std::forward<Args>(args)...));
+  }
+  void Report(const Data& at, std::string_view problem);
+  /// Logs each problem as an error. True if there were none.
+  bool LogProblems() const;
+};
+
+/// Each original and its copy, so that references inside a clone stay inside it.
+using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
+
+/// Specialisations have `static void Read(T&, const Data&, Reader&)`, and where it makes sense
+/// `static Data Write(const T&)` and `static void Repoint(T&, const CloneMap&)`.
+template <class T>
+struct Codec;
+
+template <class T>
+void ReadValue(T& value, const Data& data, Reader& reader) {
+  Codec<T>::Read(value, data, reader);
+}
+
+template <class T>
+Data WriteValue(const T& value) {
+  if constexpr (requires { Codec<T>::Write(value); }) return Codec<T>::Write(value);
+  return {};
+}
+
+template <class T>
+void RepointValue([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& clones) {
+  if constexpr (requires { Codec<T>::Repoint(value, clones); }) Codec<T>::Repoint(value, clones);
+}
+
+/// The fields of one record, in the order in which it listed them.
+class Fields {
+ public:
+  struct Type {
+    const std::type_info& info;
+    void (*read)(void* value, const Data&, Reader&);
+    Data (*write)(const void* value);
+    void (*copy)(void* value, const void* source);
+    void (*repoint)(void* value, const CloneMap&);
+  };
+  struct Field {
+    std::string_view name;
+    void* value;
+    const Type* type;
+  };
+
+  template <class Record>
+  static Fields Of(Record& record) {
+    Fields fields;
+    record.Describe(fields);
+    return fields;
+  }
+
+  /// `name` is not copied: pass a literal.
+  template <class T>
+  Fields& operator()(const char* name, T& value) {
+    Add(name, &value, kTypeOf<T>);
+    return *this;
+  }
+
+  const std::vector<Field>& All() const { return mFields; }
+  const Field* Find(std::string_view name) const;
+
+  /// Fields that `data` doesn't mention keep their values.
+  void Read(const Data& data, Reader& reader) const;
+  Data Write() const;
+  /// `source` must describe a record of the same type.
+  void CopyFrom(const Fields& source) const;
+  void Repoint(const CloneMap& clones) const;
+
+ private:
+  template <class T>
+  static constexpr Type kTypeOf{
+      typeid(T),
+      [](void* value, const Data& data, Reader& reader) { ReadValue(*static_cast<T*>(value), data, reader); },
+      [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
+      [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
+      [](void* value, const CloneMap& clones) { RepointValue(*static_cast<T*>(value), clones); }};
+
+  void Add(const char* name, void* value, const Type& type);
+
+  std::vector<Field> mFields;
+};
+
+}  // namespace zen
+
+#include "engine/core/Codecs.h"

@@ -1,0 +1,107 @@
+#include "support/WorldTest.h"
+
+namespace zen {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Mood { Calm, Angry = 3 };
+
+struct Gadget : Behaviour {
+  void Describe(Fields& fields) override {
+    fields("text", text)("mood", mood)("target", target)("twin", twin)("parts", parts);
+  }
+  void Awake() override { textAtAwake = text; }
+
+  std::string text;
+  Mood mood = Mood::Calm;
+  Ref<Object> target;
+  Ref<Gadget> twin;
+  std::vector<Ref<Object>> parts;
+  std::string textAtAwake;
+};
+ZEN_REGISTER(Gadget);
+
+using TemplateTest = WorldTest;
+
+TEST_F(TemplateTest, ExtendsNestsAndRepeats) {
+  Assets::AddFile("Button.yaml", R"(
+params: {label: OK}
+Gadget: {target: Label}
+children: [{name: Label, Gadget: {text: "<${label}>"}}])");
+  Assets::AddFile("Gold.yaml", "{extends: Button, size: [30, 10]}");
+  Assets::AddFile("Dialog.yaml",
+                  "{Gadget: {text: base, mood: Angry}, children: [{name: Panel, at: [1, 2]}]}");
+  Object& root = Spawn(R"(
+extends: Dialog
+Gadget: {text: mine, parts: Row*}
+children:
+  - name: Panel
+    children: [{name: "Row${i}", use: Gold, label: $n, repeat: 3, at: [5, 0], step: [0, -10]}])");
+
+  const Gadget& gadget = *root.Get<Gadget>();
+  EXPECT_EQ(gadget.textAtAwake, "mine");
+  EXPECT_EQ(gadget.mood, Mood::Angry);
+  ASSERT_EQ(gadget.parts.size(), 3);
+  Object& last = *gadget.parts[2];
+  EXPECT_EQ(&last, root.FindChild("Panel/Row2"));
+  EXPECT_EQ(last.Position(), Vec2(6, -18));
+  EXPECT_EQ(last.Size(), Vec2(30, 10));
+  EXPECT_EQ(last.Get<Gadget>()->target, last.FindChild("Label"));
+  EXPECT_EQ(last.FindChild("Label")->Get<Gadget>()->text, "<3>");
+}
+
+TEST_F(TemplateTest, ACloneKeepsInnerReferencesInsideAndOuterOnesOutside) {
+  Assets::AddFile("Spark.yaml", "{}");
+  Object& original = Spawn("{Gadget: {target: /Spark, twin: '.:Gadget#2'}, Gadget#2: {text: second}}");
+  Object& copy = *Instantiate(original);
+
+  const Gadget& gadget = *copy.Get<Gadget>();
+  EXPECT_EQ(&gadget.twin->Self(), &copy);
+  EXPECT_EQ(gadget.twin->text, "second");
+  EXPECT_EQ(gadget.target, Assets::Template("Spark"));
+  EXPECT_TRUE(gadget.target->IsTemplate());
+}
+
+TEST_F(TemplateTest, AnchorsAndMarginsFollowTheParent) {
+  Object& root = Spawn(R"(
+size: [200, 100]
+children:
+  - {name: Corner, anchor: [1, 1], at: [-10, -10], size: [20, 20]}
+  - {name: Fill, margin: [1, 2, 3, 4]})");
+  root.SetSize({400, 100});
+  EXPECT_EQ(root.FindChild("Corner")->WorldRect(), (Rect{{170, 20}, {190, 40}}));
+  EXPECT_EQ(root.FindChild("Fill")->WorldRect(), (Rect{{-199, -48}, {197, 46}}));
+}
+
+TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"colour: red", "colour: unknown key"},
+      {"Gizmo: {}", "Gizmo: unknown behaviour"},
+      {"Gadget: {txet: a}", "txet: unknown key"},
+      {"Gadget: {mood: Sad}", "mood: expected one of Calm, Angry"},
+      {"Gadget: {target: Nobody}", "target: there is no object"},
+      {"Gadget: {target: /Nothing}", "target: there is no object or template"},
+      {"at: [1, x]", "expected a number"},
+      {"layer: Attic", "layer: layers.yaml has no layer"},
+      {"extends: Nothing", "extends: there is no template"},
+      {"name: Again", "'name' is given twice"},
+      {"at: [1, 2", ""},
+  };
+  int number = 0;
+  for (const auto& [line, message] : cases) {
+    const std::string path = fmt::format("Bad{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Bad\n{}", line));
+    Assets::Template(path);
+    EXPECT_THAT(errors.Take(), HasSubstr(fmt::format("{}.yaml:2: {}", path, message)));
+  }
+
+  Assets::AddFile("Loop.yaml", "children: [{use: Loop}]");
+  Assets::Template("Loop");
+  EXPECT_THAT(errors.Take(), HasSubstr("contains itself"));
+  EXPECT_EQ(Assets::Template("Missing"), nullptr);
+  EXPECT_THAT(errors.Take(), HasSubstr("Missing.yaml"));
+}
+
+}  // namespace
+}  // namespace zen
