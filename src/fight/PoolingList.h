@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace zen {
+
+class BaseCharacter;
+
+/// A fighter's blasts, hit effects and ultimate skill object, made ahead so that a hit creates nothing.
+/// An object is free while it is inactive.
+class PoolingList final : public Behaviour {
+ public:
+  using Pool = std::vector<Ref<Object>>;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void OnCharacterCreation();
+  /// Makes the ultimate skill object and gives it its warm-up start.
+  void CreateUltimates();
+  /// `characterSkillControl`, made anew if the last cast destroyed it. Null if the fighter has none.
+  Object* Ultimate();
+
+  /// The first free object, or null.
+  static Object* availablePoolObject(const Pool& list);
+  /// Places and activates the first free object. With none free, it shows nothing and gives null.
+  static Object* Show(const Pool& list, Vec2 position);
+
+  Ref<BaseCharacter> owner;
+  Ref<Object> characterSkillControl;
+  Pool normalSKLProjectiles;
+  Pool normalSKLHitEffects;
+  /// Always empty.
+  Pool ultimateHitEffects;
+  Pool hitFxPool;
+  Pool strongHitFxPool;
+  Pool ultiNormalHitFxList;
+  Pool ultiStrongHitFxList;
+
+  // The templates from which the pools are made.
+  Ref<Object> normalSkillObj;
+  Ref<Object> normalSkillHitEffect;
+  Ref<Object> normalHitFx;
+  Ref<Object> strongHitFx;
+  Ref<Object> ultNormalHitFx;
+  Ref<Object> ultStrongHitFx;
+
+ private:
+  void CreateObject();
+  void Fill(Pool& pool, const Object* source, int count);
+  Object* MakeSpare(const Object* source);
+};
+
+}  // namespace zen

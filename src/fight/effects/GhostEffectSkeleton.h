@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace zen {
+
+class SkeletonGhost;
+
+/// Switches a fighter's after-image trail on and off.
+class GhostEffectSkeleton final : public Behaviour {
+ public:
+  void RunGhostFx(Color color);
+  void StopGhostFx();
+  /// The after-images keep their skeleton's order.
+  void SetSprSortingOrder(int /*order*/) {}
+
+  /// Set when the fighter's rig is built.
+  Ref<SkeletonGhost> SkeletonObject;
+};
+
+}  // namespace zen
