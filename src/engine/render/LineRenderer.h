@@ -11,7 +11,7 @@ class LineRenderer final : public Ribbon {
  public:
   void Describe(Fields& fields) override;
   void Draw(Painter& painter) const override { DrawAlong(painter, Path()); }
-  Rect Bounds() const override { return BoundsAlong(Path()); }
+  Rect Bounds() const override;
 
   void SetEnds(Vec2 from, Vec2 to) { points.assign({from, to}); }
 

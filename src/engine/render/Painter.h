@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -88,6 +89,8 @@ class Painter {
   int EndFrame();
 
  private:
+  /// Fills `mShape` with the vertices as they are on the screen. False if none of it would show.
+  bool Project(const Affine& toWorld, std::span<const Vertex> vertices, const Paint& paint);
   /// Takes polygons of `corners` vertices each.
   void DrawPolygons(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
                     std::size_t corners, const Paint& paint);
@@ -96,6 +99,8 @@ class Painter {
   std::unique_ptr<Atlas> mAtlas;
   Affine mView;
   Color mTint;
+  std::vector<Vertex> mShape;
+  Rect mShapeBounds;
 };
 
 }  // namespace zen

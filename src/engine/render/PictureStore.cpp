@@ -1,0 +1,109 @@
+#include "engine/render/PictureStore.h"
+
+#include "engine/render/Screen.h"
+
+namespace zen {
+namespace {
+
+constexpr int kFirstPageSide = 2048;
+constexpr int kLargestPageSide = 4096;
+/// The page holds at least this many screens' worth of pixels.
+constexpr float kScreensOnPage = 4;
+/// What the large pictures together may take, unless one frame needs more.
+constexpr float kScreensAlone = 6;
+constexpr int kLargestSharedSide = 1022;
+constexpr int kLargestSharedArea = 400 * 400;
+/// In frames. Dropping in bulk frees whole shelves.
+constexpr std::array kDropAges{3600, 600, 60, 2, 1};
+
+float ScreenPixels() { return Screen::Width() * Screen::Height(); }
+
+bool IsSmall(const Bitmap& bitmap) {
+  return std::max(bitmap.width, bitmap.height) <= kLargestSharedSide &&
+         bitmap.width * bitmap.height <= kLargestSharedArea;
+}
+
+}  // namespace
+
+PictureStore::PictureStore(Graphics& graphics) : mGraphics(graphics) { NewPage(kFirstPageSide, kFirstPageSide); }
+
+template <class Test>
+void PictureStore::Drop(const Test& test) {
+  for (auto& [key, pictures] : mPictures) {
+    pictures.remove_if([&](const Picture& picture) {
+      if (!test(picture)) return false;
+      if (picture.ownTexture) mPixelsAlone -= picture.place.Area();
+      if (!picture.ownTexture) mPacker.Free(picture.place);
+      return true;
+    });
+  }
+}
+
+template <class Enough>
+bool PictureStore::MakeRoom(bool alone, const Enough& enough) {
+  for (const int age : kDropAges) {
+    if (enough()) return true;
+    Drop([&](const Picture& p) { return (p.ownTexture != nullptr) == alone && mFrame - p.lastUsed >= age; });
+  }
+  return enough();
+}
+
+void PictureStore::BeginFrame() {
+  ++mFrame;
+  const bool cramped =
+      std::exchange(mPageOverflowed, false) || static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels();
+  if (!cramped || mPageRect.height >= std::min(kLargestPageSide, mGraphics.MaxTextureSize())) return;
+  const bool square = mPageRect.width == mPageRect.height;
+  NewPage(square ? 2 * mPageRect.width : mPageRect.width, mPageRect.width);
+}
+
+void PictureStore::NewPage(int width, int height) {
+  Drop([](const Picture&) { return true; });
+  mPage.reset();
+  mPage = mGraphics.CreateTexture(width, height);
+  mPageRect = {0, 0, width, height};
+  mPacker = ShelfPacker(width, height);
+  PutOnPage(mWhite, Bitmap::Filled(2, 2, {255, 255, 255, 255}));
+}
+
+Picture& PictureStore::Add(Key key, const Bitmap& bitmap, float scale) {
+  Picture picture{.scale = scale, .lastUsed = mFrame};
+  if (!IsSmall(bitmap) || !PutOnPage(picture, bitmap)) PutAlone(picture, bitmap);
+  return At(key).emplace_back(std::move(picture));
+}
+
+const Picture* PictureStore::Use(Picture* picture) const {
+  if (picture) picture->lastUsed = mFrame;
+  return picture;
+}
+
+bool PictureStore::PutOnPage(Picture& picture, const Bitmap& bitmap) {
+  const Bitmap padded = bitmap.Padded();
+  std::optional<PixelRect> place;
+  if (!MakeRoom(false, [&] { return (place = mPacker.Allocate(padded.width, padded.height)).has_value(); })) {
+    mPageOverflowed = true;
+    return false;
+  }
+  mPage->Upload(place->x, place->y, padded);
+  const Vec2 page(mPageRect.width, mPageRect.height);
+  const Vec2 topLeft(place->x + 1, place->y + 1);
+  picture.uv = {(topLeft + Vec2(0, bitmap.height)) / page, (topLeft + Vec2(bitmap.width, 0)) / page};
+  picture.texture = mPage.get();
+  picture.place = *place;
+  return true;
+}
+
+void PictureStore::PutAlone(Picture& picture, const Bitmap& bitmap) {
+  picture.place = {0, 0, bitmap.width, bitmap.height};
+  MakeRoom(true, [&] {
+    return static_cast<float>(mPixelsAlone + picture.place.Area()) <= kScreensAlone * ScreenPixels();
+  });
+  picture.ownTexture = mGraphics.CreateTexture(bitmap.width, bitmap.height);
+  picture.ownTexture->Upload(0, 0, bitmap);
+  picture.texture = picture.ownTexture.get();
+  picture.uv = {{0, 1}, {1, 0}};
+  picture.patches = FindPatches(bitmap);
+  mPixelsAlone += picture.place.Area();
+}
+
+}  // namespace zen
