@@ -14,3 +14,8 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
 add_library(Chipmunk UNKNOWN IMPORTED)
 set_target_properties(Chipmunk PROPERTIES IMPORTED_LOCATION ${CHIPMUNK_LIBRARY})
+
+set(font_folders /usr/share/fonts/opentype/bebas-neue /usr/share/fonts/truetype/lato)
+find_file(ZENTROVA_TITLE_FONT BebasNeue-Bold.otf PATHS ${font_folders} REQUIRED)
+find_file(ZENTROVA_BODY_FONT Lato-Semibold.ttf PATHS ${font_folders} REQUIRED)
+find_file(ZENTROVA_BODY_BOLD_FONT Lato-Black.ttf PATHS ${font_folders} REQUIRED)

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <utility>
+
 #include "engine/render/Screen.h"
 
 namespace zen {
@@ -82,7 +84,8 @@ void Batcher::AddPatches(const Picture& picture, bool opaque, bool solidPaint) {
   for (const auto& [area, solid] : picture.patches) {
     if ((solid && solidPaint) != opaque || !area.Overlaps(shown)) continue;
     mPolygon = mWhole;
-    for (const Edge& edge : {Edge{{1, 0}, area.min}, {{0, 1}, area.min}, {{-1, 0}, area.max}, {{0, -1}, area.max}})
+    for (const Edge& edge :
+         {Edge{{1, 0}, area.min}, {{0, 1}, area.min}, {{-1, 0}, area.max}, {{0, -1}, area.max}})
       Cut(edge, &Vertex::uv);
     Emit(&picture, opaque);
   }

@@ -1,5 +1,7 @@
 #include "engine/render/PictureStore.h"
 
+#include <utility>
+
 #include "engine/render/Screen.h"
 
 namespace zen {
@@ -25,7 +27,9 @@ bool IsSmall(const Bitmap& bitmap) {
 
 }  // namespace
 
-PictureStore::PictureStore(Graphics& graphics) : mGraphics(graphics) { NewPage(kFirstPageSide, kFirstPageSide); }
+PictureStore::PictureStore(Graphics& graphics) : mGraphics(graphics) {
+  NewPage(kFirstPageSide, kFirstPageSide);
+}
 
 template <class Test>
 void PictureStore::Drop(const Test& test) {
@@ -50,8 +54,8 @@ bool PictureStore::MakeRoom(bool alone, const Enough& enough) {
 
 void PictureStore::BeginFrame() {
   ++mFrame;
-  const bool cramped =
-      std::exchange(mPageOverflowed, false) || static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels();
+  const bool cramped = std::exchange(mPageOverflowed, false) ||
+                       static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels();
   if (!cramped || mPageRect.height >= std::min(kLargestPageSide, mGraphics.MaxTextureSize())) return;
   const bool square = mPageRect.width == mPageRect.height;
   NewPage(square ? 2 * mPageRect.width : mPageRect.width, mPageRect.width);
