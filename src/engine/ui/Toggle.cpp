@@ -1,0 +1,28 @@
+#include "engine/ui/Toggle.h"
+
+namespace zen {
+
+ZEN_REGISTER(Button, Toggle);
+
+void Toggle::Describe(Fields& fields) {
+  Button::Describe(fields);
+  fields("isOn", mOn)("onFace", onFace)("offFace", offFace);
+}
+
+void Toggle::Click() {
+  SetOn(!mOn);
+  Button::Click();
+}
+
+void Toggle::SetOn(bool on) {
+  if (std::exchange(mOn, on) == on) return;
+  ShowState();
+  onValueChanged.Raise(on);
+}
+
+void Toggle::ShowState() const {
+  if (onFace) onFace->SetActive(mOn);
+  if (offFace) offFace->SetActive(!mOn);
+}
+
+}  // namespace zen

@@ -1,0 +1,7 @@
+#include "menus/effects/CurrencyFx.h"
+
+namespace zen {
+
+ZEN_REGISTER(CoinFx, DiamondFx);
+
+}  // namespace zen
