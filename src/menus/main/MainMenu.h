@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "framework/ui/BaseUIMenu.h"
+
+namespace zen {
+
+class Button;
+
+/// The hub. Its promo button offers whichever free reward is most urgent.
+class MainMenu final : public BaseUIMenu {
+ public:
+  enum class PromoBonusType {
+    DailyReward,
+    FreeCoin,
+    FreeDiamond,
+    AdsDiamond,
+    AdsCharacter,
+    AdsGift,
+    NUM = 7
+  };
+
+  /// Whether the player has reached the menus in this run.
+  static bool HasVisitMainMenu() { return sHasVisitMainMenu; }
+  /// An offer that is switched off gives way to the others for the rest of the run.
+  static void SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status);
+  /// The first locked fighter that only a few videos unlock, or -1.
+  static int HasPromoFreeChar();
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void Init(const InitParams& params) override;
+  void HandleSafeChoice() override;
+
+  void UpdatePromoBonus();
+
+ private:
+  static constexpr auto kPromoTypes = static_cast<std::size_t>(PromoBonusType::NUM);
+
+  static bool IsOffered(PromoBonusType promoType);
+  static std::optional<PromoBonusType> ChoosePromo();
+  void OnPromoBonusClicked();
+  void OpenShop(const InitParams& params);
+
+  static inline bool sHasVisitMainMenu = false;
+  static inline std::array<bool, kPromoTypes> sCurrentBonusStatus{true, true, true, true, true, true, true};
+
+  Ref<Button> StartButton;
+  Ref<Button> ShopButton;
+  Ref<Button> CharacterButton;
+  Ref<Button> DailyTask;
+  Ref<Button> CasinoButton;
+  Ref<Button> SettingButton;
+  Ref<Object> PromoBonusArea;
+  Ref<Button> PromoBonusButton;
+  /// By `PromoBonusType`.
+  std::vector<Ref<Object>> PromoTypeImage;
+  Ref<Object> FightImage;
+
+  PromoBonusType mCurrentBonusPromoType = PromoBonusType::DailyReward;
+};
+
+}  // namespace zen

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "framework/ui/BaseUIMenu.h"
+
+namespace zen {
+
+class Button;
+class Image;
+class Label;
+class StoreModeDotsManager;
+class StoryModeLevelItem;
+struct StoryModeMission;
+
+/// The story map: pages of six stages, and the bonuses that their stars unlock.
+class StoryModeMenuNew final : public BaseUIMenu {
+ public:
+  /// The stage being played. Null until one is chosen, and kept after the map closes.
+  static inline const StoryModeMission* CurrentMission = nullptr;
+  static inline Ref<StoryModeMenuNew> Instance;
+
+  static void SetNextMission(const StoryModeMission* nextConfig) { CurrentMission = nextConfig; }
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void Init(const InitParams& params) override;
+  void HandleSafeChoice() override;
+
+  /// The reward of the next stage to win.
+  void UpdateMissionStatus();
+  void UpdateBonusReward();
+  /// Draws the page `GroupIndex`.
+  void UpdateMissionUIInfo();
+  void OnMapClicked(int mapIndex);
+  void NextButtonClicked();
+  void OnBack();
+
+  int GroupIndex = 0;
+
+ private:
+  static constexpr int kPages = 6;
+  static constexpr int kStagesPerPage = 6;
+  static constexpr int kBonusSlots = 3;
+
+  template <class T>
+  using PerSlot = std::array<Ref<T>, kBonusSlots>;
+
+  void TurnPage(int step);
+  void ShowBonusSlot(std::size_t slot, std::size_t bonus, bool claimed);
+
+  Ref<StoreModeDotsManager> DotsManager;
+  std::vector<Ref<StoryModeLevelItem>> Items;
+  /// The scenery of each page.
+  std::vector<Ref<Object>> Vistas;
+  Ref<Button> LeftArrow;
+  Ref<Button> RightArrow;
+  Ref<Label> TextStateInfo;
+  /// Holds the two below, and their caption.
+  Ref<Object> RewardLine;
+  Ref<Label> currentMissionRewardText;
+  /// By `RewardType`.
+  std::array<Ref<Image>, 3> mapRewardImages;
+  Ref<Button> BackButton;
+  Ref<Button> NextButton;
+  Ref<Image> BonusProgressFill;
+  PerSlot<Image> BonusRewardImage;
+  PerSlot<Image> BonusRewardCharImage;
+  PerSlot<Object> BonusRewardClaimed;
+  PerSlot<Label> BonusRewardRequirement;
+  PerSlot<Label> BonusRewardAmount;
+  Ref<Label> SpecialRewardProgressText;
+  Ref<Button> SpecialRewardClaimButton;
+};
+
+}  // namespace zen
