@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/render/Bitmap.h"
+
 namespace zen {
 
 template <auto Release>
@@ -30,6 +32,13 @@ template <class T>
 T* OrThrow(T* resource, std::string_view what) {
   if (!resource) ThrowSdlError(what);
   return resource;
+}
+
+/// Shares the bitmap's pixels.
+inline SdlSurface SurfaceOver(Bitmap& bitmap) {
+  constexpr int kBytes = sizeof(Pixel);
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytes,
+                                                       bitmap.width * kBytes, SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace zen
