@@ -6,11 +6,12 @@ set(ZENTROVA_COMMON_HEADERS
     <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/geometric.hpp>
     <glm/vec2.hpp> <glm/vec3.hpp>)
 
-# Compiles the sources under the given folders. An object library, because a linker would drop from an
-# archive the behaviours that only templates name.
+# Compiles the sources under the given folders, less any main.cpp. An object library, because a linker would
+# drop from an archive the behaviours that only templates name.
 function(zentrova_layer name)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC fmt::fmt glm::glm Threads::Threads)

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "platform/window/SdlRasteriser.h"
-#include "services/Settings.h"
+// WIRE(Settings): #include "services/Settings.h"
 
 namespace zen {
 namespace {
@@ -18,7 +18,7 @@ fs::path FindAssets() {
   std::error_code ignored;
   for (fs::path folder = fs::read_symlink("/proc/self/exe", ignored); folder.has_relative_path();) {
     folder = folder.parent_path();
-    if (fs::exists(folder / "assets/settings.yaml", ignored)) return folder / "assets";
+    if (fs::exists(folder / "assets/layers.yaml", ignored)) return folder / "assets";
   }
   return ZENTROVA_ASSETS;
 }
@@ -30,9 +30,13 @@ Session::Session(const SessionOptions& options) : mDevice(options.device) {
   Screen::SetSize(options.screenSize);
   Random::Seed(options.seed);
   Service<Rasteriser>::Provide(MakeSdlRasteriser());
-  if (!Settings::Load(options.settingsFile)) throw std::runtime_error("the settings can't be read");
-  if (!Assets::Template(fmt::format("scenes/{}", kFirstScene))) throw std::runtime_error("the assets are incomplete");
-  mWorld.LoadScene(kFirstScene);
+  // WIRE(Settings): if (!Settings::Load(options.settingsFile)) throw std::runtime_error("the settings can't
+  // be read"); WIRE(Boot): throw unless Assets::Template("scenes/Boot") loads, and drop the fall-back on Main
+  if (Assets::Exists("scenes/Boot")) {
+    mWorld.LoadScene(kFirstScene);
+  } else if (Assets::Exists("scenes/Main")) {
+    mWorld.LoadScene("Main");
+  }
 }
 
 Session::~Session() { mWorld.NotifyQuit(); }

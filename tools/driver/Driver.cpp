@@ -1,7 +1,7 @@
 #include "driver/Driver.h"
 
 #include "engine/input/Input.h"
-#include "framework/ui/CanvasManager.h"
+// WIRE(CanvasManager): #include "framework/ui/CanvasManager.h"
 #include "platform/window/Window.h"
 
 namespace zen {
@@ -12,14 +12,17 @@ constexpr int kFinger = 0;
 /// Frames that add up to a wait but for rounding have ended it.
 constexpr double kTimeSlack = 1e-6;
 
-double FrameSeconds() { return 1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUnlimitedFrameRate); }
+double FrameSeconds() {
+  return 1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUnlimitedFrameRate);
+}
 
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : mNow(options.now) {
   SessionOptions session = options.session;
   // A fresh folder would otherwise get a random identifier, and no two runs would be alike.
-  if (session.device.dataFolder.empty() && session.device.deviceId.empty()) session.device.deviceId = "driver";
+  if (session.device.dataFolder.empty() && session.device.deviceId.empty())
+    session.device.deviceId = "driver";
   WallClock::SetSource([this] { return mNow; });
   mSession = std::make_unique<Session>(session);
   Frame();
@@ -81,8 +84,9 @@ void Driver::Tap(Vec2 point) {
 
 std::vector<std::string> Driver::Screens() {
   std::vector<std::string> ids;
-  if (!CanvasManager::Exists()) return ids;
-  for (const BaseUIMenu* screen : CanvasManager::OpenScreens()) ids.push_back(screen->UIIdentifier);
+  // WIRE(CanvasManager): if (!CanvasManager::IsInstanceValid()) return ids;
+  // WIRE(CanvasManager): for (const BaseUIMenu* screen : CanvasManager::OpenScreens())
+  // ids.push_back(screen->UIIdentifier);
   return ids;
 }
 
