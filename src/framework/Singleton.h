@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/World.h"
+#include "framework/ui/BaseUIComp.h"
 
 namespace zen::Quillon {
 
@@ -31,6 +32,10 @@ class SingletonMono : public Base {
   static inline Ref<T> singleton;
 };
 
+/// The same for a part of the user interface.
+template <class T>
+using SingletonUI = SingletonMono<T, BaseUIComp>;
+
 /// A behaviour that is placed in a scene by hand. The first one to wake is the instance.
 template <class T>
 class ManualSingletonMono : public Behaviour {
@@ -56,4 +61,5 @@ namespace zen {
 using Quillon::ManualSingletonMono;
 using Quillon::Singleton;
 using Quillon::SingletonMono;
+using Quillon::SingletonUI;
 }  // namespace zen

@@ -1,0 +1,15 @@
+#include "boot/FlashScreen.h"
+
+#include "framework/ui/CanvasManager.h"
+
+namespace zen {
+
+ZEN_REGISTER(FlashScreen);
+
+void FlashScreen::Pop() { CanvasManager::PopSelf(*this, /*destroy=*/true); }
+
+void FlashScreen::LateUpdate() {
+  // WIRE(BattleManager): if (BattleManager::IsTutorialBattle) Self().SetAsLastSibling();
+}
+
+}  // namespace zen

@@ -1,0 +1,166 @@
+#include "boot/GameManager.h"
+
+#include <algorithm>
+
+#include "data/DailyTaskManager.h"
+#include "data/GameData.h"
+#include "data/GlobalInfo.h"
+#include "data/TournamentManager.h"
+#include "data/config/ConfigDataManager.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace zen {
+namespace {
+
+constexpr float kMainMenuDelay = 0.5F;
+constexpr float kAutoSavePeriod = 5;
+/// Seconds in the background after which coming back counts as a new session.
+constexpr double kSessionBreak = 900;
+constexpr int kBannerHeight = 70;
+constexpr int kTutorialPlayer = 1;
+constexpr int kTutorialOpponent = 16;
+constexpr int kTutorialFightGroup = 0;
+
+template <class T>
+T PickOne(const std::vector<T>& choices) {
+  return choices.at(Random::Range(0, static_cast<int>(choices.size())));
+}
+
+bool HasVisitedMainMenu() {
+  // WIRE(MainMenu): return MainMenu::HasVisitMainMenu;
+  return CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu) != nullptr;
+}
+
+bool IsSafeToAutoSave() {
+  // WIRE(BattleManager): return HasVisitedMainMenu() && !BattleManager::IsInstanceValid();
+  return HasVisitedMainMenu();
+}
+
+/// Their order here is their order in the file.
+void RegisterSavedComponents() {
+  // WIRE(AdsManager): AdsManager::I()->RegisterSaveData();
+  TournamentManager::I()->RegisterSaveData();
+  DailyTaskManager::I()->RegisterSaveData();
+  // WIRE(GameTracking): GameTracking::I()->RegisterSaveData();
+  GameData::I()->RegisterSaveData();
+  // WIRE(GameRemoteConfig): GameRemoteConfig::I()->RegisterSaveData();
+}
+
+}  // namespace
+
+ZEN_REGISTER(GameManager);
+
+void GameManager::Describe(Fields& fields) { fields("UICamera", UICamera)("StartupBackdrop", mStartupBackdrop); }
+
+void GameManager::Start() {
+  mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
+  ConfigDataManager::I()->Init([this] { OnConfigLoaded(); });
+  // WIRE(Canvas): match the width below an aspect of 1.7, else the height
+}
+
+void GameManager::OnConfigLoaded() {
+  // WIRE(AdsManager): AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
+  RegisterSavedComponents();
+  SaveGameManager::I()->Load(/*mandatory=*/true, /*optional=*/true, /*notification=*/true);
+  StartRoutine(Utility::CRDelayFunction(kMainMenuDelay, [this] { ShowMainMenu(); }));
+
+  const GameData& profile = *GameData::I();
+  if (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup)) {
+    StartRoutine(CRFirstPlay());
+  } else {
+    if (mFirstMenu) mFirstMenu->Pop();
+    UpdateAdThread();
+  }
+  SetupSystem();
+  StartRoutine(CRAutoSave());
+}
+
+void GameManager::ShowMainMenu() {
+  CanvasManager::Push(GlobalInfo::UIMenuMain);
+  Destroy(mStartupBackdrop);
+}
+
+Routine GameManager::CRFirstPlay() {
+  co_await WaitUntil(HasVisitedMainMenu);
+  GameData::I()->SetLastSelectFighter(std::vector(1, -1));
+  // WIRE(StoryModeMenuNew): StoryModeMenuNew::SetNextMission(GlobalInfo::I()->GetConfigStoryMode().Data.at(0));
+  P1FighterID[0] = kTutorialPlayer;
+  P2FighterID[0] = kTutorialOpponent;
+  // WIRE(BattleManager): BattleManager::IsTutorialBattle = true;
+  GameData::I()->SetCurrentGameMode(GameMode::STORY);
+  CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+}
+
+Routine GameManager::CRAutoSave() {
+  while (true) {
+    co_await Wait(kAutoSavePeriod);
+    while (!IsSafeToAutoSave()) co_await NextFrame();
+    SaveGameManager::I()->Save(/*mandatory=*/true, /*optional=*/true, /*hasBackup=*/true);
+  }
+}
+
+void GameManager::SetupSystem() {
+  if (mInited) return;
+  // WIRE(EventSystem): drag threshold *= RoundToInt(Screen::Dpi() / 80)
+  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
+  mInited = true;
+}
+
+void GameManager::UpdateAdThread() {
+  if (!std::exchange(NeedUpdateAdThread, false)) return;
+  // WIRE(AdsManager): AdsManager::I()->UpdateAdThread();
+}
+
+void GameManager::OnBannerChanged(bool show) {
+  CanvasManager::SetAdsBannerSize(/*top=*/false, show ? kBannerHeight : 0, eUILayer::Popup);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) mSaveInInterrupt = false;
+  if (!mInited) return;
+  const double now = Utility::GetCurrentTimeSecond();
+  if (paused) {
+    SaveOncePerInterruption();
+    mLastInterruptTime = now;
+  } else if (HasVisitedMainMenu() && mLastInterruptTime > 0 && now - mLastInterruptTime > kSessionBreak) {
+    // WIRE(GameTracking): GameTracking::TrackGameSession();
+  }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (focused) {
+    mSaveInInterrupt = false;
+  } else if (mInited) {
+    SaveOncePerInterruption();
+  }
+}
+
+void GameManager::OnApplicationQuit() {
+  // Unlike a phone, a desktop runs on without the focus, so there may be more to save than when it was lost.
+  mSaveInInterrupt = false;
+  SaveOncePerInterruption();
+}
+
+void GameManager::SaveOncePerInterruption() {
+  if (std::exchange(mSaveInInterrupt, true)) return;
+  SaveGameManager::I()->Save(/*mandatory=*/true, /*optional=*/false, /*hasBackup=*/false);
+}
+
+int GameManager::RandomAILevel() const {
+  const GameMode mode = GameData::I()->CurrentGameMode();
+  int level = static_cast<int>(GameData::I()->GetDifficulty(mode));
+  // WIRE(StoryModeMenuNew): if (mode == GameMode::STORY) level = StoryModeMenuNew::CurrentMission->AILevel;
+  return PickOne(ConfigDataManager::configAI->GetAiLevel(level))->id;
+}
+
+bool GameManager::CanShowInterstitial() { return GameData::I()->GetMatchCount() > 1; }
+
+int GameManager::RandomFighter(bool allowLocked, int p1) {
+  std::vector<int> ids = allowLocked ? ConfigDataManager::availableFighters : GameData::I()->GetUnlockedFighters();
+  if (const auto own = std::ranges::find(ids, p1); own != ids.end()) ids.erase(own);
+  return PickOne(ids);
+}
+
+}  // namespace zen

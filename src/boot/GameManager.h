@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/Singleton.h"
+#include "framework/Utility.h"
+
+namespace zen {
+
+class Camera;
+
+namespace Quillon::UI {
+class BaseUIMenu;
+}
+
+/// The root of the application: it starts the game up, saves it, and carries the chosen fighters from the
+/// menus to the battle.
+class GameManager final : public SingletonMono<GameManager> {
+ public:
+  /// The ad layer's request loop has not been started yet.
+  static inline bool NeedUpdateAdThread = true;
+
+  /// Off while a fight is loaded.
+  Ref<Camera> UICamera;
+  /// One id each. -1 is none, and for the opponent a random one.
+  std::vector<int> P1FighterID{-1};
+  std::vector<int> P2FighterID{-1};
+
+  void Describe(Fields& fields) override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+  /// Sets the frame rate and the drag threshold, once.
+  void SetupSystem();
+  /// Starts the ad layer's request loop, once in a run.
+  void UpdateAdThread();
+  void OnBannerChanged(bool show);
+
+  /// The id of a random AI record that suits the coming fight.
+  int RandomAILevel() const;
+  /// Not before the player's second fight.
+  static bool CanShowInterstitial();
+  /// Any fighter but `p1`.
+  static int RandomFighter(bool allowLocked, int p1);
+
+  template <class T>
+  static std::vector<T> ResizeArray(std::vector<T> input, std::size_t length, T defaultValue) {
+    return Utility::ResizeArray(std::move(input), length, std::move(defaultValue));
+  }
+
+ private:
+  void OnConfigLoaded();
+  void ShowMainMenu();
+  void SaveOncePerInterruption();
+  Routine CRFirstPlay();
+  Routine CRAutoSave();
+
+  /// Fills the screen between the cover page and the main menu.
+  Ref<Object> mStartupBackdrop;
+  Ref<Quillon::UI::BaseUIMenu> mFirstMenu;
+  bool mInited = false;
+  bool mSaveInInterrupt = false;
+  /// The wall clock's seconds at the last pause.
+  double mLastInterruptTime = -1;
+};
+
+}  // namespace zen

@@ -1,0 +1,65 @@
+#include "data/GlobalInfo.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "framework/Extensions.h"
+
+namespace zen {
+namespace {
+
+template <class Config>
+const Config& Required(const Config* config) {
+  if (!config) throw std::logic_error("the scene's GlobalInfo names no " + TypeName(typeid(Config)));
+  return *config;
+}
+
+}  // namespace
+
+ZEN_REGISTER(GlobalInfo);
+
+void GlobalInfo::Describe(Fields& fields) {
+  fields("_ConfigDailyReward", _ConfigDailyReward);
+  fields("_ConfigStoryMode", _ConfigStoryMode);
+  fields("_ConfigGameMode", _ConfigGameMode);
+  fields("_ConfigStoryBonus", _ConfigStoryBonus);
+  fields("CurrencyIcon", CurrencyIcon);
+  fields("RewardIcon", RewardIcon);
+  fields("TournamentWinColor", TournamentWinColor);
+  fields("TournamentLoseColor", TournamentLoseColor);
+  fields("TournamentNodeStatus", TournamentNodeStatus);
+  fields("MissionIconSprites", MissionIconSprites);
+  fields("LevelCompleteRankSprites", LevelCompleteRankSprites);
+  fields("HeroBackgroundColor", HeroBackgroundColor);
+}
+
+void GlobalInfo::Validate(const Data& source, Reader& reader) {
+  if (_ConfigDailyReward && !_ConfigDailyReward->IsAligned()) {
+    reader.Report(source, "each daily reward needs an alternative");
+  }
+  if (_ConfigStoryBonus && !_ConfigStoryBonus->IsAligned()) {
+    reader.Report(source, "each story bonus needs an alternative and a star requirement");
+  }
+}
+
+void GlobalInfo::Awake() {
+  PlayerMask = Layer::Named("PLAYER");
+  NPCMask = Layer::Named("NPC");
+  IgnoreRaycastMask = Layer::Named("Ignore Raycast");
+  if (_ConfigStoryMode) _ConfigStoryMode->SetID();
+}
+
+const ConfigStoryMode& GlobalInfo::GetConfigStoryMode() const { return Required(_ConfigStoryMode); }
+
+const ConfigStoryBonus& GlobalInfo::GetConfigStoryBonus() const { return Required(_ConfigStoryBonus); }
+
+const ConfigDailyReward& GlobalInfo::GetConfigDailyReward() const { return Required(_ConfigDailyReward); }
+
+const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
+  return Required(_ConfigGameMode.at(IndexOf(mode)));
+}
+
+// WIRE(Image): AlignImageWithFullAvatar
+
+}  // namespace zen

@@ -1,0 +1,54 @@
+#include "data/config/ConfigDataManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+
+namespace zen {
+namespace {
+
+/// Each table's file is named after its class.
+template <class Table>
+bool LoadTable(Table*& table) {
+  const std::string type = TypeName(typeid(Table));
+  table = Assets::Load<Table>("DataTable/" + type);
+  if (table && table->type != type) table = nullptr;
+  if (!table) Log::Error("[ConfigDataManager] The game can't start without the table DataTable/{}", type);
+  return table != nullptr;
+}
+
+}  // namespace
+
+ZEN_REGISTER(ConfigDataManager);
+
+void ConfigDataManager::Init(Action callback) { StartRoutine(ProgressLoadConfig(std::move(callback))); }
+
+Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
+  if (!mInitDone) co_await NextFrame();  // so that the cover page is drawn first
+  if (!mInitDone && !LoadTables()) co_return;
+  mInitDone = true;
+  RunIfSet(std::move(callback));
+}
+
+bool ConfigDataManager::LoadTables() {
+  if (!LoadTable(configBattleMap) || !LoadTable(configFighter) || !LoadTable(configAI) || !LoadTable(configDailyMission)) {
+    return false;
+  }
+  configFighter->UpdateGlobalStat();
+  ListFighters();
+  return true;
+}
+
+void ConfigDataManager::ListFighters() {
+  availableFighters.clear();
+  for (std::size_t type = 0; type <= IndexOf(CurrencyType::STORY_MAP); ++type) {
+    fightertypeList[static_cast<CurrencyType>(type)].clear();
+  }
+  for (const ConfigFighterRecord& fighter : configFighter->records) {
+    availableFighters.push_back(fighter.id);
+    fightertypeList[fighter.price_type].push_back(&fighter);
+  }
+  for (auto& [type, fighters] : fightertypeList) std::ranges::stable_sort(fighters, {}, &ConfigFighterRecord::unlock_price);
+}
+
+}  // namespace zen

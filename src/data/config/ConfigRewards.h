@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/RewardData.h"
+
+namespace zen {
+
+/// Rewards that are claimed one after another, each with a stand-in for a fighter who is already owned.
+struct RewardLadder {
+  std::vector<RewardData> OriginReward;
+  std::vector<RewardData> AlternativeReward;
+
+  void Describe(Fields& fields);
+
+  int Count() const { return static_cast<int>(OriginReward.size()); }
+  bool IsAligned() const { return AlternativeReward.size() >= OriginReward.size(); }
+  /// What claiming that entry would pay now.
+  const RewardData& RewardAt(int index) const;
+};
+
+/// The calendar: one entry a day.
+struct ConfigDailyReward : RewardLadder {};
+
+/// The story's star bonuses.
+struct ConfigStoryBonus : RewardLadder {
+  /// The total of stars that each needs.
+  std::vector<int> StarRequirement;
+
+  void Describe(Fields& fields);
+  bool IsAligned() const { return RewardLadder::IsAligned() && StarRequirement.size() >= OriginReward.size(); }
+};
+
+struct ConfigGameMode {
+  std::string Description;
+  /// By `GameDifficult`; empty for a mode that pays nothing.
+  std::vector<RewardData> Rewards;
+
+  void Describe(Fields& fields);
+};
+
+}  // namespace zen

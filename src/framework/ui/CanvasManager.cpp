@@ -1,0 +1,237 @@
+#include "framework/ui/CanvasManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+
+namespace zen::Quillon::UI {
+namespace {
+
+constexpr float kReferenceHeight = 1080;
+constexpr double kBackKeyRepeat = 0.15;
+/// More pops than this in one sweep mean that screens keep opening one another.
+constexpr int kMaxPopsInSweep = 100;
+
+Object* CreateFullScreen(std::string name, Object& parent) {
+  Object* const object = Object::Create(std::move(name), &parent);
+  object->Stretch();
+  return object;
+}
+
+/// Sets the room left below and above the area.
+void SetVerticalOffsets(Object& area, float bottom, float top) {
+  const Rect offsets = area.Offsets();
+  area.SetOffsets({{offsets.min.x, bottom}, {offsets.max.x, -top}});
+}
+
+}  // namespace
+
+ZEN_REGISTER(CanvasManager);
+
+void CanvasManager::Awake() {
+  // WIRE(Canvas): _UICanvas = Self().Get<Canvas>();
+  _UIRectTrans = CreateFullScreen("UI", Self());
+  _AdsRectTrans = CreateFullScreen("Ads", Self());
+  for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+    CreateFullScreen(std::string(EnumName(static_cast<eUILayer>(layer))), *_UIRectTrans);
+  }
+  mScreenScale = Self().Size().y / kReferenceHeight;
+}
+
+void CanvasManager::Update() {
+  if (BaseUIMenu* menu = GetCurrentMenuByLayer(eUILayer::Menu)) menu->UpdateActiveTime(Time::UnscaledDelta());
+  if (!IsSystemLoadingScreenShowing()) HandleBackKey();
+}
+
+void CanvasManager::HandleBackKey() {
+  // WIRE(Input): return unless the back key is held
+  if (true || !World::Current().HasFocus() || mLastBackeyTime >= Time::UnscaledNow()) return;
+  mLastBackeyTime = Time::UnscaledNow() + kBackKeyRepeat;
+  if (BaseUIMenu* menu = GetCurrentMenu()) menu->Guard("HandleSafeChoice", [menu] { menu->HandleSafeChoice(); });
+}
+
+BaseUIMenu* CanvasManager::Init(std::string dataPath, std::string_view defaultMenuIdentifier) {
+  I()->DefaultDataPath = std::move(dataPath);
+  return Push(defaultMenuIdentifier);
+}
+
+BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& initParams) {
+  TryCacheUI(identifier);
+  Screens& cached = Cached(identifier);
+  if (cached.empty()) return nullptr;
+  BaseUIMenu* const menu = cached.back();
+  cached.pop_back();
+
+  if (menu->UILayer() == eUILayer::Menu) PopAllLayer(eUILayer::Popup);
+  menu->SetActive(true);
+  Opened(menu->UILayer()).emplace_back(menu);
+  // Before `Init`, so that a screen which it opens in turn is drawn above this one, as it is stacked.
+  menu->Self().SetAsLastSibling();
+  menu->Guard("Init", [&] { menu->Init(initParams); });
+  menu->ResetActiveTime();
+  EventOnMenuPushed.Raise(*menu);
+  return menu;
+}
+
+bool CanvasManager::PopSelf(BaseUIMenu& menu, bool destroy) {
+  Screens& opened = Opened(menu.UILayer());
+  if (opened.empty()) return true;
+  if (std::erase(opened, &menu) == 0) return false;
+  if (menu.UILayer() == eUILayer::Menu) {
+    // WIRE(TrackingManager): TrackingManager::I()->TrackMenuActiveTime(menu.UIIdentifier, menu.MenuActiveTime);
+  }
+  if (destroy) {
+    Destroy(&menu.Self());
+  } else {
+    AddUIToCache(menu);
+  }
+  EventOnMenuPopped.Raise(menu);
+  return true;
+}
+
+bool CanvasManager::Pop(std::string_view identifier) {
+  BaseUIMenu* const menu = IsSpecificUIShown(identifier);
+  return menu && PopSelf(*menu);
+}
+
+void CanvasManager::PopTop(eUILayer layer) {
+  if (BaseUIMenu* menu = GetCurrentMenuByLayer(layer)) menu->Guard("Pop", [menu] { menu->Pop(); });
+}
+
+void CanvasManager::PopAllLayer(eUILayer layer) {
+  for (int pops = 0; const BaseUIMenu* top = GetCurrentMenuByLayer(layer); ++pops) {
+    if (pops == kMaxPopsInSweep) return Log::Error("[CanvasManager] {} doesn't close", top->UIIdentifier);
+    PopTop(layer);
+  }
+}
+
+BaseUIMenu* CanvasManager::GetCurrentMenu(eUILayer topLayer) {
+  for (auto layer = static_cast<int>(topLayer); layer >= 0; --layer) {
+    if (BaseUIMenu* menu = GetCurrentMenuByLayer(static_cast<eUILayer>(layer))) return menu;
+  }
+  return nullptr;
+}
+
+BaseUIMenu* CanvasManager::GetCurrentMenuByLayer(eUILayer layer) {
+  const Screens& opened = Opened(layer);
+  return opened.empty() ? nullptr : opened.back().Get();
+}
+
+BaseUIMenu* CanvasManager::IsSpecificUIShown(std::string_view identifier) {
+  for (const Screens& layer : I()->OpenedUIStack) {
+    for (BaseUIMenu* menu : layer) {
+      if (menu && menu->UIIdentifier == identifier) return menu;
+    }
+  }
+  return nullptr;
+}
+
+int CanvasManager::GetUIStackCount(eUILayer layer) { return static_cast<int>(Opened(layer).size()); }
+
+std::vector<BaseUIMenu*> CanvasManager::OpenScreens() {
+  std::vector<BaseUIMenu*> screens;
+  for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+    std::ranges::copy(Opened(static_cast<eUILayer>(layer)), std::back_inserter(screens));
+  }
+  return screens;
+}
+
+BaseUIMenu* CanvasManager::GetMenu(std::string_view identifier, bool autoCreated) {
+  if (BaseUIMenu* open = IsSpecificUIShown(identifier)) return open;
+  if (autoCreated) TryCacheUI(identifier);
+  const Screens& cached = Cached(identifier);
+  return cached.empty() ? nullptr : cached.back().Get();
+}
+
+BaseUIMenu* CanvasManager::TryCacheUI(std::string_view identifier) {
+  if (!Cached(identifier).empty()) return nullptr;
+  const auto* const source = Assets::Template<BaseUIMenu>(I()->DefaultDataPath + std::string(identifier));
+  if (!source) return nullptr;
+  // Made asleep, so that a screen knows its id when it wakes, and doesn't show until it is pushed.
+  const bool wasActive = source->Self().IsActive();
+  source->SetActive(false);
+  BaseUIMenu* const menu = Instantiate(*source, &Container(source->UILayer()));
+  source->SetActive(wasActive);
+  menu->UIIdentifier = identifier;
+  AddUIToCache(*menu);
+  return menu;
+}
+
+void CanvasManager::AddUIToCache(BaseUIMenu& menu) {
+  if (menu.UIIdentifier.empty()) menu.UIIdentifier = menu.Self().name;
+  menu.SetActive(false);
+  Cached(menu.UIIdentifier).emplace_back(&menu);
+}
+
+void CanvasManager::DestroyAllUICanDestroy() {
+  for (auto& [identifier, cached] : I()->UICached) {
+    std::erase_if(cached, [](BaseUIMenu* menu) {
+      if (!menu) return true;
+      const bool doomed = menu->CanDestroy() && std::ranges::count(Opened(menu->UILayer()), menu, &Ref<BaseUIMenu>::Get) == 0;
+      if (doomed) Destroy(&menu->Self());
+      if (!doomed) Log::Info("[CanvasManager] Keeping {}", menu->UIIdentifier);
+      return doomed;
+    });
+  }
+}
+
+Canvas* CanvasManager::UICanvas() { return I()->_UICanvas; }
+
+void CanvasManager::SetRenderCamera(Camera* /*camera*/) {
+  // WIRE(Canvas): set the canvas's camera
+}
+
+void CanvasManager::SetAdsBannerSize(bool top, int height) { I()->ReserveBand(*I()->_UIRectTrans, top, height); }
+
+void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
+  I()->ReserveBand(Container(layer), top, height);
+}
+
+void CanvasManager::SetAdsBannerSizeByRatio(bool top, float ratioByWidth) {
+  SetAdsBannerSize(top, static_cast<int>(std::ceil(I()->_AdsRectTrans->Size().x * ratioByWidth)));
+}
+
+void CanvasManager::SetBannerBackgroundColor(Color /*color*/) {
+  // WIRE(Image): I()->_AdsRectTrans->GetOrAdd<Image>()->color = color;
+}
+
+void CanvasManager::SetBannerBackgroundSprite(const Sprite* /*sprite*/) {
+  // WIRE(Image): I()->_AdsRectTrans->GetOrAdd<Image>()->sprite = sprite;
+}
+
+void CanvasManager::ShowSystemLoadingPopup(bool show) {
+  Ref<Object>& overlay = I()->mSystemLoadingPopup;
+  if (!overlay) {
+    overlay = CreateFullScreen("SystemLoadingPopup", I()->Self());
+    // WIRE(Image): overlay->Add<SystemLoadingPopup>();
+  }
+  overlay->SetActive(show);
+}
+
+bool CanvasManager::IsSystemLoadingScreenShowing() {
+  const Object* const overlay = I()->mSystemLoadingPopup;
+  return overlay && overlay->IsActive();
+}
+
+CanvasManager::Screens& CanvasManager::Opened(eUILayer layer) {
+  Screens& opened = I()->OpenedUIStack.at(static_cast<std::size_t>(layer));
+  std::erase(opened, nullptr);  // destroyed behind the stack's back
+  return opened;
+}
+
+CanvasManager::Screens& CanvasManager::Cached(std::string_view identifier) {
+  Screens& cached = I()->UICached[std::string(identifier)];
+  std::erase(cached, nullptr);
+  return cached;
+}
+
+Object& CanvasManager::Container(eUILayer layer) { return I()->_UIRectTrans->Child(static_cast<int>(layer)); }
+
+void CanvasManager::ReserveBand(Object& area, bool top, int height) {
+  const auto band = static_cast<float>(height);
+  SetVerticalOffsets(area, top ? 0 : band, top ? band : 0);
+  const float rest = _UIRectTrans->Size().y;
+  SetVerticalOffsets(*_AdsRectTrans, top ? rest : 0, top ? 0 : rest);
+}
+
+}  // namespace zen::Quillon::UI
