@@ -1,6 +1,7 @@
 #include "boot/FlashScreen.h"
 
 #include "framework/ui/CanvasManager.h"
+#include "fight/BattleManager.h"
 
 namespace zen {
 
@@ -9,7 +10,7 @@ ZEN_REGISTER(FlashScreen);
 void FlashScreen::Pop() { CanvasManager::PopSelf(*this, /*destroy=*/true); }
 
 void FlashScreen::LateUpdate() {
-  // WIRE(BattleManager): if (BattleManager::IsTutorialBattle) Self().SetAsLastSibling();
+  if (BattleManager::IsTutorialBattle) Self().SetAsLastSibling();
 }
 
 }  // namespace zen

@@ -10,6 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "framework/ui/CanvasManager.h"
+#include "fight/BattleManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "menus/main/MainMenu.h"
+#include "menus/story/StoryModeMenuNew.h"
 
 namespace zen {
 namespace {
@@ -18,6 +23,9 @@ constexpr float kMainMenuDelay = 0.5F;
 constexpr float kAutoSavePeriod = 5;
 /// Seconds in the background after which coming back counts as a new session.
 constexpr double kSessionBreak = 900;
+constexpr float kWideScreenAspect = 1.7F;
+/// The density at which the drag threshold is as the event system has it.
+constexpr float kReferenceDpi = 80;
 constexpr int kBannerHeight = 70;
 constexpr int kTutorialPlayer = 1;
 constexpr int kTutorialOpponent = 16;
@@ -28,15 +36,11 @@ T PickOne(const std::vector<T>& choices) {
   return choices.at(Random::Range(0, static_cast<int>(choices.size())));
 }
 
-bool HasVisitedMainMenu() {
-  // WIRE(MainMenu): return MainMenu::HasVisitMainMenu;
-  return CanvasManager::GetCurrentMenuByLayer(eUILayer::Menu) != nullptr;
+bool IsSafeToAutoSave() {
+  return MainMenu::HasVisitMainMenu() && !BattleManager::IsInstanceValid();
 }
 
-bool IsSafeToAutoSave() {
-  // WIRE(BattleManager): return HasVisitedMainMenu() && !BattleManager::IsInstanceValid();
-  return HasVisitedMainMenu();
-}
+void FitCanvas() { CanvasManager::UICanvas()->matchWidthOrHeight = Screen::Aspect() < kWideScreenAspect ? 0.F : 1.F; }
 
 /// Their order here is their order in the file.
 void RegisterSavedComponents() {
@@ -57,8 +61,11 @@ void GameManager::Describe(Fields& fields) { fields("UICamera", UICamera)("Start
 void GameManager::Start() {
   mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
   ConfigDataManager::I()->Init([this] { OnConfigLoaded(); });
-  // WIRE(Canvas): match the width below an aspect of 1.7, else the height
+  FitCanvas();
 }
+
+/// Every frame, because a window can be resized.
+void GameManager::Update() { FitCanvas(); }
 
 void GameManager::OnConfigLoaded() {
   // WIRE(AdsManager): AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
@@ -83,12 +90,12 @@ void GameManager::ShowMainMenu() {
 }
 
 Routine GameManager::CRFirstPlay() {
-  co_await WaitUntil(HasVisitedMainMenu);
+  co_await WaitUntil(MainMenu::HasVisitMainMenu);
   GameData::I()->SetLastSelectFighter(std::vector(1, -1));
-  // WIRE(StoryModeMenuNew): StoryModeMenuNew::SetNextMission(GlobalInfo::I()->GetConfigStoryMode().Data.at(0));
+  StoryModeMenuNew::SetNextMission(&GlobalInfo::I()->GetConfigStoryMode().Data.at(0));
   P1FighterID[0] = kTutorialPlayer;
   P2FighterID[0] = kTutorialOpponent;
-  // WIRE(BattleManager): BattleManager::IsTutorialBattle = true;
+  BattleManager::IsTutorialBattle = true;
   GameData::I()->SetCurrentGameMode(GameMode::STORY);
   CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
 }
@@ -103,7 +110,7 @@ Routine GameManager::CRAutoSave() {
 
 void GameManager::SetupSystem() {
   if (mInited) return;
-  // WIRE(EventSystem): drag threshold *= RoundToInt(Screen::Dpi() / 80)
+  EventSystem::Current().pixelDragThreshold *= RoundToInt(Screen::Dpi() / kReferenceDpi);
   Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
   mInited = true;
 }
@@ -124,7 +131,7 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) {
     SaveOncePerInterruption();
     mLastInterruptTime = now;
-  } else if (HasVisitedMainMenu() && mLastInterruptTime > 0 && now - mLastInterruptTime > kSessionBreak) {
+  } else if (MainMenu::HasVisitMainMenu() && mLastInterruptTime > 0 && now - mLastInterruptTime > kSessionBreak) {
     // WIRE(GameTracking): GameTracking::TrackGameSession();
   }
 }
@@ -150,8 +157,8 @@ void GameManager::SaveOncePerInterruption() {
 
 int GameManager::RandomAILevel() const {
   const GameMode mode = GameData::I()->CurrentGameMode();
-  int level = static_cast<int>(GameData::I()->GetDifficulty(mode));
-  // WIRE(StoryModeMenuNew): if (mode == GameMode::STORY) level = StoryModeMenuNew::CurrentMission->AILevel;
+  const StoryModeMission* const stage = mode == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
+  const int level = stage ? stage->AILevel : static_cast<int>(GameData::I()->GetDifficulty(mode));
   return PickOne(ConfigDataManager::configAI->GetAiLevel(level))->id;
 }
 

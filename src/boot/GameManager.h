@@ -28,6 +28,7 @@ class GameManager final : public SingletonMono<GameManager> {
 
   void Describe(Fields& fields) override;
   void Start() override;
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;

@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "framework/Extensions.h"
+#include "engine/ui/Image.h"
 
 namespace zen {
 namespace {
@@ -60,6 +61,9 @@ const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
   return Required(_ConfigGameMode.at(IndexOf(mode)));
 }
 
-// WIRE(Image): AlignImageWithFullAvatar
+void GlobalInfo::AlignImageWithFullAvatar(Image& image, const Sprite* sprite, float sizeMultiplier) {
+  image.sprite = sprite;
+  UpdatePivot(image, sizeMultiplier);
+}
 
 }  // namespace zen

@@ -93,7 +93,6 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   /// Shows the sprite at its own pivot and a multiple of its own size.
   static void AlignImageWithFullAvatar(Image& image, const Sprite* sprite, float sizeMultiplier);
 
-  // WIRE(Material): GreyMaterial, GhostMaterial
   std::vector<const Sprite*> CurrencyIcon;
   /// By `RewardType`.
   std::vector<const Sprite*> RewardIcon;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ui/Image.h"
+
 namespace zen::Quillon::ExtensionMethods {
 namespace {
 
@@ -51,7 +53,13 @@ int GetChildCount(const Object& parent, bool includeInactive) {
   return static_cast<int>(std::ranges::count_if(parent.Children(), &Object::IsActive));
 }
 
-// WIRE(Image): void UpdatePivot(Image& image, float scale)
+void UpdatePivot(Image& image, float scale) {
+  if (!image.sprite) return;
+  const Rect& extent = image.sprite->Extent();
+  image.Self().SetPivot(-extent.min / extent.Size());
+  image.Self().SetAnchoredPosition({});
+  image.Self().SetSizeDelta(extent.Size() * scale);
+}
 
 bool IsValid(const Quaternion& rotation) {
   return std::ranges::all_of(rotation, [](float component) { return std::isfinite(component); });

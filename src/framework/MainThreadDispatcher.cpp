@@ -2,29 +2,25 @@
 
 #include <deque>
 #include <mutex>
-#include <variant>
 
 namespace zen::Quillon {
 namespace {
 
-/// An action only becomes a routine on the main thread, which owns the memory that routines live in.
-using Work = std::variant<Action, Routine>;
-
 std::recursive_mutex sLock;  // recursive, so that queued work may queue more
-std::deque<Work> sExecutionQueue;
-
-void Add(Work work) {
-  const std::scoped_lock lock(sLock);
-  sExecutionQueue.push_back(std::move(work));
-}
+std::deque<std::function<Routine()>> sExecutionQueue;
 
 }  // namespace
 
 ZEN_REGISTER(MainThreadDispatcher);
 
-void MainThreadDispatcher::Enqueue(Routine routine) { Add(std::move(routine)); }
+void MainThreadDispatcher::Enqueue(Action action) {
+  EnqueueRoutine([action = std::move(action)]() mutable { return ActionWrapper(std::move(action)); });
+}
 
-void MainThreadDispatcher::Enqueue(Action action) { Add(std::move(action)); }
+void MainThreadDispatcher::EnqueueRoutine(std::function<Routine()> makeRoutine) {
+  const std::scoped_lock lock(sLock);
+  sExecutionQueue.push_back(std::move(makeRoutine));
+}
 
 Routine MainThreadDispatcher::ActionWrapper(Action action) {
   RunIfSet(std::move(action));
@@ -34,10 +30,9 @@ Routine MainThreadDispatcher::ActionWrapper(Action action) {
 void MainThreadDispatcher::Update() {
   const std::scoped_lock lock(sLock);
   while (!sExecutionQueue.empty()) {
-    Work work = std::move(sExecutionQueue.front());
+    const std::function<Routine()> makeRoutine = std::move(sExecutionQueue.front());
     sExecutionQueue.pop_front();
-    Action* const action = std::get_if<Action>(&work);
-    StartRoutine(action ? ActionWrapper(std::move(*action)) : std::get<Routine>(std::move(work)));
+    Guard("Enqueue", [&] { StartRoutine(makeRoutine()); });
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/Object.h"
+#include "engine/render/Camera.h"
 
 namespace zen::Quillon::Utility {
 namespace {
@@ -94,7 +95,7 @@ float SignedAngleBetween(Vec3 a, Vec3 b, Vec3 normal) {
 
 float AngleInDeg(Vec3 from, Vec3 to) { return SignedAngleBetween(from, to, {0, 1, 0}); }
 
-// WIRE(Camera): Vec2 WorldToScreenPointProjected(const Camera& camera, Vec2 worldPosition)
+Vec2 WorldToScreenPointProjected(const Camera& camera, Vec2 worldPosition) { return camera.WorldToScreen(worldPosition); }
 
 bool IsTemplateObject(const Object& object) { return object.IsTemplate(); }
 

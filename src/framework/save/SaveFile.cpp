@@ -16,9 +16,15 @@ std::string Scrambled(std::string bytes) {
 }
 
 std::string Encode(const LoadGameDictionary& records) {
+  std::vector<std::string> keys;
+  std::vector<std::string> values;
+  for (const auto& [key, value] : records) {
+    keys.push_back(key);
+    values.push_back(value);
+  }
   Data file;
-  file.Set("_keys", zen::detail::WriteList(records, &LoadGameDictionary::value_type::first));
-  file.Set("_values", zen::detail::WriteList(records, &LoadGameDictionary::value_type::second));
+  file.Set("_keys", WriteValue(keys));
+  file.Set("_values", WriteValue(values));
   return file.ToJson();
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/SystemLoadingPopup.h"
 
 namespace zen::Quillon::UI {
 namespace {
@@ -29,13 +33,12 @@ void SetVerticalOffsets(Object& area, float bottom, float top) {
 ZEN_REGISTER(CanvasManager);
 
 void CanvasManager::Awake() {
-  // WIRE(Canvas): _UICanvas = Self().Get<Canvas>();
+  _UICanvas = Self().GetOrAdd<Canvas>();
   _UIRectTrans = CreateFullScreen("UI", Self());
   _AdsRectTrans = CreateFullScreen("Ads", Self());
   for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
     CreateFullScreen(std::string(EnumName(static_cast<eUILayer>(layer))), *_UIRectTrans);
   }
-  mScreenScale = Self().Size().y / kReferenceHeight;
 }
 
 void CanvasManager::Update() {
@@ -44,8 +47,7 @@ void CanvasManager::Update() {
 }
 
 void CanvasManager::HandleBackKey() {
-  // WIRE(Input): return unless the back key is held
-  if (true || !World::Current().HasFocus() || mLastBackeyTime >= Time::UnscaledNow()) return;
+  if (!Input::IsBackHeld() || !World::Current().HasFocus() || mLastBackeyTime >= Time::UnscaledNow()) return;
   mLastBackeyTime = Time::UnscaledNow() + kBackKeyRepeat;
   if (BaseUIMenu* menu = GetCurrentMenu()) menu->Guard("HandleSafeChoice", [menu] { menu->HandleSafeChoice(); });
 }
@@ -177,8 +179,10 @@ void CanvasManager::DestroyAllUICanDestroy() {
 
 Canvas* CanvasManager::UICanvas() { return I()->_UICanvas; }
 
-void CanvasManager::SetRenderCamera(Camera* /*camera*/) {
-  // WIRE(Canvas): set the canvas's camera
+float CanvasManager::ScreenScale() { return I()->_UICanvas->Size().y / kReferenceHeight; }
+
+void CanvasManager::SetRenderCamera(Camera* camera) {
+  I()->_UICanvas->renderCamera = camera;
 }
 
 void CanvasManager::SetAdsBannerSize(bool top, int height) { I()->ReserveBand(*I()->_UIRectTrans, top, height); }
@@ -191,19 +195,19 @@ void CanvasManager::SetAdsBannerSizeByRatio(bool top, float ratioByWidth) {
   SetAdsBannerSize(top, static_cast<int>(std::ceil(I()->_AdsRectTrans->Size().x * ratioByWidth)));
 }
 
-void CanvasManager::SetBannerBackgroundColor(Color /*color*/) {
-  // WIRE(Image): I()->_AdsRectTrans->GetOrAdd<Image>()->color = color;
+void CanvasManager::SetBannerBackgroundColor(Color color) {
+  I()->_AdsRectTrans->GetOrAdd<Image>()->color = color;
 }
 
-void CanvasManager::SetBannerBackgroundSprite(const Sprite* /*sprite*/) {
-  // WIRE(Image): I()->_AdsRectTrans->GetOrAdd<Image>()->sprite = sprite;
+void CanvasManager::SetBannerBackgroundSprite(const Sprite* sprite) {
+  I()->_AdsRectTrans->GetOrAdd<Image>()->sprite = sprite;
 }
 
 void CanvasManager::ShowSystemLoadingPopup(bool show) {
   Ref<Object>& overlay = I()->mSystemLoadingPopup;
   if (!overlay) {
     overlay = CreateFullScreen("SystemLoadingPopup", I()->Self());
-    // WIRE(Image): overlay->Add<SystemLoadingPopup>();
+    overlay->Add<SystemLoadingPopup>();
   }
   overlay->SetActive(show);
 }

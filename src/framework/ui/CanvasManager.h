@@ -60,7 +60,7 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
 
   static Canvas* UICanvas();
   /// The canvas's height over the reference height.
-  static float ScreenScale() { return I()->mScreenScale; }
+  static float ScreenScale();
   static void SetRenderCamera(Camera* camera);
 
   /// Keeps a band of that height clear for a banner, on all layers or on one. 0 gives the room back.
@@ -92,7 +92,6 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
   Ref<Object> _UIRectTrans;
   Ref<Object> _AdsRectTrans;
   Ref<Object> mSystemLoadingPopup;
-  float mScreenScale = 1;
   std::string DefaultDataPath = "UI/";
   std::map<std::string, Screens, std::less<>> UICached;
   std::array<Screens, kLayerCount> OpenedUIStack;
