@@ -1,7 +1,7 @@
 #include "driver/Driver.h"
 
 #include "engine/input/Input.h"
-// WIRE(CanvasManager): #include "framework/ui/CanvasManager.h"
+#include "framework/ui/CanvasManager.h"
 #include "platform/window/Window.h"
 
 namespace zen {
@@ -84,9 +84,8 @@ void Driver::Tap(Vec2 point) {
 
 std::vector<std::string> Driver::Screens() {
   std::vector<std::string> ids;
-  // WIRE(CanvasManager): if (!CanvasManager::IsInstanceValid()) return ids;
-  // WIRE(CanvasManager): for (const BaseUIMenu* screen : CanvasManager::OpenScreens())
-  // ids.push_back(screen->UIIdentifier);
+  if (!CanvasManager::IsInstanceValid()) return ids;
+  for (const BaseUIMenu* screen : CanvasManager::OpenScreens()) ids.push_back(screen->UIIdentifier);
   return ids;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-// WIRE(CanvasManager): #include "framework/ui/CanvasManager.h"
+#include "framework/ui/CanvasManager.h"
 
 namespace zen {
 namespace {
@@ -23,9 +23,8 @@ Camera& EnsureCamera() {
 
 void Push(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
   const std::string uiId = arguments.Word();
-  // WIRE(CanvasManager): if (!CanvasManager::IsInstanceValid()) throw CommandError("the main scene isn't
-  // loaded yet"); WIRE(CanvasManager): if (!CanvasManager::Push(uiId)) throw CommandError("there is no screen
-  // '{}'", uiId);
+  if (!CanvasManager::IsInstanceValid()) throw CommandError("the main scene isn't loaded yet");
+  if (!CanvasManager::Push(uiId)) throw CommandError("there is no screen '{}'", uiId);
   driver.Frame();
 }
 
