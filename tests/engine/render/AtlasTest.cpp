@@ -1,0 +1,131 @@
+#include "engine/render/Atlas.h"
+
+#include <thread>
+
+#include "engine/core/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "support/WorldTest.h"
+
+namespace zen {
+namespace {
+
+/// Counts what is uploaded and what is held.
+class CountingGraphics final : public Graphics {
+ public:
+  int MaxTextureSize() const override { return 4096; }
+  std::unique_ptr<Texture> CreateTexture(int width, int height) override {
+    return std::make_unique<Counted>(*this, width * height);
+  }
+  void Clear(Pixel /*color*/) override {}
+  void Draw(Texture* /*texture*/, bool /*opaque*/, std::span<const ScreenVertex> /*triangles*/) override {}
+
+  int uploads = 0;
+  int pixelsHeld = 0;
+
+ private:
+  struct Counted final : Texture {
+    Counted(CountingGraphics& owner, int area) : graphics(owner), pixels(area) { graphics.pixelsHeld += pixels; }
+    ~Counted() override { graphics.pixelsHeld -= pixels; }
+    void Upload(int /*x*/, int /*y*/, const Bitmap& /*bitmap*/) override { ++graphics.uploads; }
+
+    CountingGraphics& graphics;
+    int pixels;
+  };
+};
+
+class AtlasTest : public WorldTest {
+ protected:
+  /// A new one each time, 100 units across.
+  const Sprite& NewSprite(std::string_view shapes = "<circle cx='50' cy='50' r='40'/>") {
+    const std::string name = fmt::format("s{}", ++mSprites);
+    Assets::AddFile("art/" + name + ".svg", fmt::format("<svg viewBox='0 0 100 100'>{}</svg>", shapes));
+    return *Sprite::Find(name);
+  }
+
+  CountingGraphics graphics;
+  Atlas atlas{graphics};
+
+ private:
+  int mSprites = 0;
+};
+
+TEST_F(AtlasTest, ZoomingReusesAFewSizesThatAreNeitherBlurredNorTooFine) {
+  const Sprite& sprite = NewSprite();
+  const int before = graphics.uploads;
+  for (int frame = 0; frame < 300; ++frame) {
+    const float scale = 1.5F + 0.6F * std::sin(static_cast<float>(frame) / 10);
+    atlas.BeginFrame(true);
+    const float ratio = atlas.Get(sprite, scale, false)->scale / scale;
+    EXPECT_THAT(ratio, testing::AllOf(testing::Ge(0.79F), testing::Le(2.11F)));
+  }
+  EXPECT_LE(graphics.uploads - before, 3);
+}
+
+TEST_F(AtlasTest, LargeArtShowsCoarseAtOnceAndSharpSoonAfter) {
+  const Sprite& sprite = NewSprite();
+  atlas.BeginFrame(false);
+  EXPECT_LT(atlas.Get(sprite, 10, false)->scale, 2);
+  while (atlas.Get(sprite, 10, false)->scale < 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    atlas.BeginFrame(false);
+  }
+}
+
+TEST_F(AtlasTest, AGlowStaysSmallButAShapeWithAnEdgeDoesNot) {
+  const std::string gradient =
+      "<radialGradient id='g'><stop stop-color='#fff'/><stop offset='1' stop-color='#fff' stop-opacity='0'/>"
+      "</radialGradient><circle cx='50' cy='50' r='50' fill='url(#g)'/>";
+  atlas.BeginFrame(true);
+  EXPECT_LT(atlas.Get(NewSprite(gradient), 8, false)->scale, 2);
+  EXPECT_GE(atlas.Get(NewSprite(gradient + "<rect x='9' y='9' width='9' height='9'/>"), 8, false)->scale, 8);
+}
+
+TEST_F(AtlasTest, MemoryStaysBoundedAndWhatIsInUseIsKept) {
+  const Sprite& steady = NewSprite();
+  atlas.BeginFrame(true);
+  const Picture* const kept = atlas.Get(steady, 1, false);
+  for (int frame = 0; frame < 120; ++frame) {
+    atlas.BeginFrame(true);
+    const int before = graphics.uploads;
+    ASSERT_EQ(atlas.Get(steady, 1, false), kept);
+    EXPECT_EQ(atlas.Get(NewSprite(""), 3, false)->texture, kept->texture);
+    if (frame % 4 == 0) atlas.Get(NewSprite(""), 7, false);
+    EXPECT_EQ(graphics.uploads - before, frame % 4 == 0 ? 2 : 1);
+  }
+  EXPECT_LT(graphics.pixelsHeld * sizeof(Pixel), 40'000'000U);
+}
+
+TEST_F(AtlasTest, AFrameThatOverflowsThePageIsStillDrawnAndThePageGrows) {
+  std::vector<const Sprite*> sprites;
+  while (sprites.size() < 50) sprites.push_back(&NewSprite(""));
+  for (const bool shared : {false, true}) {
+    atlas.BeginFrame(true);
+    std::set<Texture*> textures;
+    for (const Sprite* sprite : sprites) textures.insert(atlas.Get(*sprite, 3, false)->texture);
+    EXPECT_EQ(textures.size() == 1, shared);
+  }
+}
+
+TEST(ShelfPackerTest, RectanglesNeverOverlapAndFreedRoomComesBackWhole) {
+  ShelfPacker packer(256, 256);
+  RandomStream random(7);
+  std::vector<PixelRect> held;
+  const auto inner = [](PixelRect r) { return Rect{Vec2(r.x, r.y), Vec2(r.x + r.width - 1, r.y + r.height - 1)}; };
+  for (int step = 0; step < 2000; ++step) {
+    if (const auto rect = packer.Allocate(random.Range(1, 90), random.Range(1, 70))) {
+      ASSERT_TRUE((Rect{{}, {255, 255}}).Contains(inner(*rect).max));
+      for (const PixelRect& other : held) ASSERT_FALSE(inner(other).Overlaps(inner(*rect)));
+      held.push_back(*rect);
+    } else {
+      std::swap(held.back(), held[random.Range(0, static_cast<int>(held.size()))]);
+      packer.Free(held.back());
+      held.pop_back();
+    }
+  }
+  for (const PixelRect& rect : held) packer.Free(rect);
+  EXPECT_TRUE(packer.Allocate(256, 256));
+}
+
+}  // namespace
+}  // namespace zen

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "support/Process.h"
+
+namespace zen {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(ProgramsTest, TheGameExplainsItselfAndWhyItCannotStart) {
+  struct Case {
+    const char* command;
+    bool succeeds;
+    const char* says;
+  };
+  const Case cases[] = {{"zentrova --help", true, "--fullscreen"},
+                        {"zentrova --version", true, "zentrova 1."},
+                        {"zentrova --turbo", false, "Usage:"},
+                        {"zentrova --size 1280", false, "--size"},
+                        {"env -i \"$(command -v zentrova)\" --data-dir data", false, "no display"},
+                        {"zentrova --data-dir data --settings lost.yaml", false, "lost.yaml"},
+                        {"zentrova-drive --now 2027-02-30T10:00:00Z", false, "--now"}};
+  for (const auto& [command, succeeds, says] : cases) {
+    const ProgramResult result = RunProgram(command);
+    EXPECT_EQ(result.status == 0, succeeds) << command;
+    EXPECT_THAT(result.output + result.log, HasSubstr(says)) << command;
+  }
+}
+
+TEST(ProgramsTest, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
+  const ProgramResult result =
+      RunProgram("zentrova-drive", "# a note\nfly\nwait\nwait soon\n\ntap Nothing\nshot no/such/folder.png\nwait 0.1\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.output, testing::MatchesRegex(R"((\{"ok":false,"error":"[^"]+"\}.){5}\{"ok":true\}.)"));
+  EXPECT_EQ(RunProgram("zentrova-drive", "wait 0.1\n").status, 0);
+}
+
+TEST(ProgramsTest, OneSeedGivesOneRunDownToThePixels) {
+  const std::string script = "until MainMenu\nwait 1\nstate\nwidgets\nfight VERSUS 1 16\nbot on\nwait 8\nstate\nshot a.png\n";
+  const auto run = [&script](int seed) {
+    const ProgramResult result = RunProgram(fmt::format("zentrova-drive --seed {} && cksum a.png", seed), script);
+    EXPECT_EQ(result.status, 0) << result.output << result.log;
+    return result.output;
+  };
+  const std::string first = run(5);
+  EXPECT_EQ(run(5), first);
+  EXPECT_NE(run(6), first);
+}
+
+}  // namespace
+}  // namespace zen
