@@ -19,17 +19,6 @@ using TtfFont = SdlPointer<TTF_Font, TTF_CloseFont>;
 
 float Fraction(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
-/// SDL2_ttf measures texts in UTF-8 or in 16 bits a character, which covers both fonts.
-int WidthOf(TTF_Font* font, std::initializer_list<char32_t> characters) {
-  // Between spaces, so that the width is the advance and not the ink.
-  std::vector<Uint16> text{' '};
-  for (const char32_t character : characters) text.push_back(static_cast<Uint16>(character));
-  text.insert(text.end(), {' ', 0});
-  int width = 0;
-  TTF_SizeUNICODE(font, text.data(), &width, nullptr);
-  return width;
-}
-
 template <class T>
 const T* RowOf(const SDL_Surface& surface, int y) {
   return reinterpret_cast<const T*>(static_cast<const std::byte*>(surface.pixels) +
@@ -105,12 +94,8 @@ class SdlRasteriser final : public Rasteriser {
     return Fraction(advance);
   }
 
-  // By measuring, because only text shaping reads the kerning of these fonts.
   float Kerning(Typeface face, char32_t left, char32_t right) override {
-    if (left <= U' ' || right <= U' ') return 0;
-    TTF_Font* const font = Open(face).measuring.get();
-    return Fraction(WidthOf(font, {left, right}) - WidthOf(font, {left}) - WidthOf(font, {right}) +
-                    WidthOf(font, {}));
+    return Fraction(TTF_GetFontKerningSizeGlyphs32(Open(face).measuring.get(), left, right));
   }
 
   GlyphBitmap RenderGlyph(Typeface face, char32_t character, int pixelSize, int outline) override {
