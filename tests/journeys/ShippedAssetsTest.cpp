@@ -9,14 +9,15 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Files that hold records, which the tests of their own classes read. Every other file is a template.
-constexpr std::string_view kRecords[] = {"layers", "settings", "DataTable/", "skeletons/", "skins/", "sounds/"};
+constexpr std::string_view kRecords[] = {"layers",     "settings", "DataTable/",
+                                         "skeletons/", "skins/",   "sounds/"};
 
 class ShippedAssetsTest : public WorldTest {
  protected:
   /// The resource paths, relative to `folder`.
   static std::vector<std::string> FilesIn(const fs::path& folder, std::string_view extension) {
     std::vector<std::string> paths;
-    for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
       if (file.extension() == extension) paths.push_back(file.lexically_relative(folder).replace_extension());
     }
     std::ranges::sort(paths);
@@ -27,7 +28,8 @@ class ShippedAssetsTest : public WorldTest {
 
 TEST_F(ShippedAssetsTest, EveryTemplateAndSceneLoads) {
   for (const std::string& path : FilesIn(Assets::Root(), ".yaml")) {
-    const bool record = std::ranges::any_of(kRecords, [&path](auto start) { return path.starts_with(start); });
+    const bool record =
+        std::ranges::any_of(kRecords, [&path](auto start) { return path.starts_with(start); });
     EXPECT_TRUE(record ? Assets::Parse(path).has_value() : Assets::Template(path) != nullptr) << path;
     EXPECT_EQ(errors.Take(), "") << path;
   }

@@ -15,8 +15,8 @@ constexpr float kScreensOnPage = 4;
 constexpr float kScreensAlone = 6;
 constexpr int kLargestSharedSide = 1022;
 constexpr int kLargestSharedArea = 400 * 400;
-/// In frames. Dropping in bulk frees whole shelves.
-constexpr std::array kDropAges{3600, 600, 60, 2, 1};
+/// In frames. Dropping in bulk frees whole shelves. What the last frame used, this one is about to use.
+constexpr std::array kDropAges{3600, 600, 60, 2};
 
 float ScreenPixels() { return Screen::Width() * Screen::Height(); }
 

@@ -25,7 +25,9 @@ class CountingGraphics final : public Graphics {
 
  private:
   struct Counted final : Texture {
-    Counted(CountingGraphics& owner, int area) : graphics(owner), pixels(area) { graphics.pixelsHeld += pixels; }
+    Counted(CountingGraphics& owner, int area) : graphics(owner), pixels(area) {
+      graphics.pixelsHeld += pixels;
+    }
     ~Counted() override { graphics.pixelsHeld -= pixels; }
     void Upload(int /*x*/, int /*y*/, const Bitmap& /*bitmap*/) override { ++graphics.uploads; }
 
@@ -96,6 +98,17 @@ TEST_F(AtlasTest, MemoryStaysBoundedAndWhatIsInUseIsKept) {
   EXPECT_LT(graphics.pixelsHeld * sizeof(Pixel), 40'000'000U);
 }
 
+TEST_F(AtlasTest, SceneryBeyondTheBudgetIsNotRasterisedAgainAndAgain) {
+  std::vector<const Sprite*> layers;
+  const int before = graphics.uploads;
+  while (layers.size() < 8) {
+    layers.insert(layers.begin(), &NewSprite(""));
+    atlas.BeginFrame(true);
+    for (const Sprite* layer : layers) atlas.Get(*layer, 10, false);
+  }
+  EXPECT_EQ(graphics.uploads - before, 8);
+}
+
 TEST_F(AtlasTest, AFrameThatOverflowsThePageIsStillDrawnAndThePageGrows) {
   std::vector<const Sprite*> sprites;
   while (sprites.size() < 50) sprites.push_back(&NewSprite(""));
@@ -111,7 +124,9 @@ TEST(ShelfPackerTest, RectanglesNeverOverlapAndFreedRoomComesBackWhole) {
   ShelfPacker packer(256, 256);
   RandomStream random(7);
   std::vector<PixelRect> held;
-  const auto inner = [](PixelRect r) { return Rect{Vec2(r.x, r.y), Vec2(r.x + r.width - 1, r.y + r.height - 1)}; };
+  const auto inner = [](PixelRect r) {
+    return Rect{Vec2(r.x, r.y), Vec2(r.x + r.width - 1, r.y + r.height - 1)};
+  };
   for (int step = 0; step < 2000; ++step) {
     if (const auto rect = packer.Allocate(random.Range(1, 90), random.Range(1, 70))) {
       ASSERT_TRUE((Rect{{}, {255, 255}}).Contains(inner(*rect).max));
