@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameEnums.h"
 #include "framework/ui/BaseUIComp.h"
 
 namespace zen {
@@ -22,17 +23,18 @@ class TopBar final : public BaseUIComp {
 
  private:
   struct Counter {
-    Ref<Label> label;
-    int (*amount)() = nullptr;
+    RewardType currency;
+    Ref<Label> label{};
     int shown = 0;
 
+    int Amount() const;
     void Show(int value);
   };
 
   static Routine Count(Counter* counter);
 
-  Counter mSoft;
-  Counter mHard;
+  Counter mSoft{RewardType::ZENIE};
+  Counter mHard{RewardType::DIAMOND};
 };
 
 }  // namespace zen
