@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace zen {
+
+class Fields;
+class Object;
+
+/// An effect that a state shows: what, when and where.
+struct ParticleEffect {
+  void Describe(Fields& fields);
+
+  /// Written `template` in the assets.
+  Ref<Object> templateObject;
+  /// Seconds into the state.
+  float timeCreate = 0;
+  /// In the frame of the fighter's body, so a positive x is ahead of it.
+  Vec2 offset{};
+  bool isAutoDestroy = false;
+};
+
+/// A skill object that a state spawns.
+struct Projectile : ParticleEffect {
+  void Describe(Fields& fields);
+
+  /// The template remembered under `templatePath`, or null.
+  Object* loadedTemplate() const;
+  void SetLoadedTemplate(Object* loaded) const;
+
+  float startDelay = 0;
+  std::string templatePath;
+};
+
+}  // namespace zen
