@@ -10,8 +10,8 @@ namespace zen {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.5F / 255;
-/// From this many pixels on, plain colour is quicker in a draw call of its own, with no texture to read.
-constexpr float kLargeFill = 200 * 200;
+/// From this share of the screen on, plain colour is quicker in a draw call of its own, with no texture.
+constexpr float kLargeFill = 0.15F;
 
 /// Light is a colour with no alpha, so both blends share one state.
 Color Premultiplied(Color color, Blend blend) {
@@ -25,7 +25,8 @@ Color Greyed(Color color) {
   return {luma, luma, luma, color.a};
 }
 
-/// One scale must serve both axes: the larger, unless the art is stretched so far that the other would shimmer.
+/// One scale must serve both axes: the larger, unless the art is stretched so far that the other would
+/// shimmer.
 float ScaleOf(const Affine& artToScreen) {
   const auto [least, most] = std::minmax({Length(artToScreen.x), Length(artToScreen.y)});
   return std::min(most, std::sqrt(2 * least * most));
@@ -101,6 +102,11 @@ void Painter::DrawQuad(const Sprite* sprite, const Affine& toWorld, const Quad& 
   DrawPolygons(sprite, toWorld, quad, quad.size(), paint);
 }
 
+void Painter::DrawQuads(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
+                        const Paint& paint) {
+  DrawPolygons(sprite, toWorld, vertices, 4, paint);
+}
+
 void Painter::DrawTriangles(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
                             const Paint& paint) {
   DrawPolygons(sprite, toWorld, vertices, 3, paint);
@@ -151,9 +157,10 @@ void Painter::DrawPolygons(const Sprite* sprite, const Affine& toWorld, std::spa
                            std::size_t corners, const Paint& paint) {
   if (!Project(toWorld, vertices, paint)) return;
   if (!sprite) {
-    const bool large = mShapeBounds.Size().x * mShapeBounds.Size().y >= kLargeFill;
-    mBatcher->Add(large ? nullptr : &mAtlas->White(), mShape, corners);
-  } else if (const Picture* picture = mAtlas->Get(*sprite, ShownScale(*sprite, mShape, corners), paint.grey)) {
+    const Vec2 share = mShapeBounds.Intersection({{}, Screen::Size()}).Size() / Screen::Size();
+    mBatcher->Add(share.x * share.y >= kLargeFill ? nullptr : &mAtlas->White(), mShape, corners);
+  } else if (const Picture* picture =
+                 mAtlas->Get(*sprite, ShownScale(*sprite, mShape, corners), paint.grey)) {
     mBatcher->Add(picture, mShape, corners);
   }
 }

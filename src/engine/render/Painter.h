@@ -61,6 +61,9 @@ class Painter {
                   float borderScale = 1);
   /// A null sprite gives plain colour.
   void DrawQuad(const Sprite* sprite, const Affine& toWorld, const Quad& quad, const Paint& paint = {});
+  /// Four vertices each. The tiles of large art take fewer draw calls together than one by one.
+  void DrawQuads(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
+                 const Paint& paint = {});
   /// Three vertices each. A null sprite gives plain colour.
   void DrawTriangles(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
                      const Paint& paint = {});

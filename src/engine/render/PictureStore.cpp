@@ -14,7 +14,7 @@ constexpr float kScreensOnPage = 4;
 /// What the large pictures together may take, unless one frame needs more.
 constexpr float kScreensAlone = 6;
 constexpr int kLargestSharedSide = 1022;
-constexpr int kLargestSharedArea = 400 * 400;
+constexpr int kLargestSharedArea = 480 * 480;
 /// In frames. Dropping in bulk frees whole shelves. What the last frame used, this one is about to use.
 constexpr std::array kDropAges{3600, 600, 60, 2};
 

@@ -8,6 +8,9 @@
 //   data-smooth="true"      a glow or a gradient, which needs few pixels however large it is shown
 //
 // A colour may be written var(--name) or var(--name, #rrggbb), to be replaced from a palette.
+//
+// Where the rasteriser differs from a browser: a radial gradient stays round on an oblong shape (scale a
+// circle instead), an inner `opacity` replaces its group's, and gradients ignore `fill-opacity`.
 
 #include <cstdint>
 #include <map>

@@ -46,14 +46,16 @@ void SpriteRenderer::Draw(Painter& painter) const {
 }
 
 void SpriteRenderer::DrawTiled(Painter& painter) const {
-  const Affine toWorld = ToWorld();
+  static std::vector<Vertex> quads;  // kept so that drawing allocates nothing
+  quads.clear();
   const Rect area = Area();
   ForEachRepeat(tiles.y, offset.y, [&](float bottom, float top, float vBottom, float vTop) {
     ForEachRepeat(tiles.x, offset.x, [&](float left, float right, float uLeft, float uRight) {
       const Rect part{area.At({left, bottom}), area.At({right, top})};
-      painter.DrawQuad(sprite, toWorld, QuadOf(part, {{uLeft, vBottom}, {uRight, vTop}}), {color, blend});
+      std::ranges::copy(QuadOf(part, {{uLeft, vBottom}, {uRight, vTop}}), std::back_inserter(quads));
     });
   });
+  painter.DrawQuads(sprite, ToWorld(), quads, {color, blend});
 }
 
 }  // namespace zen
