@@ -20,9 +20,8 @@ constexpr std::array kDropAges{3600, 600, 60, 2};
 
 float ScreenPixels() { return Screen::Width() * Screen::Height(); }
 
-bool IsSmall(const Bitmap& bitmap) {
-  return std::max(bitmap.width, bitmap.height) <= kLargestSharedSide &&
-         bitmap.width * bitmap.height <= kLargestSharedArea;
+bool IsSmall(const PixelRect& rect) {
+  return std::max(rect.width, rect.height) <= kLargestSharedSide && rect.Area() <= kLargestSharedArea;
 }
 
 }  // namespace
@@ -54,15 +53,22 @@ bool PictureStore::MakeRoom(bool alone, const Enough& enough) {
 
 void PictureStore::BeginFrame() {
   ++mFrame;
-  const bool cramped = std::exchange(mPageOverflowed, false) ||
-                       static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels();
-  if (!cramped || mPageRect.height >= std::min(kLargestPageSide, mGraphics.MaxTextureSize())) return;
-  const bool square = mPageRect.width == mPageRect.height;
-  NewPage(square ? 2 * mPageRect.width : mPageRect.width, mPageRect.width);
+  if (mPageRect.height >= std::min(kLargestPageSide, mGraphics.MaxTextureSize())) return;
+  const bool overflowedAgain = mOverflowFrame && *mOverflowFrame - mRetryFrame < kDropAges.back();
+  if (overflowedAgain || static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels()) {
+    const bool square = mPageRect.width == mPageRect.height;
+    NewPage(square ? 2 * mPageRect.width : mPageRect.width, mPageRect.width);
+  } else if (mOverflowFrame && mFrame - *mOverflowFrame >= kDropAges.back()) {
+    // The page may only have been full of a screen that has since closed, and that can go now.
+    Drop([](const Picture& picture) { return picture.ownTexture && IsSmall(picture.place); });
+    mOverflowFrame.reset();
+    mRetryFrame = mFrame;
+  }
 }
 
 void PictureStore::NewPage(int width, int height) {
-  Drop([](const Picture&) { return true; });
+  Drop([](const Picture& picture) { return !picture.ownTexture || IsSmall(picture.place); });
+  mOverflowFrame.reset();
   mPage.reset();
   mPage = mGraphics.CreateTexture(width, height);
   mPageRect = {0, 0, width, height};
@@ -71,8 +77,8 @@ void PictureStore::NewPage(int width, int height) {
 }
 
 Picture& PictureStore::Add(Key key, const Bitmap& bitmap, float scale) {
-  Picture picture{.scale = scale, .lastUsed = mFrame};
-  if (!IsSmall(bitmap) || !PutOnPage(picture, bitmap)) PutAlone(picture, bitmap);
+  Picture picture{.scale = scale, .place = {0, 0, bitmap.width, bitmap.height}, .lastUsed = mFrame};
+  if (!IsSmall(picture.place) || !PutOnPage(picture, bitmap)) PutAlone(picture, bitmap);
   return At(key).emplace_back(std::move(picture));
 }
 
@@ -85,7 +91,7 @@ bool PictureStore::PutOnPage(Picture& picture, const Bitmap& bitmap) {
   const Bitmap padded = bitmap.Padded();
   std::optional<PixelRect> place;
   if (!MakeRoom(false, [&] { return (place = mPacker.Allocate(padded.width, padded.height)).has_value(); })) {
-    mPageOverflowed = true;
+    if (!mOverflowFrame) mOverflowFrame = mFrame;
     return false;
   }
   mPage->Upload(place->x, place->y, padded);
@@ -98,7 +104,6 @@ bool PictureStore::PutOnPage(Picture& picture, const Bitmap& bitmap) {
 }
 
 void PictureStore::PutAlone(Picture& picture, const Bitmap& bitmap) {
-  picture.place = {0, 0, bitmap.width, bitmap.height};
   MakeRoom(true, [&] {
     return static_cast<float>(mPixelsAlone + picture.place.Area()) <= kScreensAlone * ScreenPixels();
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -57,7 +58,9 @@ class PictureStore {
   PixelRect mPageRect;
   ShelfPacker mPacker{0, 0};
   Picture mWhite;
-  bool mPageOverflowed = false;
+  /// When a small picture first found no room on the page, and when such pictures last had another try.
+  std::optional<std::int64_t> mOverflowFrame;
+  std::int64_t mRetryFrame = std::numeric_limits<int>::min();
   std::int64_t mPixelsAlone = 0;
   std::int64_t mFrame = 0;
 };

@@ -109,14 +109,19 @@ TEST_F(AtlasTest, SceneryBeyondTheBudgetIsNotRasterisedAgainAndAgain) {
   EXPECT_EQ(graphics.uploads - before, 8);
 }
 
-TEST_F(AtlasTest, AFrameThatOverflowsThePageIsStillDrawnAndThePageGrows) {
-  std::vector<const Sprite*> sprites;
-  while (sprites.size() < 50) sprites.push_back(&NewSprite(""));
-  for (const bool shared : {false, true}) {
-    atlas.BeginFrame(true);
+TEST_F(AtlasTest, ThePageGrowsOnlyForAScreenThatNeedsMoreByItself) {
+  const int firstPage = graphics.pixelsHeld;
+  for (const std::size_t count : {24, 24, 50}) {
+    std::vector<const Sprite*> screen;
+    while (screen.size() < count) screen.push_back(&NewSprite(""));
     std::set<Texture*> textures;
-    for (const Sprite* sprite : sprites) textures.insert(atlas.Get(*sprite, 3, false)->texture);
-    EXPECT_EQ(textures.size() == 1, shared);
+    for (int frame = 0; frame < 5; ++frame) {
+      atlas.BeginFrame(true);
+      textures.clear();
+      for (const Sprite* sprite : screen) textures.insert(atlas.Get(*sprite, 3, false)->texture);
+    }
+    EXPECT_EQ(textures.size(), 1U);
+    EXPECT_EQ(graphics.pixelsHeld, count == 50 ? 2 * firstPage : firstPage);
   }
 }
 
