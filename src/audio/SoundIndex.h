@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/Fields.h"
+
 namespace zen {
 
-/// The sounds that a fighter can have.
+class AudioClip;
+
+/// The slots of a fighter's sounds.
 enum class SoundIndex {
   None,
   TELEPORT,
@@ -27,6 +31,17 @@ enum class SoundIndex {
   HIT_START_SKILL,
   HIT_SKILL,
   HIT_SKILL_FINAL,
+};
+
+/// What a fighter's definition puts into one slot.
+struct SoundData {
+  void Describe(Fields& fields);
+
+  SoundIndex soundIndex = SoundIndex::None;
+  const AudioClip* clip = nullptr;
+  float volume = 0.7F;
+  float pitch = 1;
+  bool isLoop = false;
 };
 
 }  // namespace zen

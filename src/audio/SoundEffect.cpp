@@ -1,0 +1,23 @@
+#include "audio/SoundEffect.h"
+
+#include "data/GameData.h"
+
+namespace zen {
+
+ZEN_REGISTER(SoundEffect);
+
+void SoundEffect::Describe(Fields& fields) {
+  AudioSource::Describe(fields);
+  fields("delay", mDelay);
+}
+
+void SoundEffect::LateUpdate() {
+  if (mDue && mDelay.Tick(Time::UnscaledDelta())) {
+    mDue = false;
+    if (GameData::I()->GetSoundStatus()) Play();
+  }
+  // A loop would drone on through the pause screen.
+  if (IsLooping()) SetMute(Time::Scale() == 0);
+}
+
+}  // namespace zen

@@ -1,0 +1,21 @@
+#include "engine/audio/AudioClip.h"
+
+namespace zen {
+
+const AudioClip* AudioClip::Find(std::string_view name) {
+  // WIRE(Synthesiser): load sounds/NAME and render it in the background
+  return Assets::Cached<AudioClip>(name, [] { return std::make_shared<AudioClip>(); });
+}
+
+AudioClip::AudioClip(Pcm sound) {
+  std::promise<Sound> ready;
+  ready.set_value(std::make_shared<const Pcm>(std::move(sound)));
+  mSound = ready.get_future();
+}
+
+AudioClip::Sound AudioClip::Samples() const {
+  const bool ready = mSound.valid() && mSound.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return ready ? mSound.get() : nullptr;
+}
+
+}  // namespace zen

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <future>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
+
+namespace zen {
+
+/// A sound, synthesised in the background from the recipe assets/sounds/NAME.yaml.
+class AudioClip {
+ public:
+  using Sound = std::shared_ptr<const Pcm>;
+
+  /// Null if there is none.
+  static const AudioClip* Find(std::string_view name);
+
+  explicit AudioClip(std::shared_future<Sound> sound = {}) : mSound(std::move(sound)) {}
+  explicit AudioClip(Pcm sound);
+
+  /// Null until it is ready, and for good where there is no sound device.
+  Sound Samples() const;
+
+ private:
+  std::shared_future<Sound> mSound;
+};
+
+}  // namespace zen
