@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/BGMusic.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -9,10 +10,10 @@
 #include "data/config/ConfigDataManager.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "framework/ui/CanvasManager.h"
-#include "fight/BattleManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "fight/BattleManager.h"
+#include "framework/ui/CanvasManager.h"
 #include "menus/main/MainMenu.h"
 #include "menus/story/StoryModeMenuNew.h"
 
@@ -36,11 +37,11 @@ T PickOne(const std::vector<T>& choices) {
   return choices.at(Random::Range(0, static_cast<int>(choices.size())));
 }
 
-bool IsSafeToAutoSave() {
-  return MainMenu::HasVisitMainMenu() && !BattleManager::IsInstanceValid();
-}
+bool IsSafeToAutoSave() { return MainMenu::HasVisitMainMenu() && !BattleManager::IsInstanceValid(); }
 
-void FitCanvas() { CanvasManager::UICanvas()->matchWidthOrHeight = Screen::Aspect() < kWideScreenAspect ? 0.F : 1.F; }
+void FitCanvas() {
+  CanvasManager::UICanvas()->matchWidthOrHeight = Screen::Aspect() < kWideScreenAspect ? 0.F : 1.F;
+}
 
 /// Their order here is their order in the file.
 void RegisterSavedComponents() {
@@ -56,7 +57,9 @@ void RegisterSavedComponents() {
 
 ZEN_REGISTER(GameManager);
 
-void GameManager::Describe(Fields& fields) { fields("UICamera", UICamera)("StartupBackdrop", mStartupBackdrop); }
+void GameManager::Describe(Fields& fields) {
+  fields("UICamera", UICamera)("StartupBackdrop", mStartupBackdrop);
+}
 
 void GameManager::Start() {
   mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
@@ -71,6 +74,7 @@ void GameManager::OnConfigLoaded() {
   // WIRE(AdsManager): AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
   RegisterSavedComponents();
   SaveGameManager::I()->Load(/*mandatory=*/true, /*optional=*/true, /*notification=*/true);
+  if (BGMusic::I()) BGMusic::I()->UpdateMusic(GameData::I()->GetMusicStatus());
   StartRoutine(Utility::CRDelayFunction(kMainMenuDelay, [this] { ShowMainMenu(); }));
 
   const GameData& profile = *GameData::I();
@@ -131,7 +135,8 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) {
     SaveOncePerInterruption();
     mLastInterruptTime = now;
-  } else if (MainMenu::HasVisitMainMenu() && mLastInterruptTime > 0 && now - mLastInterruptTime > kSessionBreak) {
+  } else if (MainMenu::HasVisitMainMenu() && mLastInterruptTime > 0 &&
+             now - mLastInterruptTime > kSessionBreak) {
     // WIRE(GameTracking): GameTracking::TrackGameSession();
   }
 }
@@ -165,7 +170,8 @@ int GameManager::RandomAILevel() const {
 bool GameManager::CanShowInterstitial() { return GameData::I()->GetMatchCount() > 1; }
 
 int GameManager::RandomFighter(bool allowLocked, int p1) {
-  std::vector<int> ids = allowLocked ? ConfigDataManager::availableFighters : GameData::I()->GetUnlockedFighters();
+  std::vector<int> ids =
+      allowLocked ? ConfigDataManager::availableFighters : GameData::I()->GetUnlockedFighters();
   if (const auto own = std::ranges::find(ids, p1); own != ids.end()) ids.erase(own);
   return PickOne(ids);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioManager.h"
 #include "data/GlobalInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -26,7 +27,8 @@ void MessagePopup::Show(std::string title, std::string text, Action onOk) {
 }
 
 void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action onYes) {
-  CanvasManager::Push(GlobalInfo::UIPopupMessage, {std::move(title), std::move(text), std::move(onNo), std::move(onYes)});
+  CanvasManager::Push(GlobalInfo::UIPopupMessage,
+                      {std::move(title), std::move(text), std::move(onNo), std::move(onYes)});
 }
 
 void MessagePopup::Describe(Fields& fields) {
@@ -59,13 +61,13 @@ void MessagePopup::Init(const InitParams& params) {
 void MessagePopup::HandleSafeChoice() { ButtonNo->Click(); }
 
 void MessagePopup::OnNo() {
-  // WIRE(AudioManager): play the menu sound BACK
+  AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
   Guard("OnNo", [this] { RunIfSet(mNoCallback); });
   Pop();
 }
 
 void MessagePopup::OnYes() {
-  // WIRE(AudioManager): play the menu sound CLICK
+  AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
   Guard("OnYes", [this] { RunIfSet(mYesCallback); });
   Pop();
 }
