@@ -1,0 +1,35 @@
+#include "framework/widgets/UISpriteAnimation.h"
+
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+
+namespace zen {
+namespace {
+
+constexpr float kShortestDelay = 0.01F;
+
+}  // namespace
+
+ZEN_REGISTER(UISpriteAnimation);
+
+void UISpriteAnimation::Describe(Fields& fields) { fields("SpriteList", SpriteList)("SwapDelay", SwapDelay); }
+
+void UISpriteAnimation::Validate(const Data& source, Reader& reader) {
+  if (SpriteList.empty()) reader.Report(source, "needs a SpriteList");
+}
+
+void UISpriteAnimation::Awake() {
+  if (SwapDelay <= kShortestDelay) SwapDelay = kDefaultDelay;
+  mUIImage = Self().Get<Image>();
+  mUIImage->sprite = SpriteList.at(0);
+}
+
+void UISpriteAnimation::OnEnable() { mOffsetIndex = Random::Particles().Range(0, static_cast<int>(SpriteList.size())); }
+
+void UISpriteAnimation::Update() {
+  if (SpriteList.empty()) return;
+  const auto swaps = static_cast<std::size_t>(std::llrint(Time::Now() / SwapDelay));
+  mUIImage->sprite = SpriteList[(mOffsetIndex + swaps) % SpriteList.size()];
+}
+
+}  // namespace zen
