@@ -46,6 +46,7 @@ void MergeChildren(Data& base, Data over) {
 
 void Merge(Data& base, Data over) {
   base.kind = Data::Kind::Map;
+  if (over.Find("margin")) base.Take("size");  // it would be added to the area that the margin leaves
   for (Data& member : over.items) {
     Data* const old = base.Find(member.key);
     if (old && old->IsList() && member.key == "children") {

@@ -8,7 +8,8 @@
 //   size: [w, h], pivot: [x, y]
 //   anchor: [x, y]               a fraction of the parent's rectangle; it sets the pivot too, unless given
 //   anchors: [x0, y0, x1, y1]    stretches between two fractions; `size` is then added to that area
-//   margin: [l, b, r, t]         or one number: fills the parent, or the anchors, less this much
+//   margin: [l, b, r, t]         or one number: fills the parent, or the anchors, less this much; it drops
+//                                an inherited size
 //   children: [...]              further objects, written the same way
 //
 // Files are put together from one another:
