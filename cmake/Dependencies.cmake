@@ -10,6 +10,7 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
 
 find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
 add_library(Chipmunk UNKNOWN IMPORTED)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Service.h"
 
@@ -30,6 +31,8 @@ class FileSystem {
   /// A missing file is no failure.
   virtual void Remove(const Path& file) = 0;
   virtual void MakeFolder(const Path& folder) = 0;
+  /// The files in a folder, sorted.
+  virtual std::vector<Path> List(const Path& folder) = 0;
 
   /// Whatever happens, the file has either all of its old contents or all of the new.
   void Replace(const Path& file, std::string_view bytes) {

@@ -78,6 +78,15 @@ void Batcher::Add(const Picture* picture, std::span<const Vertex> vertices, std:
   for (const bool opaque : {true, false}) forEachPolygon([&] { AddPatches(*picture, opaque, solidPaint); });
 }
 
+void Batcher::AddNow(const Bitmap& bitmap, std::span<const Vertex> polygon) {
+  const std::unique_ptr<Texture> texture = mGraphics.CreateTexture(bitmap.width, bitmap.height);
+  if (!texture) return;
+  texture->Upload(0, 0, bitmap);
+  const Picture picture{.texture = texture.get(), .uv = {{0, 1}, {1, 0}}};
+  Add(&picture, polygon, polygon.size());
+  Flush();
+}
+
 void Batcher::AddPatches(const Picture& picture, bool opaque, bool solidPaint) {
   mWhole.swap(mPolygon);
   const Rect shown = UvBounds(mWhole);

@@ -25,6 +25,8 @@ class Batcher {
 
   /// `vertices` are polygons of `corners` each. With no picture they are of plain colour.
   void Add(const Picture* picture, std::span<const Vertex> vertices, std::size_t corners);
+  /// Draws one polygon at once, from a texture that isn't kept.
+  void AddNow(const Bitmap& bitmap, std::span<const Vertex> polygon);
 
  private:
   /// Keeps the side to which `normal` points.

@@ -94,6 +94,10 @@ void Painter::Draw(const Sprite& sprite, const Affine& toWorld, const Rect& area
   DrawQuad(&sprite, toWorld, QuadOf(area), paint);
 }
 
+void Painter::Draw(const Bitmap& bitmap, const Affine& toWorld, const Rect& area, const Paint& paint) {
+  if (!bitmap.pixels.empty() && Project(toWorld, QuadOf(area), paint)) mBatcher->AddNow(bitmap, mShape);
+}
+
 void Painter::Fill(const Affine& toWorld, const Rect& area, const Paint& paint) {
   DrawQuad(nullptr, toWorld, QuadOf(area), paint);
 }

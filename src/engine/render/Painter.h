@@ -10,6 +10,7 @@
 
 namespace zen {
 
+struct Bitmap;
 class Atlas;
 class Batcher;
 class Font;
@@ -67,6 +68,8 @@ class Painter {
   /// Three vertices each. A null sprite gives plain colour.
   void DrawTriangles(const Sprite* sprite, const Affine& toWorld, std::span<const Vertex> vertices,
                      const Paint& paint = {});
+  /// Pixels that change, such as a video's: they are sent to the back-end at every call.
+  void Draw(const Bitmap& bitmap, const Affine& toWorld, const Rect& area, const Paint& paint = {});
   void Fill(const Affine& toWorld, const Rect& area, const Paint& paint);
   /// `pen` is on the baseline, at the letter's left.
   void DrawGlyph(const Font& font, char32_t character, const Affine& toWorld, Vec2 pen,

@@ -8,6 +8,8 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/PosixFileSystem.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/video/ModuleVideoDecoder.h"
 
 namespace zen {
 namespace {
@@ -93,6 +95,8 @@ DeviceServices::DeviceServices(DeviceOptions options) {
   if (info.dataFolder.empty() && options.headless) info.dataFolder = mTemporaryFolder = MakeTemporaryFolder();
   if (info.dataFolder.empty()) info.dataFolder = UserFolder();
 
+  Service<VideoDecoder>::Provide(std::make_unique<ModuleVideoDecoder>());
+  Service<HttpClient>::Provide(std::make_unique<CurlHttpClient>());
   Service<FileSystem>::Provide(std::make_unique<PosixFileSystem>());
   Log::Guard("Making the data folder", [&info] { FileSystem::Current().MakeFolder(info.dataFolder); });
   StartLogFile(info.dataFolder / "zentrova.log");
@@ -110,6 +114,8 @@ DeviceServices::DeviceServices(DeviceOptions options) {
 
 DeviceServices::~DeviceServices() {
   Service<Device>::Provide(nullptr);
+  Service<HttpClient>::Provide(nullptr);
+  Service<VideoDecoder>::Provide(nullptr);
   Service<FileSystem>::Provide(nullptr);
   Log::SetListener(std::move(mPreviousListener));
   std::error_code ignored;

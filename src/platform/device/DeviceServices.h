@@ -15,7 +15,7 @@ struct DeviceOptions {
   bool headless = true;
 };
 
-/// Provides `Device` and `FileSystem`, and copies the log into the data folder, for as long as it lives.
+/// Provides the interfaces of engine/device, and copies the log into the data folder, while it lives.
 /// Make it before the world.
 class DeviceServices {
  public:

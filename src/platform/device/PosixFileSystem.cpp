@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -85,5 +86,14 @@ void PosixFileSystem::Rename(const Path& from, const Path& to) {
 void PosixFileSystem::Remove(const Path& file) { std::filesystem::remove(file); }
 
 void PosixFileSystem::MakeFolder(const Path& folder) { std::filesystem::create_directories(folder); }
+
+std::vector<FileSystem::Path> PosixFileSystem::List(const Path& folder) {
+  std::vector<Path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
 
 }  // namespace zen

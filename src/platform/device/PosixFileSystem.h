@@ -14,6 +14,7 @@ class PosixFileSystem : public FileSystem {
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;
   void MakeFolder(const Path& folder) override;
+  std::vector<Path> List(const Path& folder) override;
 };
 
 }  // namespace zen

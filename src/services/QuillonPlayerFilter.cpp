@@ -1,0 +1,64 @@
+#include "services/QuillonPlayerFilter.h"
+
+#include "engine/core/Text.h"
+#include "engine/device/Device.h"
+#include "engine/scene/World.h"
+#include "services/HttpTransfer.h"
+#include "services/Settings.h"
+
+namespace zen::Quillon {
+namespace {
+
+constexpr std::chrono::seconds kLookupTimeout{3};
+
+bool ContainsAny(std::string_view text, const std::vector<std::string>& entries) {
+  const std::string lower = ToLower(text);
+  return std::ranges::any_of(entries, [&lower](const std::string& entry) {
+    return !entry.empty() && lower.find(entry) != std::string::npos;
+  });
+}
+
+/// Empty if the reply doesn't say.
+std::string CountryOf(const HttpResponse& response) {
+  std::string error = response.error;
+  const auto reply = response.Ok() ? Data::ParseJson(response.body, "the reply", error) : std::nullopt;
+  if (!reply) Log::Warning("The country lookup failed: {}", error);
+  const Data* const country = reply ? reply->Find("country_code") : nullptr;
+  return country ? country->text : std::string();
+}
+
+void LogRefusal(std::string_view what, std::string_view value, std::string_view setting) {
+  Log::Warning("The game won't start: the {} '{:.20}' is restricted by the setting {}", what, value, setting);
+}
+
+}  // namespace
+
+ZEN_REGISTER(QuillonPlayerFilter);
+
+void QuillonPlayerFilter::Awake() {
+  const Settings& settings = Settings::Current();
+  RestrictLanguages = settings.restrictLanguages;
+  RestrictRegions = settings.restrictRegions;
+  RestrictRegionsByIP = settings.restrictRegionsByIp;
+  IPSite = settings.countryLookupUrl;
+}
+
+void QuillonPlayerFilter::Start() { StartRoutine(CRCheckThread()); }
+
+Routine QuillonPlayerFilter::CRCheckThread() {
+  const DeviceInfo& device = Device::Current().Info();
+  if (std::ranges::count(RestrictLanguages, device.language) > 0) {
+    co_return LogRefusal("language", device.language, "restrict_languages");
+  }
+  if (ContainsAny(device.region, RestrictRegions)) co_return LogRefusal("region", device.region, "restrict_regions");
+
+  if (!RestrictRegionsByIP.empty() && !IPSite.empty() && Device::Current().IsInternetReachable()) {
+    const HttpTransfer lookup({.url = IPSite, .timeout = kLookupTimeout});
+    while (!lookup.IsDone()) co_await NextFrame();
+    const std::string country = CountryOf(lookup.Response());
+    if (ContainsAny(country, RestrictRegionsByIP)) co_return LogRefusal("country", country, "restrict_regions_by_ip");
+  }
+  World::Current().LoadScene("Main");
+}
+
+}  // namespace zen::Quillon
