@@ -3,15 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
+#include "engine/device/Background.h"
 #include "platform/window/SdlRasteriser.h"
-// WIRE(Settings): #include "services/Settings.h"
+#include "services/Settings.h"
 
 namespace zen {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kFirstScene = "Boot";
 
 /// Beside the program, or above it when that is still in its build folder.
 fs::path FindAssets() {
@@ -30,13 +29,10 @@ Session::Session(const SessionOptions& options) : mDevice(options.device) {
   Screen::SetSize(options.screenSize);
   Random::Seed(options.seed);
   Service<Rasteriser>::Provide(MakeSdlRasteriser());
-  // WIRE(Settings): if (!Settings::Load(options.settingsFile)) throw std::runtime_error("the settings can't
-  // be read"); WIRE(Boot): throw unless Assets::Template("scenes/Boot") loads, and drop the fall-back on Main
-  if (Assets::Exists("scenes/Boot")) {
-    mWorld.LoadScene(kFirstScene);
-  } else if (Assets::Exists("scenes/Main")) {
-    mWorld.LoadScene("Main");
-  }
+  if (!Settings::Load(options.settingsFile)) throw std::runtime_error("the settings can't be used");
+  if (!Assets::Template("scenes/Boot")) throw std::runtime_error("the assets are missing");
+  Background::SetLockstep(options.device.headless);
+  mWorld.LoadScene("Boot");
 }
 
 Session::~Session() { mWorld.NotifyQuit(); }

@@ -16,6 +16,9 @@
 #include "framework/ui/CanvasManager.h"
 #include "menus/main/MainMenu.h"
 #include "menus/story/StoryModeMenuNew.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/GameTracking.h"
+#include "services/remote/GameRemoteConfig.h"
 
 namespace zen {
 namespace {
@@ -45,12 +48,12 @@ void FitCanvas() {
 
 /// Their order here is their order in the file.
 void RegisterSavedComponents() {
-  // WIRE(AdsManager): AdsManager::I()->RegisterSaveData();
+  AdsManager::I()->RegisterSaveData();
   TournamentManager::I()->RegisterSaveData();
   DailyTaskManager::I()->RegisterSaveData();
-  // WIRE(GameTracking): GameTracking::I()->RegisterSaveData();
+  GameTracking::I()->RegisterSaveData();
   GameData::I()->RegisterSaveData();
-  // WIRE(GameRemoteConfig): GameRemoteConfig::I()->RegisterSaveData();
+  GameRemoteConfig::I()->RegisterSaveData();
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void GameManager::Start() {
 void GameManager::Update() { FitCanvas(); }
 
 void GameManager::OnConfigLoaded() {
-  // WIRE(AdsManager): AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
+  AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
   RegisterSavedComponents();
   SaveGameManager::I()->Load(/*mandatory=*/true, /*optional=*/true, /*notification=*/true);
   if (BGMusic::I()) BGMusic::I()->UpdateMusic(GameData::I()->GetMusicStatus());
@@ -121,7 +124,7 @@ void GameManager::SetupSystem() {
 
 void GameManager::UpdateAdThread() {
   if (!std::exchange(NeedUpdateAdThread, false)) return;
-  // WIRE(AdsManager): AdsManager::I()->UpdateAdThread();
+  AdsManager::I()->UpdateAdThread();
 }
 
 void GameManager::OnBannerChanged(bool show) {
@@ -137,7 +140,7 @@ void GameManager::OnApplicationPause(bool paused) {
     mLastInterruptTime = now;
   } else if (MainMenu::HasVisitMainMenu() && mLastInterruptTime > 0 &&
              now - mLastInterruptTime > kSessionBreak) {
-    // WIRE(GameTracking): GameTracking::TrackGameSession();
+    GameTracking::TrackGameSession();
   }
 }
 

@@ -7,6 +7,8 @@
 #include "data/config/ConfigDataManager.h"
 #include "framework/TimeServer.h"
 #include "framework/ui/CanvasManager.h"
+#include "services/analytics/GameTracking.h"
+#include "services/remote/GameRemoteConfig.h"
 
 namespace zen {
 namespace {
@@ -49,7 +51,8 @@ void DailyTaskManager::OnLoaded(SaveRepairs& repairs) {
   repairs.ClampCount("FreeTryUsed", mData.FreeTryUsed);
   repairs.ClampCount("CasinoSpinPerDay", mData.CasinoSpinPerDay);
   repairs.ClampCount("DailyRewardClaimedTime", mData.DailyRewardClaimedTime);
-  for (auto& [id, progress] : mData.DailyMissionProgress) repairs.ClampCount("DailyMissionProgress", progress);
+  for (auto& [id, progress] : mData.DailyMissionProgress)
+    repairs.ClampCount("DailyMissionProgress", progress);
   AddMissingMissions();
 }
 
@@ -126,11 +129,12 @@ bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
   if (!CanClaimMission(id)) return false;
   const RewardData& reward = FindMission(id)->reward_info;
   GameData::I()->ClaimReward(reward._Type, AmountOf(reward, multiplier),
-                             multiplier < 2 ? "dailytask_normal" : "dailytask_ads", GlobalInfo::UIPopupDailyTask,
+                             multiplier < 2 ? "dailytask_normal" : "dailytask_ads",
+                             GlobalInfo::UIPopupDailyTask,
                              /*hasPopup=*/true);
   Edit().DailyMissionClaimed[id] = true;
   ++mData.DailyMissionClaimTime;
-  // WIRE(GameTracking): GameTracking::TrackDailyMission(id, mData.DailyMissionClaimTime);
+  GameTracking::TrackDailyMission(id, mData.DailyMissionClaimTime);
   UpdateMissionProgress(DailyMission::kClaimMissions, 1);
   EventOnDailyMissionUpdated.Raise();
   return true;
@@ -154,7 +158,8 @@ void DailyTaskManager::ClaimDailyReward(int rewardMultiplier) {
                              rewardMultiplier < 2 ? "dailyreward_normal" : "dailyreward_ads",
                              GlobalInfo::UIPopupDailyGift, /*hasPopup=*/true, nullptr,
                              /*delayUpdateCurrency=*/!reward->IsFighter());
-  // WIRE(GameTracking): GameTracking::TrackDailyReward(mData.DailyRewardClaimedTime, std::string(EnumName(reward->_Type)), reward->OriginAmount());
+  GameTracking::TrackDailyReward(mData.DailyRewardClaimedTime, std::string(EnumName(reward->_Type)),
+                                 reward->OriginAmount());
   ++Edit().DailyRewardClaimedTime;
   mData.DailyRewardDayChecked = mData.CurrentDay;
   EventDailyRewardUpdated.Raise();
@@ -167,8 +172,7 @@ void DailyTaskManager::CheckDailyReward() const {
 }
 
 bool DailyTaskManager::CanFreeTry() const {
-  // WIRE(GameRemoteConfig): return mData.FreeTryUsed < GameRemoteConfig::I()->MaxTrialPerDay;
-  return mData.FreeTryUsed < 1;
+  return mData.FreeTryUsed < GameRemoteConfig::I()->MaxTrialPerDay();
 }
 
 }  // namespace zen

@@ -5,12 +5,15 @@
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
 #include "framework/ui/CanvasManager.h"
+#include "services/analytics/GameTracking.h"
+#include "services/analytics/TrackingManager.h"
 
 namespace zen {
 namespace {
 
 Event<>& ChangeEventOf(RewardType currency) {
-  return currency == RewardType::ZENIE ? GameData::EventOnSoftCurrencyChanged : GameData::EventOnHardCurrencyChanged;
+  return currency == RewardType::ZENIE ? GameData::EventOnSoftCurrencyChanged
+                                       : GameData::EventOnHardCurrencyChanged;
 }
 
 std::int64_t FileTimeIn(int seconds) {
@@ -41,7 +44,9 @@ void GameData::AddHardCurrency(int amount, const std::string& reason, bool delay
   Earn(RewardType::DIAMOND, amount, reason, delayUpdateEvent);
 }
 
-bool GameData::UseSoftCurrency(int amount, const std::string& reason) { return Spend(RewardType::ZENIE, amount, reason); }
+bool GameData::UseSoftCurrency(int amount, const std::string& reason) {
+  return Spend(RewardType::ZENIE, amount, reason);
+}
 
 bool GameData::UseHardCurrency(int amount, const std::string& reason) {
   return Spend(RewardType::DIAMOND, amount, reason);
@@ -51,10 +56,11 @@ int& GameData::Balance(RewardType currency) {
   return currency == RewardType::ZENIE ? mData.SoftCurrency : mData.HardCurrency;
 }
 
-void GameData::Earn(RewardType currency, int amount, [[maybe_unused]] const std::string& reason, bool delayUpdateEvent) {
+void GameData::Earn(RewardType currency, int amount, [[maybe_unused]] const std::string& reason,
+                    bool delayUpdateEvent) {
   Utility::AddSaturating(Balance(currency), amount);
   DataChanged = true;
-  // WIRE(TrackingManager): TrackingManager::I()->EarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
+  TrackingManager::I()->TrackEarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
   if (!delayUpdateEvent) ChangeEventOf(currency).Raise();
 }
 
@@ -62,13 +68,14 @@ bool GameData::Spend(RewardType currency, int amount, [[maybe_unused]] const std
   if (Balance(currency) < amount) return false;
   Utility::AddSaturating(Balance(currency), -amount);
   DataChanged = true;
-  // WIRE(TrackingManager): TrackingManager::I()->SpendVirtualCurrency(std::string(EnumName(currency)), amount, reason);
+  TrackingManager::I()->TrackSpendVirtualCurrency(std::string(EnumName(currency)), amount, reason);
   ChangeEventOf(currency).Raise();
   return true;
 }
 
-void GameData::ClaimReward(RewardType rewardType, int amount, const std::string& reason, const std::string& location,
-                           bool hasPopup, Action callback, bool delayUpdateCurrency) {
+void GameData::ClaimReward(RewardType rewardType, int amount, const std::string& reason,
+                           const std::string& location, bool hasPopup, Action callback,
+                           bool delayUpdateCurrency) {
   bool reveal = false;
   switch (rewardType) {
     case RewardType::ZENIE:
@@ -115,12 +122,13 @@ CharacterSaveInfo& GameData::GetCharacterProgress(int id) {
   return row != mData.CharacterProgress.end() ? *row : Edit().CharacterProgress.emplace_back(id, 0, 0);
 }
 
-bool GameData::UnlockFighter(int id, [[maybe_unused]] FighterUnlockReason reason, [[maybe_unused]] const std::string& location) {
+bool GameData::UnlockFighter(int id, [[maybe_unused]] FighterUnlockReason reason,
+                             [[maybe_unused]] const std::string& location) {
   const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(id);
   if (!fighter || IsUnlockedFighter(id)) return false;
   GetCharacterProgress(id).LevelUp();
   DataChanged = true;
-  // WIRE(GameTracking): if (fighter->unlock_price > 0) GameTracking::TrackUnlockFighter(id, reason, location);
+  if (fighter->unlock_price > 0) GameTracking::TrackUnlockFighter(id, reason, location);
   EventOnCharacterUnlocked.Raise();
   return true;
 }
@@ -187,7 +195,8 @@ void GameData::ClaimStoryBonusReward() {
   if (next >= bonuses.Count() || TotalStoryStar() < bonuses.StarRequirement.at(next)) return;
   const RewardData& reward = bonuses.RewardAt(next);
   ++Edit().StoryBonusClaimed;
-  ClaimReward(reward._Type, reward.CurrentAmount(), "", GlobalInfo::UIMenuStoryMode, /*hasPopup=*/true, nullptr,
+  ClaimReward(reward._Type, reward.CurrentAmount(), "", GlobalInfo::UIMenuStoryMode, /*hasPopup=*/true,
+              nullptr,
               /*delayUpdateCurrency=*/true);
 }
 
@@ -196,14 +205,15 @@ void GameData::SetDifficulty(GameMode mode, GameDifficult newDifficulty) {
 }
 
 void GameData::VerifyAllTutorialComplete() {
-  if (IsFightTutorialCompleted(0) && IsUITutorialCompleted(0) && IsUITutorialCompleted(1)) Edit().IsDoneTutorial = true;
+  if (IsFightTutorialCompleted(0) && IsUITutorialCompleted(0) && IsUITutorialCompleted(1))
+    Edit().IsDoneTutorial = true;
 }
 
 void GameData::CompleteTutorial(int step, [[maybe_unused]] bool skip) {
   CompleteUITutorial(step);
-  // WIRE(GameTracking): GameTracking::TrackUITutorial(step, skip ? "skip" : "complete");
-  // WIRE(TrackingManager): TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_MENU_{}", step));
-  // WIRE(TrackingManager): if (step > 0) TrackingManager::I()->TutorialComplete();
+  GameTracking::TrackUITutorial(step, skip ? "skip" : "complete");
+  TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_MENU_{}", step));
+  if (step > 0) TrackingManager::I()->TrackTutorialComplete();
 }
 
 }  // namespace zen

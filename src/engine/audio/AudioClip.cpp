@@ -7,12 +7,6 @@ const AudioClip* AudioClip::Find(std::string_view name) {
   return Assets::Cached<AudioClip>(name, [] { return std::make_shared<AudioClip>(); });
 }
 
-AudioClip::AudioClip(Pcm sound) {
-  std::promise<Sound> ready;
-  ready.set_value(std::make_shared<const Pcm>(std::move(sound)));
-  mSound = ready.get_future();
-}
-
 AudioClip::Sound AudioClip::Samples() const {
   const bool ready = mSound.valid() && mSound.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   return ready ? mSound.get() : nullptr;

@@ -17,7 +17,6 @@ class AudioClip {
   static const AudioClip* Find(std::string_view name);
 
   explicit AudioClip(std::shared_future<Sound> sound = {}) : mSound(std::move(sound)) {}
-  explicit AudioClip(Pcm sound);
 
   /// Null until it is ready, and for good where there is no sound device.
   Sound Samples() const;

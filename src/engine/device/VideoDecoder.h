@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Service.h"
 #include "engine/render/Bitmap.h"
 
@@ -15,12 +14,6 @@ struct VideoFrame {
   Bitmap picture;
   /// When it is due, in seconds from the start.
   double time = 0;
-};
-
-/// A video's whole first sound track, in mono. Empty if it has none.
-struct VideoSound {
-  static constexpr int kSampleRate = 32000;
-  std::vector<std::int16_t> samples;
 };
 
 class VideoStream {
@@ -37,7 +30,8 @@ class VideoDecoder {
 
   /// Frames are scaled to `width` × `height`, or keep their own size if that is 0 × 0.
   virtual std::unique_ptr<VideoStream> Open(const std::filesystem::path& file, int width, int height) = 0;
-  virtual VideoSound ReadSound(const std::filesystem::path& file) = 0;
+  /// The whole first sound track; empty if there is none.
+  virtual Pcm ReadSound(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace zen

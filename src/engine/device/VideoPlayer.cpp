@@ -11,17 +11,13 @@ void VideoPlayer::Prepare(std::filesystem::path file, std::shared_ptr<Bitmap> ta
   Stop();
   mFile = std::move(file);
   mTarget = std::move(target);
-  const auto promise = std::make_shared<std::promise<VideoSound>>();
-  mSound = promise->get_future();
+  const auto promise = std::make_shared<std::promise<AudioClip::Sound>>();
+  mSoundTrack = AudioClip(promise->get_future());
   Background::Spawn([promise, file = mFile](const std::stop_token&) {
-    VideoSound sound;
+    Pcm sound;
     Log::Guard("Preparing a video", [&] { sound = Service<VideoDecoder>::Get().ReadSound(file); });
-    promise->set_value(std::move(sound));
+    promise->set_value(std::make_shared<Pcm>(std::move(sound)));
   });
-}
-
-bool VideoPlayer::IsPrepared() const {
-  return mSound.valid() && mSound.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void VideoPlayer::Play(bool loop) {
@@ -35,7 +31,9 @@ void VideoPlayer::Stop() {
   mPlaying = false;
   mStream.reset();
   mNextFrame.reset();
-  if (audioSource) audioSource->Stop();
+  if (!audioSource) return;
+  audioSource->Stop();
+  audioSource->clip = nullptr;
 }
 
 void VideoPlayer::Rewind() {
@@ -45,7 +43,9 @@ void VideoPlayer::Rewind() {
     mNextFrame = mStream->NextFrame();
   });
   if (!mNextFrame) mLooping = false;
-  if (audioSource) audioSource->PlaySamples(mSound.get().samples, VideoSound::kSampleRate);
+  if (!audioSource) return;
+  audioSource->clip = &mSoundTrack;
+  audioSource->Play();
 }
 
 void VideoPlayer::Update() {

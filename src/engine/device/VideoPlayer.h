@@ -1,7 +1,6 @@
 #pragma once
 
-#include <future>
-
+#include "engine/audio/AudioClip.h"
 #include "engine/device/VideoDecoder.h"
 #include "engine/scene/Behaviour.h"
 
@@ -15,12 +14,13 @@ class VideoPlayer final : public Behaviour {
   /// Opens the file on another thread. The frames take the size of `target`, unless that is empty.
   void Prepare(std::filesystem::path file, std::shared_ptr<Bitmap> target);
   /// Also true for a file that couldn't be opened, which then ends as soon as it is played.
-  bool IsPrepared() const;
+  bool IsPrepared() const { return mSoundTrack.Samples() != nullptr; }
   void Play(bool loop = false);
   void Stop();
   bool IsPlaying() const { return mPlaying; }
 
   void Update() override;
+  void OnDestroy() override { Stop(); }
 
   /// Plays the sound track, if set.
   Ref<AudioSource> audioSource;
@@ -32,7 +32,7 @@ class VideoPlayer final : public Behaviour {
 
   std::filesystem::path mFile;
   std::shared_ptr<Bitmap> mTarget;
-  std::shared_future<VideoSound> mSound;
+  AudioClip mSoundTrack;
   std::unique_ptr<VideoStream> mStream;
   std::optional<VideoFrame> mNextFrame;
   double mTime = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/SystemLoadingPopup.h"
+#include "services/analytics/TrackingManager.h"
 
 namespace zen::Quillon::UI {
 namespace {
@@ -49,7 +50,8 @@ void CanvasManager::Update() {
 void CanvasManager::HandleBackKey() {
   if (!Input::IsBackHeld() || !World::Current().HasFocus() || mLastBackeyTime >= Time::UnscaledNow()) return;
   mLastBackeyTime = Time::UnscaledNow() + kBackKeyRepeat;
-  if (BaseUIMenu* menu = GetCurrentMenu()) menu->Guard("HandleSafeChoice", [menu] { menu->HandleSafeChoice(); });
+  if (BaseUIMenu* menu = GetCurrentMenu())
+    menu->Guard("HandleSafeChoice", [menu] { menu->HandleSafeChoice(); });
 }
 
 BaseUIMenu* CanvasManager::Init(std::string dataPath, std::string_view defaultMenuIdentifier) {
@@ -80,7 +82,7 @@ bool CanvasManager::PopSelf(BaseUIMenu& menu, bool destroy) {
   if (opened.empty()) return true;
   if (std::erase(opened, &menu) == 0) return false;
   if (menu.UILayer() == eUILayer::Menu) {
-    // WIRE(TrackingManager): TrackingManager::I()->TrackMenuActiveTime(menu.UIIdentifier, menu.MenuActiveTime);
+    TrackingManager::I()->TrackMenuActiveTime(menu.UIIdentifier, menu.MenuActiveTime);
   }
   if (destroy) {
     Destroy(&menu.Self());
@@ -169,7 +171,8 @@ void CanvasManager::DestroyAllUICanDestroy() {
   for (auto& [identifier, cached] : I()->UICached) {
     std::erase_if(cached, [](BaseUIMenu* menu) {
       if (!menu) return true;
-      const bool doomed = menu->CanDestroy() && std::ranges::count(Opened(menu->UILayer()), menu, &Ref<BaseUIMenu>::Get) == 0;
+      const bool doomed =
+          menu->CanDestroy() && std::ranges::count(Opened(menu->UILayer()), menu, &Ref<BaseUIMenu>::Get) == 0;
       if (doomed) Destroy(&menu->Self());
       if (!doomed) Log::Info("[CanvasManager] Keeping {}", menu->UIIdentifier);
       return doomed;
@@ -181,11 +184,11 @@ Canvas* CanvasManager::UICanvas() { return I()->_UICanvas; }
 
 float CanvasManager::ScreenScale() { return I()->_UICanvas->Size().y / kReferenceHeight; }
 
-void CanvasManager::SetRenderCamera(Camera* camera) {
-  I()->_UICanvas->renderCamera = camera;
-}
+void CanvasManager::SetRenderCamera(Camera* camera) { I()->_UICanvas->renderCamera = camera; }
 
-void CanvasManager::SetAdsBannerSize(bool top, int height) { I()->ReserveBand(*I()->_UIRectTrans, top, height); }
+void CanvasManager::SetAdsBannerSize(bool top, int height) {
+  I()->ReserveBand(*I()->_UIRectTrans, top, height);
+}
 
 void CanvasManager::SetAdsBannerSize(bool top, int height, eUILayer layer) {
   I()->ReserveBand(Container(layer), top, height);

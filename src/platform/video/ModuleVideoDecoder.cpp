@@ -22,10 +22,11 @@ VideoDecoder& Decoder() {
 
 }  // namespace
 
-std::unique_ptr<VideoStream> ModuleVideoDecoder::Open(const std::filesystem::path& file, int width, int height) {
+std::unique_ptr<VideoStream> ModuleVideoDecoder::Open(const std::filesystem::path& file, int width,
+                                                      int height) {
   return Decoder().Open(file, width, height);
 }
 
-VideoSound ModuleVideoDecoder::ReadSound(const std::filesystem::path& file) { return Decoder().ReadSound(file); }
+Pcm ModuleVideoDecoder::ReadSound(const std::filesystem::path& file) { return Decoder().ReadSound(file); }
 
 }  // namespace zen

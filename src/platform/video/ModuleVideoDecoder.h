@@ -9,7 +9,7 @@ namespace zen {
 class ModuleVideoDecoder final : public VideoDecoder {
  public:
   std::unique_ptr<VideoStream> Open(const std::filesystem::path& file, int width, int height) override;
-  VideoSound ReadSound(const std::filesystem::path& file) override;
+  Pcm ReadSound(const std::filesystem::path& file) override;
 };
 
 }  // namespace zen

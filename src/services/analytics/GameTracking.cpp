@@ -4,8 +4,10 @@
 #include "data/GameData.h"
 #include "data/config/ConfigDataManager.h"
 #include "data/config/ConfigFighter.h"
+#include "data/config/ConfigStoryMode.h"
 #include "engine/device/Device.h"
 #include "fight/BattleManager.h"
+#include "menus/story/StoryModeMenuNew.h"
 #include "services/Settings.h"
 
 namespace zen {
@@ -29,8 +31,8 @@ std::string Difficulty() { return NameOf(GameData::I()->GetDifficulty(Mode())); 
 int PlayerFighter() { return GameManager::I()->P1FighterID[0]; }
 
 int Stage() {
-  // WIRE(StoryModeMenuNew): if (Mode() == GameMode::STORY && StoryModeMenuNew::CurrentMission) return its MissionID;
-  return -1;
+  const StoryModeMission* const mission = StoryModeMenuNew::CurrentMission;
+  return Mode() == GameMode::STORY && mission ? mission->MissionID : -1;
 }
 
 void TrackBattleActions(const BattleManager& battle) {
@@ -94,7 +96,8 @@ void GameTracking::TrackLoseMode() { TrackEndPlay("lose"); }
 
 void GameTracking::TrackExitMode() { TrackEndPlay("exit"); }
 
-void GameTracking::TrackUnlockFighter(int fighterID, FighterUnlockReason reason, const std::string& location) {
+void GameTracking::TrackUnlockFighter(int fighterID, FighterUnlockReason reason,
+                                      const std::string& location) {
   using enum FighterUnlockReason;
   EventParams parameters{{"Unlock_character_id", fighterID}, {"Unlock_way", NameOf(reason)}};
   const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(fighterID);
@@ -123,8 +126,9 @@ void GameTracking::TrackStoryModeLevelFirstPlayResult(int missionId, const std::
 }
 
 void GameTracking::TrackDailyReward(int day, std::string_view rewardType, int rewardNumber) {
-  Send("DAILY_REWARD",
-       {{"DailyReward_day", day}, {"DailyReward_reward", std::string(rewardType)}, {"DailyReward_detail", rewardNumber}});
+  Send("DAILY_REWARD", {{"DailyReward_day", day},
+                        {"DailyReward_reward", std::string(rewardType)},
+                        {"DailyReward_detail", rewardNumber}});
 }
 
 void GameTracking::TrackDailyMission(int id, int num) {
@@ -136,7 +140,8 @@ void GameTracking::TrackGameSession() {
   Send("game_session", {{"num", GameData::I()->GetCurrentSessionNumber()}});
 }
 
-void GameTracking::TrackCasino(std::string_view spinType, int num, std::string_view rewardType, int rewardNumber) {
+void GameTracking::TrackCasino(std::string_view spinType, int num, std::string_view rewardType,
+                               int rewardNumber) {
   Send("CASINO", {{"Casino_times_in_day", num},
                   {"Casino_type", std::string(spinType)},
                   {"Casino_reward", std::string(rewardType)},
@@ -163,19 +168,22 @@ std::string GameTracking::AttributionKey() const { return Settings::Current().at
 
 std::string GameTracking::AttributionAppId() const { return Device::Current().Info().appIdentifier; }
 
-void GameTracking::TrackMenuActiveTime(const std::string& menuName, float time, EventParams additionalParams) {
+void GameTracking::TrackMenuActiveTime(const std::string& menuName, float time,
+                                       EventParams additionalParams) {
   const std::string name = menuName == "BattleMenu" ? "in_game_menu" : menuName;
   TrackingManager::TrackMenuActiveTime(name, time, std::move(additionalParams));
 }
 
 void GameTracking::TrackEarnVirtualCurrency(const std::string& type, int amount, const std::string& reason,
                                             EventParams additionalParams) {
-  TrackingManager::TrackEarnVirtualCurrency(type, amount, reason, WithStoryLevel(std::move(additionalParams)));
+  TrackingManager::TrackEarnVirtualCurrency(type, amount, reason,
+                                            WithStoryLevel(std::move(additionalParams)));
 }
 
 void GameTracking::TrackSpendVirtualCurrency(const std::string& type, int amount, const std::string& reason,
                                              EventParams additionalParams) {
-  TrackingManager::TrackSpendVirtualCurrency(type, amount, reason, WithStoryLevel(std::move(additionalParams)));
+  TrackingManager::TrackSpendVirtualCurrency(type, amount, reason,
+                                             WithStoryLevel(std::move(additionalParams)));
 }
 
 }  // namespace zen

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "framework/Utility.h"
 #include "framework/popups/MessagePopup.h"
+#include "menus/main/MainMenu.h"
 
 namespace zen {
 namespace {
@@ -96,9 +97,11 @@ void GameRemoteConfig::UpdateCharacterPrice(const std::string& priceData) {
     const std::optional<int> id = ParseInteger(pieces[i]);
     const std::optional<int> price = ParseInteger(pieces[i + 1]);
     if (!id || !price || *price < 0) {
-      return Log::Warning("char_price ends at '{:.20};{:.20}', which is no id and price", pieces[i], pieces[i + 1]);
+      return Log::Warning("char_price ends at '{:.20};{:.20}', which is no id and price", pieces[i],
+                          pieces[i + 1]);
     }
-    if (ConfigFighterRecord* fighter = ConfigDataManager::configFighter->GetRecord(*id)) fighter->unlock_price = *price;
+    if (ConfigFighterRecord* fighter = ConfigDataManager::configFighter->GetRecord(*id))
+      fighter->unlock_price = *price;
   }
 }
 
@@ -110,10 +113,11 @@ int GameRemoteConfig::GetPrebattleAdsRate() const {
 }
 
 Routine GameRemoteConfig::CRNewVersionPopup() {
-  // WIRE(MainMenu): while (!MainMenu::HasVisitMainMenu) co_await NextFrame();
+  while (!MainMenu::HasVisitMainMenu()) co_await NextFrame();
   co_await Wait(1);
-  MessagePopup::Show("New Version",
-                     "There is newer version on the app store. You should update to get the newest features!");
+  MessagePopup::Show(
+      "New Version",
+      "There is newer version on the app store. You should update to get the newest features!");
 }
 
 }  // namespace zen

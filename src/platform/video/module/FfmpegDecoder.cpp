@@ -14,9 +14,10 @@ extern "C" {
 namespace zen {
 namespace {
 
+constexpr int kSampleRate = 32000;
 // The files come from a server, so they get no say in how much memory is taken.
 constexpr std::int64_t kMaxPixels = 4096 * 2304;
-constexpr std::size_t kMaxSamples = std::size_t{VideoSound::kSampleRate} * 300;
+constexpr std::size_t kMaxSamples = std::size_t{kSampleRate} * 300;
 
 template <class T, void (*Free)(T**)>
 struct Deleter {
@@ -55,7 +56,8 @@ class Track {
       const int received = avcodec_receive_frame(mCodec.get(), mFrame.get());
       if (received != AVERROR(EAGAIN)) return received == 0 ? mFrame.get() : nullptr;
       const bool ended = av_read_frame(mFormat.get(), mPacket.get()) < 0;
-      if (ended || mPacket->stream_index == mIndex) avcodec_send_packet(mCodec.get(), ended ? nullptr : mPacket.get());
+      if (ended || mPacket->stream_index == mIndex)
+        avcodec_send_packet(mCodec.get(), ended ? nullptr : mPacket.get());
       av_packet_unref(mPacket.get());
     }
     return nullptr;
@@ -85,8 +87,8 @@ class FfmpegStream final : public VideoStream {
     const int width = mWidth > 0 ? mWidth : frame->width;
     const int height = mHeight > 0 ? mHeight : frame->height;
     mScaler.reset(sws_getCachedContext(mScaler.release(), frame->width, frame->height,
-                                       static_cast<AVPixelFormat>(frame->format), width, height, AV_PIX_FMT_RGBA,
-                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                       static_cast<AVPixelFormat>(frame->format), width, height,
+                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     // The scaler writes in whole vectors, so it gets a frame with the library's own padding.
     const Owned<AVFrame, av_frame_free> scaled(av_frame_alloc());
     if (!mScaler || sws_scale_frame(mScaler.get(), scaled.get(), frame) < 0) return std::nullopt;
@@ -99,7 +101,9 @@ class FfmpegStream final : public VideoStream {
     for (int y = 0; y < rgba.height; ++y) {
       const std::uint8_t* source = rgba.data[0] + std::ptrdiff_t{y} * rgba.linesize[0];
       for (int x = 0; x < rgba.width; ++x, source += 4) {
-        const auto channel = [source](int i) { return static_cast<std::uint8_t>(source[i] * source[3] / 255); };
+        const auto channel = [source](int i) {
+          return static_cast<std::uint8_t>(source[i] * source[3] / 255);
+        };
         bitmap.At(x, y) = {channel(0), channel(1), channel(2), source[3]};
       }
     }
@@ -120,15 +124,16 @@ class FfmpegDecoder final : public VideoDecoder {
     return std::make_unique<FfmpegStream>(file, width, height);
   }
 
-  VideoSound ReadSound(const std::filesystem::path& file) override {
+  Pcm ReadSound(const std::filesystem::path& file) override {
     Track track(file, AVMEDIA_TYPE_AUDIO);
     const Owned<SwrContext, swr_free> resampler(swr_alloc());
-    VideoSound sound;
-    for (const AVFrame* frame = track.Next(); frame && sound.samples.size() < kMaxSamples; frame = track.Next()) {
+    Pcm sound{.sampleRate = kSampleRate};
+    for (const AVFrame* frame = track.Next(); frame && sound.samples.size() < kMaxSamples;
+         frame = track.Next()) {
       const Owned<AVFrame, av_frame_free> mono(av_frame_alloc());
       av_channel_layout_default(&mono->ch_layout, 1);
       mono->format = AV_SAMPLE_FMT_S16;
-      mono->sample_rate = VideoSound::kSampleRate;
+      mono->sample_rate = kSampleRate;
       if (swr_convert_frame(resampler.get(), mono.get(), frame) < 0) break;
       const auto* const samples = reinterpret_cast<const std::int16_t*>(mono->data[0]);
       sound.samples.insert(sound.samples.end(), samples, samples + mono->nb_samples);
