@@ -9,8 +9,15 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Files that hold records, which the tests of their own classes read. Every other file is a template.
-constexpr std::string_view kRecords[] = {"layers",     "settings", "DataTable/",
-                                         "skeletons/", "skins/",   "sounds/"};
+constexpr std::string_view kRecords[] = {"layers",
+                                         "settings",
+                                         "FrameworkGlobalConfig",
+                                         "Audio/FighterSounds",
+                                         "CharacterInfo/",
+                                         "DataTable/",
+                                         "skeletons/",
+                                         "skins/",
+                                         "sounds/"};
 
 class ShippedAssetsTest : public WorldTest {
  protected:
