@@ -1,0 +1,46 @@
+#include "engine/anim/Skin.h"
+
+namespace zen {
+namespace {
+
+constexpr Color kShadow = Color::Rgb(0x2a1655);
+constexpr float kShadowShare = 0.38F;
+
+Palette WithShades(const Palette& palette) {
+  Palette shaded = palette;
+  for (const auto& [name, color] : palette)
+    shaded.emplace(name + "-shade", Lerp(color, kShadow, kShadowShare));
+  return shaded;
+}
+
+}  // namespace
+
+const Skin* Skin::Find(std::string_view name) {
+  return Assets::Cached<Skin>(name, [name]() -> std::shared_ptr<Skin> {
+    const std::string path = fmt::format("skins/{}", name);
+    const std::optional<Data> source = Assets::Exists(path) ? Assets::Parse(path) : std::nullopt;
+    if (!source) return nullptr;
+    auto skin = std::make_shared<Skin>();
+    Reader reader;
+    ReadValue(*skin, *source, reader);
+    reader.LogProblems();
+    skin->name = name;
+    skin->palette = WithShades(skin->palette);
+    for (auto& [piece, sprite] : skin->pieces) {
+      if (sprite) sprite = sprite->WithPalette(skin->palette);
+    }
+    return skin;
+  });
+}
+
+const Skin* Skin::Load(std::string_view name) {
+  const Skin* const skin = Find(name);
+  if (!skin) Log::Error("skins/{}.yaml: no such skin", name);
+  return skin;
+}
+
+void Skin::Describe(Fields& fields) {
+  fields("palette", palette)("energy", energy)("pieces", pieces)("scale", scale)("mounts", mounts);
+}
+
+}  // namespace zen
