@@ -11,6 +11,7 @@ namespace zen {
 class Button;
 class Image;
 class Label;
+class Portrait;
 
 /// Asks whether to watch a video for a reward; the opener's own callback requests that video.
 /// Parameters: title, text, the action for No, the action for Yes.
@@ -38,7 +39,7 @@ class AdsMessagePopup final : public BaseUIMenu {
   Ref<Label> ContentText;
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;
-  Ref<Image> FighterImage;
+  Ref<Portrait> FighterImage;
   Ref<Object> CurrencyRows;
   // The plain reward, then the doubled one.
   std::array<Ref<Image>, 2> RewardImage;

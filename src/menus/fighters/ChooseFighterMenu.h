@@ -1,22 +1,20 @@
 #pragma once
 
-#include <array>
-#include <map>
 #include <vector>
 
-#include "data/GameEnums.h"
 #include "framework/ui/BaseUIMenu.h"
 
 namespace zen {
 
+class BoosterShelf;
 class Button;
 class CharacterBackGroundColor;
 class FighterChooseAvatar;
-class Image;
+class FighterPriceRow;
 class Label;
 class OnScreenAnimation;
+class Portrait;
 class ScrollView;
-class Sprite;
 struct ConfigFighterRecord;
 
 /// The roster, with a preview of one fighter and the way to take it into the fight or to unlock it.
@@ -33,28 +31,17 @@ class ChooseFighterMenu final : public BaseUIMenu {
   void HandleSafeChoice() override;
 
  private:
-  static constexpr std::size_t kBoosterTypes = 3;
-
   void BindCells();
   void SortRoster();
+  FighterChooseAvatar& CellOf(int id) const;
+  /// An unknown id gives the first owned fighter.
   void FocusId(int id);
-  int FirstOwnedId() const;
   void ShowPreview(const ConfigFighterRecord& fighter);
-  const ConfigFighterRecord& Focused() const;
   void Refresh();
   void UpdateSelectButton();
-  void UpdateBuyButton();
   Routine CRUpdateTrialCooldown();
-
-  void OnBuyButtonClicked();
-  void UnlockByVideo();
   void OnFreeTryClicked();
   void GoFight();
-  void OnBack();
-
-  void OnBoosterClicked(BoosterType type);
-  void UpdateUIBoosterSoon();
-  void UpdateUIBooster();
 
   /// In the fighter table's order, whatever order they are shown in.
   std::vector<Ref<FighterChooseAvatar>> Fighter;
@@ -64,24 +51,18 @@ class ChooseFighterMenu final : public BaseUIMenu {
   Ref<Button> FreeTry_FightButton;
   Ref<Button> BackButton;
   Ref<Label> TrialCooldownText;
-  Ref<Object> BuyRow;
-  std::map<CurrencyType, Ref<Button>> BuyButton;
-  std::map<CurrencyType, Ref<Label>> PriceText;
-  Ref<Object> P1;
-  Ref<Image> BigAvatar;
+  Ref<FighterPriceRow> BuyRow;
+  Ref<BoosterShelf> Boosters;
+  Ref<Portrait> BigAvatar;
   Ref<Label> NameText;
   Ref<OnScreenAnimation> animation;
   Ref<Label> StateHpText;
   Ref<Label> StateDmgText;
   Ref<Label> StateKiText;
-  Ref<Object> BoosterPanel;
-  std::array<Ref<Label>, kBoosterTypes> BoosterRemainText;
-  std::array<Ref<Label>, kBoosterTypes> BoosterButtonText;
-  std::array<Ref<Button>, kBoosterTypes> BoosterUseButton;
-  /// None held, switched on, held.
-  std::array<const Sprite*, 3> boosterStatusSprite{};
   Ref<CharacterBackGroundColor> colorManager;
 
+  /// The cells in use: owned fighters, then locked ones.
+  std::vector<Ref<FighterChooseAvatar>> mDisplayOrder;
   int mSelectedId = -1;
   bool mFreeTryAvailable = false;
 };

@@ -9,6 +9,7 @@ namespace zen {
 
 class Button;
 class Image;
+class Portrait;
 struct ConfigFighterRecord;
 
 /// One cell of the roster.
@@ -30,7 +31,7 @@ class FighterChooseAvatar final : public BaseUIComp {
 
  private:
   Ref<Image> Ground;
-  Ref<Image> FighterAvatar;
+  Ref<Portrait> FighterAvatar;
   Ref<Object> TrialImage;
   std::map<CurrencyType, Ref<Object>> CharacterStatus;
   Ref<Object> OwnedStatus;

@@ -9,6 +9,7 @@
 namespace zen {
 
 class Button;
+class OnScreenAnimation;
 
 /// The hub. Its promo button offers whichever free reward is most urgent.
 class MainMenu final : public BaseUIMenu {
@@ -45,6 +46,7 @@ class MainMenu final : public BaseUIMenu {
 
   static bool IsOffered(PromoBonusType promoType);
   static std::optional<PromoBonusType> ChoosePromo();
+  static void StartDueTutorial();
   void OnPromoBonusClicked();
   void OpenShop(const InitParams& params);
 
@@ -61,7 +63,10 @@ class MainMenu final : public BaseUIMenu {
   Ref<Button> PromoBonusButton;
   /// By `PromoBonusType`.
   std::vector<Ref<Object>> PromoTypeImage;
+  /// A rival behind the hero, if the remote configuration asks for one.
   Ref<Object> FightImage;
+  /// The fighter last taken into a fight.
+  Ref<OnScreenAnimation> Hero;
 
   PromoBonusType mCurrentBonusPromoType = PromoBonusType::DailyReward;
 };

@@ -8,7 +8,9 @@ namespace zen {
 
 class Image;
 class Label;
+class Portrait;
 class Sprite;
+struct ConfigFighterRecord;
 struct StoryModeMission;
 
 /// One stage's node on the story map. The same six serve every page.
@@ -26,7 +28,7 @@ class StoryModeLevelItem final : public BaseUIComp {
   void Awake() override;
 
   /// `champion` is the name that a boss stage goes by.
-  void Show(const StoryModeMission& stage, std::string_view champion);
+  void Show(const StoryModeMission& stage, const ConfigFighterRecord& opponent, std::string_view champion);
   /// Rises into place from below the screen.
   void Enter(float delay);
 
@@ -48,7 +50,7 @@ class StoryModeLevelItem final : public BaseUIComp {
   LevelItemTheme NormalTheme;
   LevelItemTheme SelectedTheme;
   Ref<Image> ImgBackground;
-  Ref<Image> ImgCharacter;
+  Ref<Portrait> ImgCharacter;
   Ref<Image> ImgOver;
   Ref<Image> ImgBorderOuter1;
   Ref<Image> ImgBorderOuter2;

@@ -10,6 +10,7 @@ namespace zen {
 class Button;
 class Image;
 class Label;
+class Portrait;
 class StoreModeDotsManager;
 class StoryModeLevelItem;
 struct StoryModeMission;
@@ -48,7 +49,7 @@ class StoryModeMenuNew final : public BaseUIMenu {
   using PerSlot = std::array<Ref<T>, kBonusSlots>;
 
   void TurnPage(int step);
-  void ShowBonusSlot(std::size_t slot, std::size_t bonus, bool claimed);
+  void ShowBonusSlot(int slot, int bonus, bool claimed);
 
   Ref<StoreModeDotsManager> DotsManager;
   std::vector<Ref<StoryModeLevelItem>> Items;
@@ -60,13 +61,13 @@ class StoryModeMenuNew final : public BaseUIMenu {
   /// Holds the two below, and their caption.
   Ref<Object> RewardLine;
   Ref<Label> currentMissionRewardText;
-  /// By `RewardType`.
-  std::array<Ref<Image>, 3> mapRewardImages;
+  /// By `RewardType`; the last is a portrait.
+  std::array<Ref<Object>, 3> mapRewardImages;
   Ref<Button> BackButton;
   Ref<Button> NextButton;
   Ref<Image> BonusProgressFill;
   PerSlot<Image> BonusRewardImage;
-  PerSlot<Image> BonusRewardCharImage;
+  PerSlot<Portrait> BonusRewardCharImage;
   PerSlot<Object> BonusRewardClaimed;
   PerSlot<Label> BonusRewardRequirement;
   PerSlot<Label> BonusRewardAmount;

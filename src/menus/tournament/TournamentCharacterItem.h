@@ -8,6 +8,7 @@ namespace zen {
 
 class Image;
 class Label;
+class Portrait;
 
 /// One entrant of the bracket, with its path to the cup. That path is `StartLine` and the images above it in
 /// the hierarchy; a match is decided wherever one of them has a child named "MatchStatusIcon".
@@ -33,13 +34,12 @@ class TournamentCharacterItem final : public BaseUIComp {
 
   Ref<Image> ItemBG;
   Ref<Image> AvatarBackground;
-  Ref<Image> FighterAvatar;
+  Ref<Portrait> FighterAvatar;
   Ref<Object> LostImage;
   Ref<Object> PlayerMark;
   Ref<Label> FighterName;
   Ref<Object> StartLine;
 
-  int mCharacterId = -1;
   std::vector<Segment> mLinkLine;
 };
 

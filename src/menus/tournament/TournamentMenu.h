@@ -8,6 +8,7 @@ namespace zen {
 
 class Button;
 class Image;
+class Portrait;
 class TournamentCharacterItem;
 
 /// The bracket of the running tournament.
@@ -32,7 +33,7 @@ class TournamentMenu final : public BaseUIMenu {
   Ref<Button> QuitButton;
   Ref<Image> GoldCup;
   Ref<Image> ChampionBackgroundAvatar;
-  Ref<Image> ChampionAvatar;
+  Ref<Portrait> ChampionAvatar;
 };
 
 }  // namespace zen

@@ -1,0 +1,19 @@
+#include "menus/MenuActions.h"
+
+#include "engine/ui/Button.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace zen {
+
+void BindButton(Button& button, MenuSoundIndex sound, Action action) {
+  button.onClick.Subscribe(&button, [sound, action = std::move(action)] {
+    AudioManager::I()->PlaySound(sound);
+    action();
+  });
+}
+
+void MoveOn(BaseUIMenu& from, std::string_view to) {
+  if (CanvasManager::Push(to)) from.Pop();
+}
+
+}  // namespace zen

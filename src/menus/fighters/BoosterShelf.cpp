@@ -1,0 +1,75 @@
+#include "menus/fighters/BoosterShelf.h"
+
+#include "data/GameData.h"
+#include "data/GlobalInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "menus/MenuActions.h"
+#include "menus/ads/RewardedVideo.h"
+
+namespace zen {
+namespace {
+
+constexpr int kBoostersPerVideo = 3;
+constexpr float kRedrawDelay = 0.1F;
+
+enum class Status { NoneHeld, Enabled, Held };
+
+Status StatusOf(BoosterType type) {
+  if (GameData::I()->IsBoosterEnabled(type)) return Status::Enabled;
+  return GameData::I()->HasBooster(type) ? Status::Held : Status::NoneHeld;
+}
+
+std::string LabelFor(Status status) {
+  if (status == Status::NoneHeld) return fmt::format("+{}", kBoostersPerVideo);
+  return status == Status::Enabled ? "Enabled" : "Use";
+}
+
+}  // namespace
+
+ZEN_REGISTER(BoosterShelf);
+
+void BoosterShelf::Describe(Fields& fields) {
+  fields("BoosterRemainText", BoosterRemainText)("BoosterButtonText", BoosterButtonText);
+  fields("BoosterVideoIcon", BoosterVideoIcon)("BoosterUseButton", BoosterUseButton);
+  fields("boosterStatusSprite", boosterStatusSprite);
+}
+
+void BoosterShelf::Awake() {
+  for (std::size_t i = 0; i < kBoosterCount; ++i) {
+    BindButton(*BoosterUseButton[i], MenuSoundIndex::CLICK, [this, i] { OnBoosterClicked(static_cast<BoosterType>(i)); });
+  }
+}
+
+void BoosterShelf::OnBoosterClicked(BoosterType type) {
+  const auto redrawSoon = [this] { Invoke(kRedrawDelay, [this] { UpdateUIBooster(); }); };
+  // Until the redraw, a booster that is already on can still be tapped, which must not cost a video.
+  if (StatusOf(type) != Status::NoneHeld) {
+    GameData::I()->UseBooster(type);
+    return redrawSoon();
+  }
+  const std::string location = fmt::format("{}_Booster", GlobalInfo::UIMenuChooseFighter);
+  RewardedVideo::Request(location, fmt::format("booster_{}", EnumName(type)), [=](bool completed) {
+    if (completed) {
+      GameData::I()->GainBooster(type, kBoostersPerVideo);
+      GameData::I()->UseBooster(type);
+    }
+    redrawSoon();
+  });
+}
+
+void BoosterShelf::UpdateUIBooster() {
+  const GameData& data = *GameData::I();
+  for (std::size_t i = 0; i < kBoosterCount; ++i) {
+    const auto type = static_cast<BoosterType>(i);
+    const Status status = StatusOf(type);
+    BoosterRemainText[i]->SetText(data.IsPermanentBooster(type) ? "" : fmt::format("Remain:{}", data.GetBoosterNum(type)));
+    BoosterButtonText[i]->SetText(LabelFor(status));
+    BoosterVideoIcon[i]->SetActive(status == Status::NoneHeld);
+    BoosterUseButton[i]->interactable = status != Status::Enabled;
+    BoosterUseButton[i]->Self().Get<Image>()->sprite = boosterStatusSprite[IndexOf(status)];
+  }
+}
+
+}  // namespace zen

@@ -1,0 +1,155 @@
+#include "menus/main/MainMenu.h"
+
+#include "data/DailyTaskManager.h"
+#include "data/GameData.h"
+#include "data/GlobalInfo.h"
+#include "data/config/ConfigDataManager.h"
+#include "engine/ui/Button.h"
+#include "framework/popups/MessagePopup.h"
+#include "framework/ui/CanvasManager.h"
+#include "menus/MenuActions.h"
+#include "menus/fighters/OnScreenAnimation.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/GameTracking.h"
+#include "services/remote/GameRemoteConfig.h"
+
+namespace zen {
+namespace {
+
+/// A fighter who costs fewer videos than this is worth offering.
+constexpr int kCheapVideoPrice = 3;
+
+const ConfigFighterRecord& LastFighter() {
+  ConfigFighter& table = *ConfigDataManager::configFighter;
+  const ConfigFighterRecord* const last = table.GetRecord(GameData::I()->LastSelectFighter().at(0));
+  return last ? *last : table.records.at(0);
+}
+
+void BindToOpen(Button& button, const char* screen) {
+  BindButton(button, MenuSoundIndex::CLICK, [screen] { CanvasManager::Push(screen); });
+}
+
+}  // namespace
+
+ZEN_REGISTER(MainMenu);
+
+void MainMenu::SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status) {
+  sCurrentBonusStatus.at(IndexOf(promoType)) = status;
+}
+
+bool MainMenu::IsOffered(PromoBonusType promoType) { return sCurrentBonusStatus.at(IndexOf(promoType)); }
+
+int MainMenu::HasPromoFreeChar() {
+  for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighter->records) {
+    const bool cheap = fighter.price_type == CurrencyType::ADS && fighter.unlock_price < kCheapVideoPrice;
+    if (cheap && !GameData::I()->IsUnlockedFighter(fighter.id)) return fighter.id;
+  }
+  SetCurrentBonusPromoStatus(PromoBonusType::AdsCharacter, false);
+  return -1;
+}
+
+void MainMenu::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields("StartButton", StartButton)("ShopButton", ShopButton)("CharacterButton", CharacterButton);
+  fields("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
+  fields("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
+  fields("PromoTypeImage", PromoTypeImage)("FightImage", FightImage)("Hero", Hero);
+}
+
+void MainMenu::Awake() {
+  BindButton(*StartButton, MenuSoundIndex::CLICK, [this] { MoveOn(*this, GlobalInfo::UIMenuGameMode); });
+  BindButton(*ShopButton, MenuSoundIndex::CLICK, [this] { OpenShop({}); });
+  BindButton(*PromoBonusButton, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); });
+  BindToOpen(*DailyTask, GlobalInfo::UIPopupDailyTask);
+  BindToOpen(*CasinoButton, GlobalInfo::UIMenuCasino);
+  BindToOpen(*CharacterButton, GlobalInfo::UIMenuCharacterUpgrade);
+  BindToOpen(*SettingButton, GlobalInfo::UIPopupSetting);
+}
+
+void MainMenu::OnEnable() {
+  DailyTaskManager::EventDailyRewardUpdated.Subscribe(this, &MainMenu::UpdatePromoBonus);
+  GameData::EventOnAdsGiftClaimed.Subscribe(this, &MainMenu::UpdatePromoBonus);
+  GameData::EventOnCharacterUnlocked.Subscribe(this, &MainMenu::UpdatePromoBonus);
+  if (!std::exchange(sHasVisitMainMenu, true)) GameTracking::TrackGameSession();
+}
+
+void MainMenu::OnDisable() {
+  DailyTaskManager::EventDailyRewardUpdated.Unsubscribe(this);
+  GameData::EventOnAdsGiftClaimed.Unsubscribe(this);
+  GameData::EventOnCharacterUnlocked.Unsubscribe(this);
+}
+
+void MainMenu::Update() {
+  if (CanvasManager::GetCurrentMenu(eUILayer::Popup) == this) StartDueTutorial();
+}
+
+void MainMenu::StartDueTutorial() {
+  // WIRE(TutorialManager): return if GameData::I()->IsDoneTutorial(), OnTutorial, or Stage1 isn't completed; else StartUITutorial for the first of Reward, Casino that isn't completed
+}
+
+void MainMenu::Init(const InitParams& /*params*/) {
+  UpdatePromoBonus();
+  FightImage->SetActive(GameRemoteConfig::I()->ShowCharacterInMainMenu());
+  Hero->SetSkin(LastFighter().skinName);
+}
+
+void MainMenu::HandleSafeChoice() {
+  MessagePopup::Ask("Quit Game", "Do you want to exit game?", nullptr, [] { World::Current().RequestQuit(); });
+}
+
+std::optional<MainMenu::PromoBonusType> MainMenu::ChoosePromo() {
+  using enum PromoBonusType;
+  const GameData& data = *GameData::I();
+  const DateTime now = Utility::GetCurrentTime();
+  if (DailyTaskManager::I()->HasDailyReward()) return DailyReward;
+  if (data.NextFreeZenieTime() <= now) return FreeCoin;
+  if (data.NextFreeDiamondTime() <= now) return FreeDiamond;
+  const bool hasVideo = AdsManager::I()->IsRewardAvailable();
+  if (hasVideo && IsOffered(AdsDiamond)) return AdsDiamond;
+  if (IsOffered(AdsCharacter) && HasPromoFreeChar() >= 0) return AdsCharacter;
+  if (data.CanClaimAdsGift()) return AdsGift;
+  if (hasVideo) return AdsDiamond;
+  return std::nullopt;
+}
+
+void MainMenu::UpdatePromoBonus() {
+  const std::optional<PromoBonusType> promo = ChoosePromo();
+  PromoBonusArea->SetActive(promo.has_value());
+  if (!promo) return;
+  mCurrentBonusPromoType = *promo;
+  for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) PromoTypeImage[i]->SetActive(i == IndexOf(*promo));
+}
+
+void MainMenu::OnPromoBonusClicked() {
+  switch (mCurrentBonusPromoType) {
+    case PromoBonusType::DailyReward:
+      CanvasManager::Push(GlobalInfo::UIPopupDailyGift);
+      break;
+    case PromoBonusType::FreeCoin:
+      // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, 0.F});
+      break;
+    case PromoBonusType::FreeDiamond:
+      // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, kDiamondShelf}); with kDiamondShelf = 0.65F
+      break;
+    case PromoBonusType::AdsDiamond:
+      CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond);
+      break;
+    case PromoBonusType::AdsCharacter:
+      if (const int id = HasPromoFreeChar(); id >= 0) CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {id});
+      break;
+    case PromoBonusType::AdsGift:
+      CanvasManager::Push(GlobalInfo::UIPopupAdsGift);
+      break;
+    case PromoBonusType::NUM:
+      break;
+  }
+  UpdatePromoBonus();
+}
+
+void MainMenu::OpenShop(const InitParams& params) {
+  if (!CanvasManager::Push(GlobalInfo::UIMenuShop, params)) return;
+  // WIRE(ShopMenu): SetBackMenu(GlobalInfo::UIMenuMain) on the pushed shop
+  Pop();
+}
+
+}  // namespace zen
