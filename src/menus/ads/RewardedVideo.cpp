@@ -3,6 +3,7 @@
 #include "framework/popups/MessagePopup.h"
 #include "menus/ads/AdsMessagePopup.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/GameTracking.h"
 
 namespace zen::RewardedVideo {
 
@@ -28,7 +29,8 @@ void OfferDouble(const std::string& location, RewardType type, int amount,
                  const std::function<void(int multiplier)>& claim, const Action& onNoVideo) {
   const auto watch = [=] {
     const auto onEnded = [claim](bool completed) { claim(completed ? 2 : 1); };
-    if (!Request(location, fmt::format("x2_{}", EnumName(type)), onEnded)) RunIfSet(onNoVideo);
+    const std::string item = fmt::format("{}{}", GameTracking::kItemDouble, EnumName(type));
+    if (!Request(location, item, onEnded)) RunIfSet(onNoVideo);
   };
   const auto decline = [claim] { claim(1); };
   AdsMessagePopup::Offer(AdsMessagePopup::kDoubleRewardText, type, amount, decline, watch);

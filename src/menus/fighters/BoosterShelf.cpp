@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "menus/MenuActions.h"
 #include "menus/ads/RewardedVideo.h"
+#include "services/analytics/GameTracking.h"
 
 namespace zen {
 namespace {
@@ -50,7 +51,7 @@ void BoosterShelf::OnBoosterClicked(BoosterType type) {
     return redrawSoon();
   }
   const std::string location = fmt::format("{}_Booster", GlobalInfo::UIMenuChooseFighter);
-  RewardedVideo::Request(location, fmt::format("booster_{}", EnumName(type)), [=](bool completed) {
+  RewardedVideo::Request(location, fmt::format("{}{}", GameTracking::kItemBooster, EnumName(type)), [=](bool completed) {
     if (completed) {
       GameData::I()->GainBooster(type, kBoostersPerVideo);
       GameData::I()->UseBooster(type);

@@ -1,6 +1,5 @@
 #include "menus/fighters/ChooseFighterMenu.h"
 
-#include "battle/hud/BattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
@@ -8,7 +7,6 @@
 #include "data/TournamentManager.h"
 #include "data/config/ConfigDataManager.h"
 #include "data/config/ConfigStoryMode.h"
-#include "engine/anim/Portrait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -47,7 +45,7 @@ void ChooseFighterMenu::Describe(Fields& fields) {
   fields("FightButton", FightButton)("FightButtonText", FightButtonText);
   fields("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
   fields("BuyRow", BuyRow)("Boosters", Boosters);
-  fields("BigAvatar", BigAvatar)("NameText", NameText)("animation", animation)("colorManager", colorManager);
+  fields("NameText", NameText)("animation", animation)("colorManager", colorManager);
   fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
@@ -67,7 +65,7 @@ void ChooseFighterMenu::OnEnable() {
     Roster->Reveal(CellOf(mSelectedId).Self());
   });
   StartRoutine(CRUpdateTrialCooldown());
-  if (const auto* hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
+  // WIRE(BattleMenu): if (const auto* hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
 }
 
 void ChooseFighterMenu::OnDisable() { GameData::EventOnCharacterUnlocked.Unsubscribe(this); }
@@ -124,7 +122,6 @@ void ChooseFighterMenu::FocusId(int id) {
 }
 
 void ChooseFighterMenu::ShowPreview(const ConfigFighterRecord& fighter) {
-  BigAvatar->SetSkin(fighter.avatar_full);
   animation->SetSkin(fighter.skinName);
   NameText->SetText(fighter.name);
   StateHpText->SetNumber(fighter.ConfigHp);
@@ -169,7 +166,7 @@ void ChooseFighterMenu::OnFreeTryClicked() {
     FocusId(id);
     GoFight();
   };
-  if (RewardedVideo::Request(UIIdentifier, fmt::format("trial_{}", mSelectedId), onEnded)) {
+  if (RewardedVideo::Request(UIIdentifier, fmt::format("{}{}", GameTracking::kItemTrial, mSelectedId), onEnded)) {
     GameTracking::TrackTrialChar(mSelectedId);
   }
 }

@@ -13,7 +13,6 @@ class FighterChooseAvatar;
 class FighterPriceRow;
 class Label;
 class OnScreenAnimation;
-class Portrait;
 class ScrollView;
 struct ConfigFighterRecord;
 
@@ -53,7 +52,6 @@ class ChooseFighterMenu final : public BaseUIMenu {
   Ref<Label> TrialCooldownText;
   Ref<FighterPriceRow> BuyRow;
   Ref<BoosterShelf> Boosters;
-  Ref<Portrait> BigAvatar;
   Ref<Label> NameText;
   Ref<OnScreenAnimation> animation;
   Ref<Label> StateHpText;

@@ -9,6 +9,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 #include "menus/ads/RewardedVideo.h"
+#include "services/analytics/GameTracking.h"
 
 namespace zen {
 namespace {
@@ -99,7 +100,8 @@ void FighterPriceRow::OnBuyButtonClicked() {
 void FighterPriceRow::UnlockByVideo() {
   if (!RewardedVideo::CheckAvailable(kLocation)) return;
   const int id = mFighter->id;
-  RewardedVideo::Show(GlobalInfo::UIPopupBuyFighter, fmt::format("hero_{}", id), [this, id](bool completed) {
+  const std::string item = fmt::format("{}{}", GameTracking::kItemHero, id);
+  RewardedVideo::Show(GlobalInfo::UIPopupBuyFighter, item, [this, id](bool completed) {
     if (completed && GameData::I()->AddAdsUnlockProgress(id, kLocation)) Welcome(id);
     UpdateBuyButton();
   });

@@ -1,0 +1,14 @@
+#include "menus/fighters/OnScreenAnimation.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+
+namespace zen {
+
+ZEN_REGISTER(OnScreenAnimation);
+
+void OnScreenAnimation::SetSkin(std::string_view skin) {
+  animation->SetSkin(skin);
+  animation->ResetPose();
+}
+
+}  // namespace zen
