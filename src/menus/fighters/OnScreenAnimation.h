@@ -11,7 +11,7 @@ class SkeletonAnimation;
 /// A live puppet on a menu.
 class OnScreenAnimation final : public Behaviour {
  public:
-  void Describe(Fields& fields) override { fields("animation", animation); }
+  void Describe(Fields& fields) override;
 
   /// Shows at once, in the middle of whatever plays.
   void SetSkin(std::string_view skin);
