@@ -4,7 +4,7 @@
 
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
-#include "framework/ui/CanvasManager.h"
+#include "framework/popups/RewardPopup.h"
 #include "services/analytics/GameTracking.h"
 #include "services/analytics/TrackingManager.h"
 
@@ -88,7 +88,7 @@ void GameData::ClaimReward(RewardType rewardType, int amount, const std::string&
     case RewardType::CUSTOM: break;
     default: Log::Error("Unsupport reward"); reveal = hasPopup;
   }
-  if (reveal && CanvasManager::Push(GlobalInfo::UIPopupReward, {rewardType, amount, callback})) return;
+  if (reveal && RewardPopup::Show(rewardType, amount, callback)) return;
   RunIfSet(std::move(callback));
 }
 
