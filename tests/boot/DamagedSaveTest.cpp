@@ -93,8 +93,10 @@ TEST_F(DamagedSaveTest, WhateverTheDamageTheProfileIsSaneAndTheFileIsKept) {
     const std::string log = errors.Take();
     EXPECT_THAT(log, testing::Not(HasSubstr("failed")));
     // A flipped bit or a large number may well make another valid save.
-    if (harm == Harm::Cut || harm == Harm::WrongType) EXPECT_NE(log, "");
-    if (!log.empty()) EXPECT_THAT(SaveCodec::KeptFiles(DataFolder()), Contains(damaged));
+    if (harm == Harm::Cut || harm == Harm::WrongType || !log.empty()) {
+      EXPECT_NE(log, "");
+      EXPECT_THAT(SaveCodec::KeptFiles(DataFolder()), Contains(damaged));
+    }
     ExpectSaneProfile();
     EXPECT_EQ(errors.Take(), "");
   }
