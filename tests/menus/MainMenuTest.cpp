@@ -18,7 +18,8 @@ using MainMenuTest = MenuTest;
 TEST_F(MainMenuTest, ThePromoOffersTheMostUrgentRewardAndHidesWithoutOne) {
   constexpr int kHour = 3600;
   const auto unlockAll = [] {
-    for (const int id : ConfigDataManager::availableFighters) Profile().UnlockFighter(id, FighterUnlockReason::FREE, "");
+    for (const int id : ConfigDataManager::availableFighters)
+      Profile().UnlockFighter(id, FighterUnlockReason::FREE, "");
   };
   const std::pair<const char*, Action> offers[] = {
       {"DAILY GIFT", [] { DailyTaskManager::I()->ClaimDailyReward(1); }},
@@ -26,7 +27,10 @@ TEST_F(MainMenuTest, ThePromoOffersTheMostUrgentRewardAndHidesWithoutOne) {
       {"FREE DIAMONDS", [] { Profile().UseFreeDiamond(kHour); }},
       {"DIAMONDS", [] { MainMenu::SetCurrentBonusPromoStatus(MainMenu::PromoBonusType::AdsDiamond, false); }},
       {"FREE HERO", unlockAll},
-      {"GIFTS", [] { while (Profile().CanClaimAdsGift()) Profile().ClaimOneAdsGift(); }},
+      {"GIFTS",
+       [] {
+         while (Profile().CanClaimAdsGift()) Profile().ClaimOneAdsGift();
+       }},
       {"DIAMONDS", [this] { Play("ads none"); }},
   };
   for (const auto& [label, takeUp] : offers) {
@@ -49,6 +53,8 @@ TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting) {
 }
 
 TEST_F(MainMenuTest, TheTopBarCountsWhileShownAndJumpsWhenShownAgain) {
+  Profile().AddSoftCurrency(77, "test");
+  Play("wait 1");
   const int start = Profile().GetSoftCurrency();
   Profile().AddSoftCurrency(20'000'001, "test");
   Play("wait 0.1");
@@ -96,8 +102,12 @@ TEST_F(MainMenuTest, ARunningTournamentMustBeQuitToChangeItsDifficulty) {
 TEST_F(MainMenuTest, ADoubledRewardIsPaidOnceHoweverTheOfferEnds) {
   constexpr int kNoVideo = -1;
   const std::pair<const char*, int> cases[] = {
-      {"ads complete\ntap ButtonYes", 2}, {"ads skip\ntap ButtonYes", 1}, {"ads fail\ntap ButtonYes", 1},
-      {"tap ButtonNo", 1},                {"back", 1},                    {"ads none\ntap ButtonYes", kNoVideo},
+      {"ads complete\ntap ButtonYes", 2},
+      {"ads skip\ntap ButtonYes", 1},
+      {"ads fail\ntap ButtonYes", 1},
+      {"tap ButtonNo", 1},
+      {"back", 1},
+      {"ads none\ntap ButtonYes", kNoVideo},
   };
   for (const auto& [script, expected] : cases) {
     std::vector<int> outcomes;
