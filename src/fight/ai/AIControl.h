@@ -64,6 +64,7 @@ class AIControl final : public Behaviour {
   TaskIndex GetNewTask() const;
   TaskIndex ChooseMeleeTask() const;
   void ActOnTask();
+  void OpenCombo();
   void ActInMeleeRange();
   bool ReactToUltimate();
   bool RollUltimate();

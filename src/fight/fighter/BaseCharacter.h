@@ -64,6 +64,7 @@ class BaseCharacter : public Behaviour {
   /// Parks the fighter far outside the arena. Whoever shows it again also places it.
   void HideCharacter();
   void ShowCharacter();
+  void PlaySound(SoundIndex index) const;
 
   int CharacterId() const { return mCharacterId; }
   virtual bool IsPlayer() const = 0;
@@ -74,6 +75,8 @@ class BaseCharacter : public Behaviour {
   /// Not the one that its side has in the arena.
   bool IsAssist() const;
   bool isTraining() const;
+  /// While a tutorial runs nobody is hurt, energy never drops and the AI rests.
+  static bool InTutorial();
   bool isBeingPaused() const { return mIsPaused; }
   CharacterInfo& currentPowerData() const { return *levelPowerInfo.at(currentPowerLevel); }
   CharacterInfo& previousPowerData() const { return *levelPowerInfo.at(currentPowerLevel - 1); }
@@ -128,6 +131,7 @@ class BaseCharacter : public Behaviour {
   HitData* GetHitData(HitDataIndexName index) const;
   /// Stretches the attack collider over the reach of the current pose, to be checked once.
   void SetHitDataIndex(HitDataIndexName index);
+  /// Every event of an animation is a blow.
   void OnAnimationEvent(std::string_view eventName);
   /// The attacker's side of a blow that touched the opponent.
   virtual void hitOpponent(Vec2 position);
@@ -139,6 +143,8 @@ class BaseCharacter : public Behaviour {
   virtual void PlayAnimation(std::string_view animName, bool loop = false, bool force = false);
   virtual void PlayCustomAnimation(int animHash, bool loop = false, bool force = false);
   virtual void PlayCustomAnimation(std::string_view animName, bool loop = false, bool force = false);
+  /// Plays from the beginning, even if it is the one that is playing.
+  void RestartAnimation(std::string_view animName);
   virtual void StopCustomAnim() { mCustomAnimFlow = false; }
   virtual void SetAnimatorStatus(bool newStatus);
   const Ref<QuillonBaseAnimator>& Animator() const { return animator; }
@@ -191,8 +197,8 @@ class BaseCharacter : public Behaviour {
   virtual void AlertUltimateSkill() {}
 
   // The states live as long as the fighter.
-  BasicState* currentState = &mInitialState;
-  BasicState* nullState = nullptr;
+  BasicState* currentState = &mNullState;
+  BasicState* nullState = &mNullState;
   BasicState* idleState = nullptr;
   BasicState* moveState = nullptr;
   CharacterInfo::PerComboStep<BasicState*> atkComboState{};
@@ -223,8 +229,8 @@ class BaseCharacter : public Behaviour {
   virtual void SettleKnockOut() = 0;
 
   template <class State, class... Args>
-  State* AddState(Args&&... args) {
-    return static_cast<State*>(mStates.emplace_back(std::make_unique<State>(args...)).get());
+  State* AddState(const Args&... args) {
+    return static_cast<State*>(mStates.emplace_back(std::make_unique<State>(*this, args...)).get());
   }
   /// Also fills the health.
   void SetMaxHP(int value);
@@ -234,8 +240,7 @@ class BaseCharacter : public Behaviour {
 
  private:
   void FindParts();
-  void BuildStates();
-  void LoadStateData();
+  void MakeSharedStates();
 
   void CountHit(const HitData& hit);
   void TakeNormalHit(const HitData& hit);
@@ -250,6 +255,10 @@ class BaseCharacter : public Behaviour {
   void ShowHitEffect(const std::vector<Ref<Object>>& effects, float aheadOfOpponent) const;
 
   void AddSkeletons(Object& rig);
+  void BindRigParts(Object& rig);
+  /// Mirrors the body toward the opponent, and tells whether that is to the right.
+  bool TurnToOpponent();
+  void TiltToOpponent(bool facingRight);
   void SetAnimatorsPlaying(bool playing);
   template <class Action>
   void ForEachAnimator(const Action& action) {
@@ -279,7 +288,7 @@ class BaseCharacter : public Behaviour {
   Ref<Object> mAnimatorHolder;
   bool mCustomAnimFlow = false;
 
-  NullState mInitialState;
+  NullState mNullState;
   std::vector<std::unique_ptr<BasicState>> mStates;
   std::vector<BasicState*> mForceStates;
 };

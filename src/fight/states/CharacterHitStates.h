@@ -37,7 +37,6 @@ class CharacterHitNormalState : public CharacterHitState {
   void EnterState() override;
   void ExcuseState() override;
   void ReloadState(const ReloadStateParam* reloadData) override;
-  void ExitState() override;
 
  private:
   void Flinch(int animation, bool loop) const;

@@ -12,6 +12,9 @@ class CharacterIdleState : public CharacterState {
   void EnterState() override;
   void ExcuseState() override;
   void CheckNextState() override;
+
+ private:
+  static constexpr Inset kInset{.ground = 35, .wall = 5};
 };
 
 }  // namespace zen

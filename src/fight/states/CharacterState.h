@@ -17,8 +17,6 @@ class CharacterState : public BasicState {
     float ground;
     float wall;
   };
-  /// Where the after-image is drawn relative to the fighter.
-  enum class TrailOrder { Behind = 0, InFront = 2 };
 
   CharacterState(StateID id, BaseCharacter& parent) : BasicState(id), _parent(parent) {}
 
@@ -29,11 +27,11 @@ class CharacterState : public BasicState {
   bool TryEnter(BasicState* state) const;
   /// Starts the ultimate, with its banner, if it can be cast now.
   bool TryUltimate() const;
+  void TeleportOrSwitch() const;
   void KeepInsideArena(Inset inset) const;
   void SetPlaySpeed(float speed) const;
   void StartTrail() const;
   void StopTrail() const;
-  void SetTrailOrder(TrailOrder order) const;
 
   BaseCharacter& _parent;
   /// Seconds since the state began, for the states that count them.

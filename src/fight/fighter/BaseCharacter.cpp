@@ -1,0 +1,149 @@
+#include "fight/fighter/BaseCharacter.h"
+
+#include "data/GameData.h"
+#include "engine/physics/Collider.h"
+#include "fight/BattleInformation.h"
+#include "fight/MapInfo.h"
+#include "fight/PoolingList.h"
+#include "fight/effects/FighterEffectSpam.h"
+#include "fight/effects/GhostEffectSkeleton.h"
+#include "fight/fighter/FighterMoveController2D.h"
+#include "fight/states/CharacterDeadState.h"
+// WIRE(AudioHandle): #include "audio/AudioHandle.h"
+// WIRE(TutorialManager): #include its header
+
+namespace zen {
+namespace {
+
+constexpr float kStandingHeight = 20.5F;
+constexpr float kHidingDistance = 99999;
+constexpr float kStartingKiFraction = 0.5F;
+
+}  // namespace
+
+void BaseCharacter::Describe(Fields& fields) { fields("opMask", opMask); }
+
+void BaseCharacter::InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,
+                                std::vector<CharacterInfo*> _lvPowerInfo) {
+  if (_lvPowerInfo.empty() || std::ranges::count(_lvPowerInfo, nullptr) > 0) {
+    throw std::invalid_argument(fmt::format("fighter {} lacks a definition", id));
+  }
+  mCharacterId = id;
+  mSide = &ourInfo;
+  mEnemySide = &enemyInfo;
+  levelPowerInfo = std::move(_lvPowerInfo);
+  colorOfCharge = currentPowerData().colorOfCharge;
+  ultFxType = currentPowerData().ultFxType;
+  normalSkillAnim = currentPowerData().normalSkillAnim;
+
+  FindParts();
+  // WIRE(AudioHandle): audioHandle->InitAudio(currentPowerData().soundData);
+  effectSpam->Init();
+  MakeFSM();
+  MakeSharedStates();
+  LoadLevelPower();
+
+  pool = Self().Add<PoolingList>();
+  pool->owner = this;
+  pool->OnCharacterCreation();
+}
+
+void BaseCharacter::FindParts() {
+  bodyTrans = Self().FindChild("BODY");
+  bodyCollider = bodyTrans->Get<CapsuleCollider>();
+  Self().Visit([this](const Object& part) {
+    if (part.name == "ATK_COLLIDER") mHitCollider = part.Get<BoxCollider>();
+  });
+  physicHandler = Self().Get<FighterMoveController2D>();
+  // WIRE(AudioHandle): audioHandle = Self().Get<AudioHandle>(); and add `AudioHandle: {}` to Characters/Fighter.yaml
+  effectSpam = Self().Get<FighterEffectSpam>();
+  ghostEffect = Self().GetInChildren<GhostEffectSkeleton>();
+}
+
+void BaseCharacter::LoadLevelPower() {
+  const CharacterInfo& definition = currentPowerData();
+  ChangeAnimationController(definition.animatorController);
+  mSide->TotalMaxKi = std::max(mSide->TotalMaxKi, definition.maxKI);
+  SetKI(std::max(KI(), maxKI() * kStartingKiFraction));
+  SetMaxHP(definition.maxHP);
+  for (const auto& state : mStates) state->LoadData();
+}
+
+bool BaseCharacter::PowerUpLevel() {
+  if (isMaxPowerLevel()) return false;
+  ++currentPowerLevel;
+  LoadLevelPower();
+  // WIRE(AudioHandle): audioHandle->LoadAudio(currentPowerData().soundData);
+  return true;
+}
+
+void BaseCharacter::StartFight() {
+  SetAnimatorsPlaying(true);
+  ChangeState(idleState);
+  mapInfo = MapInfo::Find();
+}
+
+void BaseCharacter::Update() {
+  if (mIsPaused || !inputCtr) return;
+  inputCtr->UpdateInput();
+  OnUpdate();
+  currentState->ExcuseState();
+  currentState->CheckNextState();
+}
+
+void BaseCharacter::OnPause() {
+  mIsPaused = true;
+  // WIRE(AudioHandle): audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP);
+}
+
+void BaseCharacter::OnResume() { mIsPaused = false; }
+
+void BaseCharacter::OnWin() {
+  SetAnimatorsPlaying(false);
+  ChangeState(winState);
+}
+
+void BaseCharacter::Reborn(float percent) {
+  SetPosition({Position().x, kStandingHeight});
+  bodyCollider->SetEnabled(true);
+  bodyTrans->SetParent(&Self());
+  bodyTrans->SetSiblingIndex(0);
+  bodyTrans->SetLocalAngle(0);
+  bodyTrans->SetLocalPosition({});
+  deadState->reborn = true;
+  SetHP(RoundToInt(static_cast<float>(mMaxHP) * percent));
+  mIsDead = false;
+}
+
+void BaseCharacter::OnDestroy() {
+  // A fallen body has left the hierarchy, and would outlast its fighter.
+  if (bodyTrans && !bodyTrans->Parent()) Destroy(bodyTrans.Get());
+}
+
+void BaseCharacter::HideCharacter() {
+  Self().Translate({-kHidingDistance, 0});
+  physicHandler->SetEnabled(false);
+}
+
+void BaseCharacter::ShowCharacter() { physicHandler->SetEnabled(true); }
+
+void BaseCharacter::PlaySound([[maybe_unused]] SoundIndex index) const {
+  // WIRE(AudioHandle): audioHandle->PlaySound(index); and drop [[maybe_unused]]
+}
+
+const Ref<BaseCharacter>& BaseCharacter::Opponent() const { return mEnemySide->CurrentCharacter(); }
+
+bool BaseCharacter::IsAssist() const { return mSide->CurrentCharacter() != this; }
+
+bool BaseCharacter::isTraining() const { return GameData::I()->CurrentGameMode() == GameMode::TRAINING; }
+
+bool BaseCharacter::InTutorial() {
+  // WIRE(TutorialManager): return TutorialManager::I()->OnTutorial;
+  return false;
+}
+
+float BaseCharacter::GravityEfforts() const {
+  return stateID() == StateID::DashStateID || stateID() == StateID::UltimateSkillStateID ? 0 : 1;
+}
+
+}  // namespace zen

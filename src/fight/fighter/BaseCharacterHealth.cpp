@@ -1,0 +1,167 @@
+#include "data/GameData.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "fight/BattleManager.h"
+#include "fight/camera/BattleCamera.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/states/CharacterBlockState.h"
+#include "fight/states/CharacterDeadState.h"
+#include "fight/states/CharacterHitStates.h"
+#include "fight/states/CharacterSkillStates.h"
+// WIRE(BattleMenu): #include "battle/hud/BattleMenu.h"
+
+namespace zen {
+namespace {
+
+constexpr float kKiPerBlow = 5;
+constexpr int kVictimOrder = -100;
+constexpr int kAttackerOrder = -50;
+constexpr float kCriticalHitSeconds = 0.5F;
+/// Up to this story progress, the computer takes half as much damage again.
+constexpr int kLastEasedProgress = 1;
+
+struct Shake {
+  float amplitude;
+  float duration;
+
+  void Start() const { BattleCamera::I()->Shake(amplitude, duration); }
+};
+
+constexpr Shake kLightShake{0.6F, 0.3F};
+constexpr Shake kFirmShake{0.75F, 0.5F};
+constexpr Shake kThrowShake{1.75F, 1};
+constexpr Shake kJuggleShake{1.75F, 1.5F};
+
+bool IsEarlyStory() {
+  const GameData& profile = *GameData::I();
+  return profile.CurrentGameMode() == GameMode::STORY && profile.GetStoryModeProgress() <= kLastEasedProgress;
+}
+
+bool IsUltimateHit(const HitData& hit) {
+  using enum HitDataIndexName;
+  return hit.index == ULTIMATE_MOVE_0 || hit.index == ULTIMATE_MOVE_1 || hit.index == ULTIMATE_MOVE_2;
+}
+
+bool IsCastingUltimate(const BaseCharacter& fighter) {
+  return fighter.stateID() == StateID::UltimateSkillStateID;
+}
+
+}  // namespace
+
+void BaseCharacter::SetMaxHP(int value) {
+  mMaxHP = value;
+  SetHP(value);
+}
+
+void BaseCharacter::SetHP(int value) {
+  // A blast still in flight must not knock out the winner.
+  if (value <= 0 && !mIsDead && BattleManager::I()->IsFightOver()) return;
+
+  mHP = value;
+  if (value <= 0) {
+    if (isTraining() || (IsPlayer() && BattleManager::IsTutorialBattle)) {
+      mHP = mMaxHP;
+    } else if (!IsPlayer() && IsCastingUltimate(*Opponent())) {
+      allowFinalUlti = true;
+    } else {
+      OnDead();
+    }
+  }
+  if (!IsAssist()) mSide->UpdateHP(Clamp01(static_cast<float>(mHP) / static_cast<float>(mMaxHP)));
+}
+
+float BaseCharacter::KI() const { return mSide->TotalKI; }
+
+float BaseCharacter::maxKI() const { return mSide->TotalMaxKi; }
+
+void BaseCharacter::SetKI(float value) {
+  if (InTutorial() && value < KI()) return;
+  mSide->TotalKI = std::min(value, maxKI());
+  if (!IsAssist()) mSide->UpdateKI(KI());
+}
+
+void BaseCharacter::RecoveryKI() { SetKI(KI() + kKiPerBlow); }
+
+void BaseCharacter::OnGetDame(int dame) {
+  if (InTutorial()) return;
+  if (!IsPlayer() && IsEarlyStory()) dame += dame / 2;
+  const float dealt = static_cast<float>(dame) * Opponent()->damageMultiplier();
+  SetHP(mHP - RoundToInt(dealt * BattleManager::I()->GlobalDamageModifier));
+}
+
+void BaseCharacter::OnDead() {
+  allowFinalUlti = false;
+  if (mIsDead || BattleManager::I()->IsFightOver()) return;
+  ChangeState(deadState);
+  SettleKnockOut();
+  bodyCollider->SetEnabled(false);
+  mIsDead = true;
+}
+
+void BaseCharacter::OnGetHit(const HitData& hit, Vec2 /*position*/) {
+  // WIRE(TutorialManager): if (InTutorial() && stateID() == StateID::BlockStateID) TutorialManager::I()->SetBlockSuccess();
+  CharacterRenderer->sortingOrder = kVictimOrder;
+  Opponent()->CharacterRenderer->sortingOrder = kAttackerOrder;
+  if (stateID() == StateID::AssitJumpOutID) return;
+
+  if (!IsPlayer()) CountHit(hit);
+  switch (hit.hitType) {
+    case HitType::Normal: TakeNormalHit(hit); break;
+    case HitType::Hard: TakeHardHit(hit); break;
+    case HitType::Broken: Throw(hit); break;
+  }
+  // WIRE(BattleMenu): BattleMenu::I()->OnHitCount(!IsPlayer());
+}
+
+void BaseCharacter::CountHit(const HitData& hit) {
+  BattleManager& battle = *BattleManager::I();
+  if (hit.index == HitDataIndexName::NORMAL_MOVE) ++battle.Battle_Enemy_shot_skill;
+  if (!IsUltimateHit(hit)) return;
+  // An ultimate counts once, however many hits it lands.
+  const int cast = Opponent()->ultimateSkillState->SkillId();
+  if (std::exchange(mLastUltiHitId, cast) != cast) ++battle.Battle_Enemy_Ulti_skill;
+}
+
+void BaseCharacter::TakeNormalHit(const HitData& hit) {
+  if (stateID() == StateID::BlockStateID) {
+    blockState->SetForce(hit.pushVector.x, hit.pushVector.y, hit.moveTime);
+    blockState->ReloadState(nullptr);
+    return;
+  }
+  OnGetDame(hit.dame);
+  hitNormalState->hitData = hit;
+  const bool reeling = stateID() == StateID::HitNormalStateID;
+  if (reeling) {
+    hitNormalState->ReloadState(nullptr);
+  } else {
+    ChangeState(hitNormalState);
+  }
+  // A combo builds up, while an ultimate's many hits would drown in their own shaking.
+  (reeling != IsCastingUltimate(*Opponent()) ? kFirmShake : kLightShake).Start();
+}
+
+void BaseCharacter::TakeHardHit(const HitData& hit) {
+  if (stateID() == StateID::BlockStateID) {
+    blockState->SetForce(hit.pushVector.x, hit.pushVector.y, hit.moveTime);
+  } else if (stateID() == StateID::HitHardStateID) {
+    OnGetDame(hit.dame);
+    hitHardState->hitData = hit;
+    hitHardState->ReloadState(nullptr);
+    kJuggleShake.Start();
+  } else {
+    kThrowShake.Start();
+    Throw(hit);
+  }
+}
+
+void BaseCharacter::Throw(const HitData& hit) {
+  OnGetDame(hit.dame);
+  hitHardState->hitData = hit;
+  ChangeState(hitHardState);
+}
+
+void BaseCharacter::CriticalHitCameraEffect(BaseCharacter& person) {
+  BattleCamera::I()->SlowMo(kCriticalHitSeconds, &person, true);
+}
+
+}  // namespace zen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace zen {
+
+/// Stays on the floor below its fighter, and shrinks as the fighter climbs.
+class Shadow final : public Behaviour {
+ public:
+  void Describe(Fields& fields) override;
+  void Start() override;
+  /// After the fighter has moved, or the shadow would jitter behind it.
+  void LateUpdate() override;
+
+ private:
+  float fixedYPosition = 0;
+  float maxScaleSize = 1;
+  float originalRot = 0;
+  Ref<Object> grandparent;
+};
+
+}  // namespace zen

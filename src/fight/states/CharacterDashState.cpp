@@ -1,0 +1,42 @@
+#include "fight/states/CharacterDashState.h"
+
+#include "fight/effects/FighterEffectSpam.h"
+#include "fight/fighter/AnimationIndex.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/fighter/FighterMoveController2D.h"
+
+namespace zen {
+
+void CharacterDashState::LoadData() { stateData = &_parent.currentPowerData().dashStateData; }
+
+bool CharacterDashState::CanEnterState() const {
+  return _parent.KI() >= static_cast<float>(stateData->KiCost);
+}
+
+void CharacterDashState::EnterState() {
+  _runStateTime = 0;
+  mDirection = Input().IsSteering() ? Input().Direction() : _parent.GetOpDirection();
+
+  const bool forward = Dot(mDirection, _parent.GetOpDirection()) >= 0;
+  _parent.PlayAnimation(forward ? AnimationIndex::MOVE_FORWARD : AnimationIndex::MOVE_BACK, true);
+  _parent.PlaySound(SoundIndex::DASH);
+  _parent.effectSpam->ShowDash(true, forward);
+  StartTrail();
+}
+
+void CharacterDashState::ExcuseState() {
+  Mover().moveATK(mDirection * stateData->speed * Time::Delta());
+  _parent.UpdateFacingEnemy();
+  _runStateTime += Time::Delta();
+}
+
+void CharacterDashState::CheckNextState() {
+  if (_runStateTime > stateData->endTime) GoIdle();
+}
+
+void CharacterDashState::ExitState() {
+  _parent.effectSpam->ShowDash(false, false);
+  StopTrail();
+}
+
+}  // namespace zen

@@ -1,0 +1,73 @@
+#include "fight/states/CharacterMoveState.h"
+
+#include "fight/fighter/AnimationIndex.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/fighter/FighterMoveController2D.h"
+#include "fight/states/CharacterBlockState.h"
+#include "fight/states/CharacterSkillStates.h"
+
+namespace zen {
+namespace {
+
+constexpr float smoothedMovementFactor = 20;
+/// Climbing or diving toward the opponent is this much faster.
+constexpr float kChaseBonus = 50;
+
+}  // namespace
+
+void CharacterMoveState::LoadData() { moveSpeed = _parent.currentPowerData().moveSpd; }
+
+void CharacterMoveState::EnterState() {
+  _velocity = Mover().velocity;
+  SetPlaySpeed(1);
+}
+
+void CharacterMoveState::ExcuseState() {
+  KeepInsideArena({.ground = 20, .wall = 2});
+  Fly(Input().Direction());
+}
+
+void CharacterMoveState::Fly(Vec2 direction) {
+  Vec2 topSpeed = moveSpeed;
+  if (direction.y * _parent.GetOpDirection().y > 0) topSpeed.y += kChaseBonus;
+  _velocity = Lerp(_velocity, direction * topSpeed, Time::Delta() * smoothedMovementFactor);
+  Mover().move(_velocity * Time::Delta(), false);
+  _velocity = Mover().velocity;
+  _parent.UpdateFacingEnemy();
+  Animate(direction);
+}
+
+void CharacterMoveState::Animate(Vec2 direction) const {
+  using namespace AnimationIndex;
+  if (direction == Vec2{}) return;
+  if (std::abs(direction.x) >= std::abs(direction.y)) {
+    _parent.PlayAnimation((direction.x > 0) == _parent.isFacingRight ? MOVE_FORWARD : MOVE_BACK, true);
+  } else if (direction.y > 0) {
+    _parent.PlayAnimation(MOVE_UP, true);
+  } else if (Mover().isGrounded()) {
+    _parent.PlayAnimation(IDLE);
+  } else {
+    _parent.PlayAnimation(MOVE_DOWN, true);
+  }
+}
+
+void CharacterMoveState::CheckNextState() {
+  const Controller& input = Input();
+  if (input.blockHold && Mover().isGrounded()) {
+    _parent.ChangeState(_parent.blockState);
+  } else if (input.charge && Mover().isGrounded()) {
+    _parent.ChangeState(_parent.chargeEnergyState);
+  } else if (input.dash) {
+    TryEnter(_parent.dashState);
+  } else if (input.ki) {
+    TryEnter(_parent.normalSkillState);
+  } else if (input.attack) {
+    _parent.ChangeState(_parent.atkComboState.front());
+  } else if (input.teleport) {
+    TeleportOrSwitch();
+  } else if (!input.IsSteering()) {
+    GoIdle();
+  }
+}
+
+}  // namespace zen
