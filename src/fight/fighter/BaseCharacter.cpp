@@ -1,5 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
 
+#include "audio/AudioHandle.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "fight/BattleInformation.h"
@@ -9,7 +10,6 @@
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/FighterMoveController2D.h"
 #include "fight/states/CharacterDeadState.h"
-// WIRE(AudioHandle): #include "audio/AudioHandle.h"
 // WIRE(TutorialManager): #include its header
 
 namespace zen {
@@ -37,7 +37,7 @@ void BaseCharacter::InitFighter(int id, BattleInformation& ourInfo, BattleInform
   normalSkillAnim = currentPowerData().normalSkillAnim;
 
   FindParts();
-  // WIRE(AudioHandle): audioHandle->InitAudio(currentPowerData().soundData);
+  audioHandle->InitAudio(currentPowerData().soundData);
   effectSpam->Init();
   MakeFSM();
   MakeSharedStates();
@@ -55,7 +55,7 @@ void BaseCharacter::FindParts() {
     if (part.name == "ATK_COLLIDER") mHitCollider = part.Get<BoxCollider>();
   });
   physicHandler = Self().Get<FighterMoveController2D>();
-  // WIRE(AudioHandle): audioHandle = Self().Get<AudioHandle>(); and add `AudioHandle: {}` to Characters/Fighter.yaml
+  audioHandle = Self().Get<AudioHandle>();
   effectSpam = Self().Get<FighterEffectSpam>();
   ghostEffect = Self().GetInChildren<GhostEffectSkeleton>();
 }
@@ -73,7 +73,7 @@ bool BaseCharacter::PowerUpLevel() {
   if (isMaxPowerLevel()) return false;
   ++currentPowerLevel;
   LoadLevelPower();
-  // WIRE(AudioHandle): audioHandle->LoadAudio(currentPowerData().soundData);
+  audioHandle->LoadAudio(currentPowerData().soundData);
   return true;
 }
 
@@ -93,7 +93,7 @@ void BaseCharacter::Update() {
 
 void BaseCharacter::OnPause() {
   mIsPaused = true;
-  // WIRE(AudioHandle): audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP);
+  audioHandle->PauseSound(SoundIndex::KI_CHARGE_LOOP);
 }
 
 void BaseCharacter::OnResume() { mIsPaused = false; }
@@ -127,8 +127,8 @@ void BaseCharacter::HideCharacter() {
 
 void BaseCharacter::ShowCharacter() { physicHandler->SetEnabled(true); }
 
-void BaseCharacter::PlaySound([[maybe_unused]] SoundIndex index) const {
-  // WIRE(AudioHandle): audioHandle->PlaySound(index); and drop [[maybe_unused]]
+void BaseCharacter::PlaySound(SoundIndex index) const {
+  audioHandle->PlaySound(index);
 }
 
 const Ref<BaseCharacter>& BaseCharacter::Opponent() const { return mEnemySide->CurrentCharacter(); }

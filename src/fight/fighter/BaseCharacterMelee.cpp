@@ -2,6 +2,7 @@
 #include "fight/BattleManager.h"
 #include "fight/PoolingList.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "fight/rig/SkeletonHelpers.h"
 #include "fight/states/ReloadStateParam.h"
 
 namespace zen {
@@ -28,6 +29,7 @@ int BaseCharacter::ComboStep() const {
 }
 
 void BaseCharacter::OnAnimationEvent(std::string_view eventName) {
+  if (eventName == RedirectHitDataIndex::kEventName) return;  // that one names its own hit
   switch (stateID()) {
     case StateID::CounterStateID: return SetHitDataIndex(COUNTER_ATK);
     case StateID::SuperSkillStateID: return SetHitDataIndex(eventName == "hit" ? SUPER_ATK_1 : SUPER_ATK_2);

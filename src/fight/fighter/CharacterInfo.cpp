@@ -12,7 +12,7 @@ void CharacterInfo::Describe(Fields& fields) {
   fields("animatorController", animatorController)("skinConfigs", skinConfigs);
   fields("normalSkillAnim", normalSkillAnim)("kiColor", kiColor)("kiColor2", kiColor2);
   fields("ghostColor", ghostColor)("colorOfCharge", colorOfCharge)("ultFxType", ultFxType);
-  // WIRE(SoundData): fields("soundData", soundData);
+  fields("soundData", soundData);
 
   fields("mCombo", mCombo)("ComboAtkAnim", ComboAtkAnim)("atkData", atkData)("hitRange", hitRange);
   fields("normalMoveData", normalMoveData)("ultimateMoveData", ultimateMoveData);

@@ -53,7 +53,7 @@ struct CharacterInfo {
   TeleportStateData teleportStateData;
   DashStateData dashStateData;
   std::vector<HitData> hitDataList;
-  // WIRE(SoundData): std::vector<SoundData> soundData;
+  std::vector<SoundData> soundData;
   /// Only shown in the menus.
   int TotalDamage = 0;
   PerComboStep<std::string> ComboAtkAnim;
