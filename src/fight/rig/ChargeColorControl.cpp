@@ -13,7 +13,7 @@ void ChargeColorControl::Describe(Fields& fields) {
 void ChargeColorControl::SetColor(Color color1, Color color2) {
   if (Effect1) Effect1->color = color1;
   if (Effect2) Effect2->color = color2;
-  if (Effect3 && !Effect3->colorOverLife.keys.empty()) {
+  if (Effect3) {
     Color& last = Effect3->colorOverLife.keys.back().value;
     last = color2.WithAlpha(last.a);
   }
