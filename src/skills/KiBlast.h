@@ -22,6 +22,7 @@ class KiBlast final : public BaseSkill {
   bool initDone = false;
 
  private:
+  void Strike(BaseCharacter& victim) const;
   void Burst(Vec2 position);
 
   float moveSpeed = 500;

@@ -76,9 +76,8 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   float smoothTimeAtFarthestDistance = 0.01F;
   float camSwitchSpeed = 800;
   float blackScreenFadingSpeed = 0;
-  /// Fighters farther apart than these get the wider view.
+  /// Fighters farther apart than this get the wider view.
   float mMinCamWidth = 150;
-  float mMinCamHeight = 0;
   float mFocusCameraSize = 0;
 
   Ref<Camera> mMainCamera;
@@ -93,7 +92,7 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   bool isBrightening = true;
   bool mOnSlowMotionFX = false;
   float mSlowMotionFXTimer = 0;
-  Ref<BaseCharacter> curFocusedChar;
+  bool mFocusOnPlayer = false;
 };
 
 }  // namespace zen
