@@ -62,7 +62,7 @@ class Builder {
     if (!source.IsMap()) return mReader.Report(source, "expected an object");
     Data settings = Data::Of(Data::Kind::Map);
     for (const Data& member : source.items) {
-      if (std::isupper(static_cast<unsigned char>(member.key[0]))) {
+      if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
         AddBehaviour(object, member);
       } else if (member.key != "children") {
         settings.items.push_back(member);

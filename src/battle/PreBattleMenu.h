@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "framework/ui/BaseUIMenu.h"
+
+namespace zen {
+
+class Image;
+class Label;
+
+/// The versus page. It settles who fights whom, books the fight, and covers the loading of "Battle".
+class PreBattleMenu final : public BaseUIMenu {
+ public:
+  PreBattleMenu() : BaseUIMenu(eUILayer::AlwaysOnTop) {}
+
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+
+ private:
+  static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Image>>& images, Label& name);
+  void OpenMode();
+  void ShowStoryReward(int stageId);
+  Routine CRLoadBattleScene();
+
+  /// The time before which the page stays, however fast the scene loads.
+  static inline double sForceLoadingTime = -1;
+
+  std::vector<Ref<Image>> P1Image;
+  std::vector<Ref<Image>> P2Image;
+  Ref<Label> p1Name;
+  Ref<Label> p2Name;
+  Ref<Label> MapLevelText;
+  // By `RewardType`.
+  std::vector<Ref<Object>> RewardObject;
+  std::vector<Ref<Label>> RewardAmount;
+  std::vector<Ref<Image>> RewardImage;
+  /// Hides the page on the way into the tutorial fight.
+  Ref<Image> blackScreen;
+};
+
+}  // namespace zen
