@@ -9,6 +9,7 @@ namespace zen {
 
 class Image;
 class Label;
+class Portrait;
 
 /// The versus page. It settles who fights whom, books the fight, and covers the loading of "Battle".
 class PreBattleMenu final : public BaseUIMenu {
@@ -19,7 +20,7 @@ class PreBattleMenu final : public BaseUIMenu {
   void OnEnable() override;
 
  private:
-  static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Image>>& images, Label& name);
+  static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images, Label& name);
   void OpenMode();
   void ShowStoryReward(int stageId);
   Routine CRLoadBattleScene();
@@ -27,15 +28,16 @@ class PreBattleMenu final : public BaseUIMenu {
   /// The time before which the page stays, however fast the scene loads.
   static inline double sForceLoadingTime = -1;
 
-  std::vector<Ref<Image>> P1Image;
-  std::vector<Ref<Image>> P2Image;
+  std::vector<Ref<Portrait>> P1Image;
+  std::vector<Ref<Portrait>> P2Image;
   Ref<Label> p1Name;
   Ref<Label> p2Name;
   Ref<Label> MapLevelText;
   // By `RewardType`.
   std::vector<Ref<Object>> RewardObject;
   std::vector<Ref<Label>> RewardAmount;
-  std::vector<Ref<Image>> RewardImage;
+  /// The face of a fighter reward.
+  Ref<Portrait> RewardImage;
   /// Hides the page on the way into the tutorial fight.
   Ref<Image> blackScreen;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   Routine StartFight(bool reborn);
   void StartFightCallback();
   Routine CRShowNewEnemy();
+  void PlaceNewEnemy();
 
   Ref<CharacterIndicator> P1Indicator;
   Ref<CharacterIndicator> P2Indicator;

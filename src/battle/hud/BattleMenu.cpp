@@ -108,7 +108,7 @@ void BattleMenu::OnPauseClicked() {
   AudioManager::I()->PlaySound(MenuSoundIndex::CHOOSE);
   if (!BattleManager::IsInstanceValid()) return;
   BattleManager::I()->OnPause();
-  CanvasManager::Push("Popup/PausePopup");
+  CanvasManager::Push(GlobalInfo::UIPopupPause);
 }
 
 void BattleMenu::OnHitCount(bool left) { HitCounts[left ? 0 : 1]->SetHit(); }
@@ -157,7 +157,7 @@ Routine BattleMenu::ActPlayerWin() {
   BattleCamera::I()->ShowOnlyP1();
   co_await ShowResult(VFX_Win, "VFX_YouWin_UI");
   const bool isStory = GameData::I()->CurrentGameMode() == GameMode::STORY;
-  CanvasManager::Push(isStory ? "Popup/WinStoryPopup" : "Popup/WinPopup");
+  CanvasManager::Push(isStory ? GlobalInfo::UIPopupWinStory : GlobalInfo::UIPopupWin);
 }
 
 Routine BattleMenu::ActNPCWin() {
@@ -165,9 +165,9 @@ Routine BattleMenu::ActNPCWin() {
   co_await ShowKnockOut();
   if (LossStillPays()) {
     co_await ActNPCWin_Part2();
-    CanvasManager::Push("Popup/WinPopup");
+    CanvasManager::Push(GlobalInfo::UIPopupWin);
   } else {
-    CanvasManager::Push("Popup/LosePopup");
+    CanvasManager::Push(GlobalInfo::UIPopupLose);
   }
 }
 

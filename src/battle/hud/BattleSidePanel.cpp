@@ -1,6 +1,7 @@
 #include "battle/hud/BattleSidePanel.h"
 
 #include "data/config/ConfigDataManager.h"
+#include "engine/anim/Portrait.h"
 #include "engine/core/Text.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -53,7 +54,7 @@ void BattleSidePanel::Reset(std::span<const int> fighterIds) {
 void BattleSidePanel::ShowFighter(int fighterId) {
   const ConfigFighterRecord& record = Fighter(fighterId);
   Name->SetText(record.name);
-  Avatar.at(0)->sprite = record.avatar;
+  Avatar.at(0)->SetSkin(record.avatar);
   mMaxKi = static_cast<float>(record.ConfigKi);
 }
 
@@ -67,7 +68,7 @@ void BattleSidePanel::ChangeCharacter(const BattleInformation::Characters& chara
   const std::size_t slots = std::min({characters.size(), Avatar.size(), CurrentHP.size()});
   for (std::size_t slot = 0; slot < slots; ++slot) {
     const BaseCharacter& member = *characters[(slot + beginIndex) % characters.size()];
-    Avatar[slot]->sprite = Fighter(member.CharacterId()).avatar;
+    Avatar[slot]->SetSkin(Fighter(member.CharacterId()).avatar);
     Avatar[slot]->grey = member.isDead();
     CurrentHP[slot]->fillAmount = HealthFraction(member);
   }
@@ -89,7 +90,8 @@ void BattleSidePanel::NotifyAssist(int fighterId) {
   HideAssist();
   Object& banner = *AssistObject;
   banner.SetActive(true);
-  AssistAvatar->sprite = Fighter(fighterId).avatar_full;
+  if (fighterId != mAssistId) AssistAvatar->SetSkin(Fighter(fighterId).avatar_full);
+  mAssistId = fighterId;
   banner.SetAnchoredPosition(*mAssistRest - Vec2{banner.Size().x, 0});
   Tweens::MoveAnchored(banner, *mAssistRest, kBannerSlideTime).OnComplete([this] {
     Tweens::MoveAnchored(*AssistObject, *mAssistRest, kBannerHoldTime).OnComplete([this] { HideAssist(); });

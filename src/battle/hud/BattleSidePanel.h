@@ -11,6 +11,7 @@ namespace zen {
 
 class Image;
 class Label;
+class Portrait;
 
 /// One side's half of the HUD. The right half is the left one mirrored, so all of it is written for the left.
 class BattleSidePanel final : public Behaviour {
@@ -35,7 +36,7 @@ class BattleSidePanel final : public Behaviour {
   Routine CRAssistCooldown();
 
   /// The first portrait and bar are the current fighter's; any others are its team's.
-  std::vector<Ref<Image>> Avatar;
+  std::vector<Ref<Portrait>> Avatar;
   std::vector<Ref<Image>> CurrentHP;
   /// Stays behind the health bar for a moment, to show what a combo has cost.
   Ref<Image> DelayHP;
@@ -43,12 +44,14 @@ class BattleSidePanel final : public Behaviour {
   Ref<Label> KiText;
   Ref<Image> KiFillImage;
   Ref<Object> AssistObject;
-  Ref<Image> AssistAvatar;
+  Ref<Portrait> AssistAvatar;
 
   float mMaxKi = 0;
   /// Seconds until the delayed bar starts to drain.
   float mLastTime = 0;
   std::optional<Vec2> mAssistRest;
+  /// Who is on the banner. Dressing a portrait allocates, so it is done only for a newcomer.
+  int mAssistId = -1;
   bool mAssistCooldown = false;
 };
 

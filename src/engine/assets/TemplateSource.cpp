@@ -9,7 +9,11 @@ constexpr int kMaxNesting = 16;
 
 /// Replaces the parameters that `values` has, and leaves the others for an inner or outer scope.
 void Substitute(Data& data, const Data& values) {
-  for (Data& item : data.items) Substitute(item, values);
+  for (Data& item : data.items) {
+    const Data* const key = item.key.starts_with('$') ? values.Find(item.key.substr(1)) : nullptr;
+    if (key) item.key = key->text;
+    Substitute(item, values);
+  }
   if (data.text.find('$') == std::string::npos) return;
   if (const Data* whole = data.text.starts_with('$') ? values.Find(data.text.substr(1)) : nullptr) {
     std::string key = std::move(data.key);

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/FightState.h"
 #include "engine/ui/CanvasQuery.h"
 
 namespace zen {
@@ -10,8 +11,7 @@ void State(Driver& driver, Arguments& /*arguments*/, Reply& reply) {
   reply.Add("objects", driver.GetWorld().ObjectCount());
   reply.Add("screens", Driver::Screens());
   reply.Add("texts", CanvasQuery::Texts());
-  // WIRE(FightCommands): replace Data{} with a std::optional of the fight's record (multiplier, p1, p2)
-  reply.Add("fight", Data{});
+  reply.Add("fight", FightState::Current());
   reply.Add("quit", driver.GetWorld().IsQuitRequested());
 }
 

@@ -1,0 +1,158 @@
+#include "battle/PreBattleMenu.h"
+
+#include "battle/effects/ParticleAttractor.h"
+#include "boot/GameManager.h"
+#include "data/DailyTaskManager.h"
+#include "data/GameData.h"
+#include "data/GlobalInfo.h"
+#include "data/config/ConfigDataManager.h"
+#include "data/config/ConfigStoryMode.h"
+#include "engine/anim/Portrait.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "fight/BattleManager.h"
+#include "framework/ui/CanvasManager.h"
+#include "menus/fighters/ChooseFighterMenu.h"
+#include "menus/story/StoryModeMenuNew.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/GameTracking.h"
+
+namespace zen {
+namespace {
+
+constexpr double kShortestShowing = 1;
+constexpr float kCloseDelay = 0.1F;
+
+int CurrentStageId() { return StoryModeMenuNew::CurrentMission ? StoryModeMenuNew::CurrentMission->MissionID : 0; }
+
+bool LeadsIntoTutorial() {
+  const GameData& profile = *GameData::I();
+  if (profile.CurrentGameMode() != GameMode::STORY || profile.DoneFightTutorial()) return false;
+  return CurrentStageId() == 0 || !profile.IsFightTutorialCompleted(0);
+}
+
+/// Fills the empty opponent slots with fighters who aren't in this fight yet.
+void DrawOpponents(const std::vector<int>& players, std::vector<int>& opponents) {
+  std::vector<int> candidates = ConfigDataManager::availableFighters;
+  for (const int id : players) std::erase(candidates, id);
+  for (const int id : opponents) std::erase(candidates, id);
+  for (std::size_t slot = 0; slot < players.size(); ++slot) {
+    if (players[slot] < 0 || opponents.at(slot) >= 0) continue;
+    // A roster of one leaves only a mirror match.
+    opponents[slot] =
+        candidates.empty() ? players[slot] : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    std::erase(candidates, opponents[slot]);
+  }
+}
+
+void SpendFreeTrial(const std::vector<int>& players) {
+  const auto isLocked = [](int id) { return id >= 0 && !GameData::I()->IsUnlockedFighter(id); };
+  if (BattleManager::IsTutorialBattle || std::ranges::none_of(players, isLocked)) return;
+  DailyTaskManager::I()->UseFreeTry();
+  ChooseFighterMenu::FreeTryAdsActivated = false;
+}
+
+/// The first fight is the tutorial's, whose fighter the player didn't choose.
+void RememberFighter() {
+  GameData& profile = *GameData::I();
+  if (profile.LastSelectFighter().at(0) >= 0) return profile.SetLastSelectFighter(GameManager::I()->P1FighterID);
+  const std::vector<int>& roster = ConfigDataManager::availableFighters;
+  const auto owned = std::ranges::find_if(roster, [&profile](int id) { return profile.IsUnlockedFighter(id); });
+  if (owned != roster.end()) profile.SetLastSelectFighter({*owned});
+}
+
+Routine UntilDone(SceneOperation operation) {
+  while (!operation.IsDone()) co_await NextFrame();
+}
+
+}  // namespace
+
+ZEN_REGISTER(PreBattleMenu);
+
+void PreBattleMenu::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields("P1Image", P1Image)("p1Name", p1Name)("P2Image", P2Image)("p2Name", p2Name);
+  fields("MapLevelText", MapLevelText)("blackScreen", blackScreen);
+  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
+}
+
+void PreBattleMenu::OnEnable() {
+  // At every showing, because the page is kept for later fights.
+  blackScreen->SetActive(LeadsIntoTutorial());
+
+  GameManager& game = *GameManager::I();
+  DrawOpponents(game.P1FighterID, game.P2FighterID);
+  SpendFreeTrial(game.P1FighterID);
+  ShowSide(game.P1FighterID, P1Image, *p1Name);
+  ShowSide(game.P2FighterID, P2Image, *p2Name);
+  sForceLoadingTime = Time::Now() + kShortestShowing;
+  OpenMode();
+
+  // Coins still flying to the purse would cross the page.
+  for (const auto* attractor : World::Current().FindAll<particleAttractorLinear>()) attractor->SetActive(false);
+  StartRoutine(CRLoadBattleScene());
+  if (GameData::I()->CurrentGameMode() != GameMode::TRAINING) GameData::I()->StartBattle();
+}
+
+void PreBattleMenu::ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images,
+                             Label& name) {
+  for (std::size_t slot = 0; slot < images.size(); ++slot) {
+    const bool taken = slot < fighterIds.size() && fighterIds[slot] >= 0;
+    images[slot]->SetActive(taken);
+    if (!taken) continue;
+    const ConfigFighterRecord& record = ConfigDataManager::Fighter(fighterIds[slot]);
+    images[slot]->SetSkin(record.avatar_full);
+    name.SetText(record.name);
+  }
+}
+
+/// Titles the page, and books whatever the mode counts.
+void PreBattleMenu::OpenMode() {
+  for (const auto& group : RewardObject) group->SetActive(false);
+  const GameMode mode = GameData::I()->CurrentGameMode();
+  MapLevelText->SetText(EnumName(mode));
+  if (mode == GameMode::VERSUS) {
+    DailyTaskManager::I()->UpdateMissionProgress(DailyMission::kPlayVersus, 1);
+  } else if (mode == GameMode::TOURNAMENT) {
+    DailyTaskManager::I()->UpdateMissionProgress(DailyMission::kPlayTournament, 1);
+  } else if (mode == GameMode::STORY) {
+    MapLevelText->Format("STAGE {}", CurrentStageId() + 1);
+    ShowStoryReward(CurrentStageId());
+    GameData::I()->AddStoryMissionPlayTime(CurrentStageId());
+  }
+}
+
+void PreBattleMenu::ShowStoryReward(int stageId) {
+  const StoryModeMission& stage = GlobalInfo::I()->GetConfigStoryMode().Data.at(stageId);
+  const RewardData& reward = GameData::I()->UnlessOwned(stage.Reward, stage.AlterReward);
+  RewardObject.at(IndexOf(reward._Type))->SetActive(true);
+  if (reward.IsFighter()) {
+    RewardImage->SetSkin(ConfigDataManager::Fighter(reward.OriginAmount()).avatar_SelectFighter);
+  } else {
+    RewardAmount.at(IndexOf(reward._Type))->SetNumber(reward.OriginAmount());
+  }
+}
+
+Routine PreBattleMenu::CRLoadBattleScene() {
+  World& world = World::Current();
+  AdsManager::I()->HideBanner();
+  // Still there when the story's win screen goes straight on to another fight.
+  if (world.FindScene(GlobalInfo::BattleSceneName)) co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
+  co_await UntilDone(world.LoadScene(GlobalInfo::BattleSceneName, LoadMode::Additive));
+  const Ref<Scene> battle = world.FindScene(GlobalInfo::BattleSceneName);
+  world.SetActiveScene(*battle);
+  while (Time::Now() <= sForceLoadingTime) co_await NextFrame();
+
+  CanvasManager::SetRenderCamera(nullptr);
+  BattleManager::I()->StartActionPhase();
+  RememberFighter();
+  GameTracking::TrackPlayMode();
+
+  while (!BattleManager::I()->FightStarted) co_await NextFrame();
+  co_await Wait(kCloseDelay);
+  CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
+  Time::SetTargetFrameRate(BattleManager::kFightFrameRate);
+}
+
+}  // namespace zen
