@@ -6,6 +6,7 @@
 #include "data/GameConfig.h"
 #include "data/GlobalInfo.h"
 #include "engine/assets/Assets.h"
+#include "fight/fighter/CharacterInfo.h"
 
 namespace zen {
 namespace {
@@ -55,11 +56,11 @@ void ConfigFighterRecord::FillOmittedNames() {
 }
 
 void ConfigFighterRecord::UpdateStat() {
-  // WIRE(CharacterInfo): const auto* const definition = Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, GetLevelData()[0]));
-  // WIRE(CharacterInfo): if (!definition) return;
-  // WIRE(CharacterInfo): ConfigHp = definition->maxHP;
-  // WIRE(CharacterInfo): ConfigDmg = definition->TotalDamage;
-  // WIRE(CharacterInfo): ConfigKi = RoundToInt(definition->maxKI);
+  const auto* const definition = Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, GetLevelData()[0]));
+  if (!definition) return;
+  ConfigHp = definition->maxHP;
+  ConfigDmg = definition->TotalDamage;
+  ConfigKi = RoundToInt(definition->maxKI);
 }
 
 void ConfigFighterRecord::UpdateUIInfo(int position) {

@@ -56,7 +56,8 @@ void AIControl::IdleStateThinking() {
   if (_parent->Opponent()->isDead()) return ForceExecuteState(_parent->winState);
 
   if (currentTask == None) {
-    if (mDelayThink <= 0) mDelayThink = Random::Range(kQuickestThought * aiParam->think_delay, aiParam->think_delay);
+    if (mDelayThink <= 0)
+      mDelayThink = Random::Range(kQuickestThought * aiParam->think_delay, aiParam->think_delay);
     currentTask = GetNewTask();
     return;
   }
@@ -66,7 +67,8 @@ void AIControl::IdleStateThinking() {
 
 TaskIndex AIControl::GetNewTask() const {
   if (RollUnder(aiParam->melee_rate)) return ChooseMeleeTask();
-  if (GetOpDistance() <= aiParam->melee_range || RollUnder(aiParam->normal_skill_rate)) return WantToNormalMove;
+  if (GetOpDistance() <= aiParam->melee_range || RollUnder(aiParam->normal_skill_rate))
+    return WantToNormalMove;
   return RollUnder(aiParam->super_skill_rate) ? WantToUltimateMove : None;
 }
 
@@ -113,7 +115,8 @@ void AIControl::MoveStateThinking() {
   if (IsInMeleeRange()) {
     direction = {};
     ActInMeleeRange();
-  } else if (currentTask == WantToStrongAtk && GetOpDistance() < aiParam->strong_atk_range - kStrongRangeMargin) {
+  } else if (currentTask == WantToStrongAtk &&
+             GetOpDistance() < aiParam->strong_atk_range - kStrongRangeMargin) {
     // A feint: stops short for a frame, then comes on.
     direction = {};
     ForceChangeTask(WantToAtk);
@@ -182,7 +185,8 @@ void AIControl::ChargeEnergyStateThinking(bool /*isMaxKi*/) { ForceChangeTask(Wa
 
 void AIControl::StrongAtkThinging() {
   if (BaseCharacter::InTutorial()) return;
-  const bool casts = _parent->ultimateSkillState->CanEnterState() && Random::Range(0, 10) < kUltimateAfterStrongInTen;
+  const bool casts =
+      _parent->ultimateSkillState->CanEnterState() && Random::Range(0, 10) < kUltimateAfterStrongInTen;
   ForceChangeTask(casts ? WantToUltimateMove : WantToAtk);
 }
 

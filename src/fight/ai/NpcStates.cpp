@@ -22,7 +22,8 @@ void NPCAtkComboState::EnterState() {
 }
 
 void NPCAtkComboState::CheckNextState() {
-  if (_runStateTime > changeTime && !aiControl->AtkComboThinking(_comboIndex, _isHitOP, _isHitBlock)) GoIdle();
+  if (_runStateTime > changeTime && !aiControl->AtkComboThinking(_comboIndex, _isHitOP, _isHitBlock))
+    GoIdle();
 }
 
 void NPCBlockState::ExcuseState() {

@@ -127,9 +127,7 @@ void BaseCharacter::HideCharacter() {
 
 void BaseCharacter::ShowCharacter() { physicHandler->SetEnabled(true); }
 
-void BaseCharacter::PlaySound(SoundIndex index) const {
-  audioHandle->PlaySound(index);
-}
+void BaseCharacter::PlaySound(SoundIndex index) const { audioHandle->PlaySound(index); }
 
 const Ref<BaseCharacter>& BaseCharacter::Opponent() const { return mEnemySide->CurrentCharacter(); }
 

@@ -1,3 +1,4 @@
+#include "battle/hud/BattleMenu.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -8,7 +9,6 @@
 #include "fight/states/CharacterDeadState.h"
 #include "fight/states/CharacterHitStates.h"
 #include "fight/states/CharacterSkillStates.h"
-// WIRE(BattleMenu): #include "battle/hud/BattleMenu.h"
 
 namespace zen {
 namespace {
@@ -99,7 +99,8 @@ void BaseCharacter::OnDead() {
 }
 
 void BaseCharacter::OnGetHit(const HitData& hit, Vec2 /*position*/) {
-  // WIRE(TutorialManager): if (InTutorial() && stateID() == StateID::BlockStateID) TutorialManager::I()->SetBlockSuccess();
+  // WIRE(TutorialManager): if (InTutorial() && stateID() == StateID::BlockStateID)
+  // TutorialManager::I()->SetBlockSuccess();
   CharacterRenderer->sortingOrder = kVictimOrder;
   Opponent()->CharacterRenderer->sortingOrder = kAttackerOrder;
   if (stateID() == StateID::AssitJumpOutID) return;
@@ -110,7 +111,7 @@ void BaseCharacter::OnGetHit(const HitData& hit, Vec2 /*position*/) {
     case HitType::Hard: TakeHardHit(hit); break;
     case HitType::Broken: Throw(hit); break;
   }
-  // WIRE(BattleMenu): BattleMenu::I()->OnHitCount(!IsPlayer());
+  BattleMenu::I()->OnHitCount(!IsPlayer());
 }
 
 void BaseCharacter::CountHit(const HitData& hit) {

@@ -92,8 +92,8 @@ void FighterMoveController2D::moveVertically(Vec2& delta, Rules rules) const {
   const float y = Position().y;
   if (rules.movement || BattleCamera::I()->CurrentHeightDifTweenTwoChar() < kMaxHeightApart) {
     const float halfHeight = bodyBoxCollider->size.y / 2;
-    const bool leaves = delta.y > 0 ? y + halfHeight + delta.y > mapInfo->sky
-                                    : y - halfHeight + delta.y < mapInfo->ground;
+    const bool leaves =
+        delta.y > 0 ? y + halfHeight + delta.y > mapInfo->sky : y - halfHeight + delta.y < mapInfo->ground;
     if (leaves) delta.y = 0;
   } else if (!rules.dead) {
     delta.y = 0;

@@ -1,5 +1,6 @@
 #include "fight/fighter/NpcControl.h"
 
+#include "battle/hud/BattleMenu.h"
 #include "data/GameData.h"
 #include "data/config/ConfigStoryMode.h"
 #include "engine/render/Renderer.h"
@@ -7,7 +8,6 @@
 #include "fight/ai/AIControl.h"
 #include "fight/ai/NpcStates.h"
 #include "menus/story/StoryModeMenuNew.h"
-// WIRE(BattleMenu): #include "battle/hud/BattleMenu.h"
 
 namespace zen {
 namespace {
@@ -36,7 +36,8 @@ void NpcControl::InitFighter(int id, BattleInformation& ourInfo, BattleInformati
 void NpcControl::MakeFSM() {
   idleState = AddState<NPCIdleState>(aiControl);
   moveState = AddState<NPCMoveState>(aiControl);
-  for (int step = 0; BasicState*& state : atkComboState) state = AddState<NPCAtkComboState>(aiControl, step++);
+  for (int step = 0; BasicState * &state : atkComboState)
+    state = AddState<NPCAtkComboState>(aiControl, step++);
   teleportState = AddState<NPCTeleportState>(aiControl);
   dashState = AddState<NPCDashState>(aiControl);
   blockState = AddState<NPCBlockState>(aiControl);
@@ -99,7 +100,7 @@ void NpcControl::SettleKnockOut() {
   }
   Opponent()->OnWin();
   battle.BattleEnd(true);
-  // WIRE(BattleMenu): BattleMenu::I()->ActEndFight(true);
+  BattleMenu::I()->ActEndFight(true);
 }
 
 }  // namespace zen

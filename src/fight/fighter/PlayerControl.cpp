@@ -1,5 +1,6 @@
 #include "fight/fighter/PlayerControl.h"
 
+#include "battle/hud/BattleMenu.h"
 #include "data/GameData.h"
 #include "engine/device/Device.h"
 #include "fight/BattleManager.h"
@@ -11,7 +12,6 @@
 #include "fight/states/CharacterMoveState.h"
 #include "fight/states/CharacterSkillStates.h"
 #include "fight/states/CharacterStanceStates.h"
-// WIRE(BattleMenu): #include "battle/hud/BattleMenu.h"
 
 namespace zen {
 namespace {
@@ -32,7 +32,7 @@ void PlayerControl::InitFighter(int id, BattleInformation& ourInfo, BattleInform
 void PlayerControl::MakeFSM() {
   idleState = AddState<CharacterIdleState>();
   moveState = AddState<CharacterMoveState>();
-  for (int step = 0; BasicState*& state : atkComboState) state = AddState<CharacterAtkComboState>(step++);
+  for (int step = 0; BasicState * &state : atkComboState) state = AddState<CharacterAtkComboState>(step++);
   teleportState = AddState<CharacterTeleportState>();
   dashState = AddState<CharacterDashState>();
   blockState = AddState<CharacterBlockState>();
@@ -66,7 +66,7 @@ void PlayerControl::OnGetHit(const HitData& hit, Vec2 position) {
 
 void PlayerControl::SettleKnockOut() {
   BattleManager::I()->BattleEnd(false);
-  // WIRE(BattleMenu): BattleMenu::I()->ActEndFight(false);
+  BattleMenu::I()->ActEndFight(false);
   Opponent()->OnWin();
 }
 

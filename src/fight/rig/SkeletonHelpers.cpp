@@ -16,7 +16,9 @@ void RedirectHitDataIndex::Init(std::function<void(HitDataIndexName)> callback) 
   });
 }
 
-void SkeletonAttachmentSetup::Start() { QuillonSkeletonAnimator::SetupAttachments(Self(), AttachmentConfigs); }
+void SkeletonAttachmentSetup::Start() {
+  QuillonSkeletonAnimator::SetupAttachments(Self(), AttachmentConfigs);
+}
 
 void SkeletonAutoDestroy::Start() {
   if (auto* const puppet = Self().Get<SkeletonAnimation>()) {

@@ -45,7 +45,8 @@ class CharacterHitNormalState : public CharacterHitState {
 /// A throw that bounces off the walls and the sky, and ends lying down if it meets the ground.
 class CharacterHitHardState : public CharacterHitState {
  public:
-  explicit CharacterHitHardState(BaseCharacter& parent) : CharacterHitState(StateID::HitHardStateID, parent) {}
+  explicit CharacterHitHardState(BaseCharacter& parent)
+      : CharacterHitState(StateID::HitHardStateID, parent) {}
 
   void EnterState() override;
   void ExcuseState() override;

@@ -51,7 +51,8 @@ bool CharacterCounterState::IsOver() const {
 }
 
 void CharacterCounterState::CheckNextState() {
-  if (IsOver()) _parent.ChangeState(!counterActive && Input().blockHold ? _parent.blockState : _parent.idleState);
+  if (IsOver())
+    _parent.ChangeState(!counterActive && Input().blockHold ? _parent.blockState : _parent.idleState);
 }
 
 void CharacterTeleportState::LoadData() { stateData = &_parent.currentPowerData().teleportStateData; }
