@@ -31,12 +31,19 @@ Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
 }
 
 bool ConfigDataManager::LoadTables() {
-  if (!LoadTable(configBattleMap) || !LoadTable(configFighter) || !LoadTable(configAI) || !LoadTable(configDailyMission)) {
+  if (!LoadTable(configBattleMap) || !LoadTable(configFighter) || !LoadTable(configAI) ||
+      !LoadTable(configDailyMission)) {
     return false;
   }
   configFighter->UpdateGlobalStat();
   ListFighters();
   return true;
+}
+
+const ConfigFighterRecord& ConfigDataManager::Fighter(int id) {
+  const ConfigFighterRecord* const record = configFighter->GetRecord(id);
+  if (!record) throw std::out_of_range(fmt::format("there is no fighter {}", id));
+  return *record;
 }
 
 void ConfigDataManager::ListFighters() {
@@ -48,7 +55,8 @@ void ConfigDataManager::ListFighters() {
     availableFighters.push_back(fighter.id);
     fightertypeList[fighter.price_type].push_back(&fighter);
   }
-  for (auto& [type, fighters] : fightertypeList) std::ranges::stable_sort(fighters, {}, &ConfigFighterRecord::unlock_price);
+  for (auto& [type, fighters] : fightertypeList)
+    std::ranges::stable_sort(fighters, {}, &ConfigFighterRecord::unlock_price);
 }
 
 }  // namespace zen

@@ -27,6 +27,8 @@ class ConfigDataManager final : public SingletonMono<ConfigDataManager> {
   /// Calls back when the tables are in: in a later frame, or at once if they already are. If one is missing,
   /// it logs an error and never calls back.
   void Init(Action callback);
+  /// Throws for an id that the roster doesn't have.
+  static const ConfigFighterRecord& Fighter(int id);
   bool InitDone() const { return mInitDone; }
 
  private:

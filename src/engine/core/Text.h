@@ -12,6 +12,7 @@ namespace zen {
 std::vector<std::string> Split(std::string_view text, char separator);
 /// ASCII letters only.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 std::string_view Trim(std::string_view text);
 
 /// Decimal, with an optional sign and white space around it.

@@ -1,5 +1,7 @@
 #include "fight/camera/BattleCamera.h"
 
+#include <fmt/format.h>
+
 #include "data/GameData.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Collider.h"
@@ -97,7 +99,8 @@ void BattleCamera::UpdateOffset() {
   const float delta = Time::Delta();
   mMainCamera->orthographicSize = Lerp(halfView.y, TargetSize(glm::abs(a - b)), kZoomRate * delta);
   if (mFraming == Framing::Both) {
-    SetPosition(SmoothDamp(Position(), target, velocity, smoothTimeAtFarthestDistance, camSwitchSpeed, delta));
+    SetPosition(
+        SmoothDamp(Position(), target, velocity, smoothTimeAtFarthestDistance, camSwitchSpeed, delta));
   } else {
     SetPosition(MoveTowards(Position(), {a.x, target.y}, camSwitchSpeed * delta));
   }
@@ -229,13 +232,17 @@ void BattleCamera::FlashEffect() {
 
 // ---- Screen effects ----
 
-void BattleCamera::ActiveFx(const BaseCharacter* person) { ShowScreenEffect(EnumName(person->ultFxType), *person); }
+void BattleCamera::ActiveFx(const BaseCharacter* person) {
+  ShowScreenEffect(EnumName(person->ultFxType), *person);
+}
 
 void BattleCamera::ActiveFocusFx(const BaseCharacter* person) { ShowScreenEffect("focus", *person); }
 
 void BattleCamera::ActiveTiltFx(const BaseCharacter* person) { ShowScreenEffect("tilt", *person); }
 
-void BattleCamera::ActiveTiltRightFx(const BaseCharacter* person) { ShowScreenEffect("tilt", *person, "_right"); }
+void BattleCamera::ActiveTiltRightFx(const BaseCharacter* person) {
+  ShowScreenEffect("tilt", *person, "_right");
+}
 
 void BattleCamera::ActiveVerticalFx(const BaseCharacter* person) {
   DeactiveFx();
@@ -257,9 +264,13 @@ bool BattleCamera::P1HigherThanP2() const { return P1().Position().y > P2().Posi
 
 bool BattleCamera::P1IsOnTheRightSideOfP2() const { return P1().Position().x > P2().Position().x; }
 
-float BattleCamera::CurrentHeightDifTweenTwoChar() const { return std::abs(P1().Position().y - P2().Position().y); }
+float BattleCamera::CurrentHeightDifTweenTwoChar() const {
+  return std::abs(P1().Position().y - P2().Position().y);
+}
 
-float BattleCamera::CurrentWidthDiffTweenTwoChar() const { return std::abs(P1().Position().x - P2().Position().x); }
+float BattleCamera::CurrentWidthDiffTweenTwoChar() const {
+  return std::abs(P1().Position().x - P2().Position().x);
+}
 
 float BattleCamera::GetRight() const {
   return std::max(mMainCamera->orthographicSize, MinCameraOrthographicSize) * Aspect();
