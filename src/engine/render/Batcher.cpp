@@ -27,17 +27,23 @@ Rect UvBounds(std::span<const Vertex> polygon) {
 }  // namespace
 
 void Batcher::BeginFrame(Color background) {
-  mDrawCalls = 0;
+  mBackground = ToPixel(background.WithAlpha(1));
+  mBatches.clear();
   mTriangles.clear();
   mEdges.clear();
   mClipBounds.clear();
   PushClip({}, {{}, Screen::Size()});
-  mGraphics.Clear(ToPixel(background.WithAlpha(1)));
 }
 
 int Batcher::EndFrame() {
-  Flush();
-  return mDrawCalls;
+  mGraphics.Clear(mBackground);
+  std::span<const ScreenVertex> rest = mTriangles;
+  for (const Batch& batch : mBatches) {
+    mGraphics.Draw(batch.texture, batch.opaque, rest.first(batch.vertexCount));
+    rest = rest.subspan(batch.vertexCount);
+  }
+  mPassingTextures.clear();
+  return static_cast<int>(mBatches.size());
 }
 
 void Batcher::PushClip(const Affine& toScreen, const Rect& area) {
@@ -78,13 +84,11 @@ void Batcher::Add(const Picture* picture, std::span<const Vertex> vertices, std:
   for (const bool opaque : {true, false}) forEachPolygon([&] { AddPatches(*picture, opaque, solidPaint); });
 }
 
-void Batcher::AddNow(const Bitmap& bitmap, std::span<const Vertex> polygon) {
-  const std::unique_ptr<Texture> texture = mGraphics.CreateTexture(bitmap.width, bitmap.height);
-  if (!texture) return;
+void Batcher::AddOnce(const Bitmap& bitmap, std::span<const Vertex> polygon) {
+  const auto& texture = mPassingTextures.emplace_back(mGraphics.CreateTexture(bitmap.width, bitmap.height));
   texture->Upload(0, 0, bitmap);
   const Picture picture{.texture = texture.get(), .uv = {{0, 1}, {1, 0}}};
   Add(&picture, polygon, polygon.size());
-  Flush();
 }
 
 void Batcher::AddPatches(const Picture& picture, bool opaque, bool solidPaint) {
@@ -122,9 +126,9 @@ void Batcher::Cut(const Edge& edge, Vec2 Vertex::*coordinate) {
 void Batcher::Emit(const Picture* picture, bool opaque) {
   if (mPolygon.size() < 3) return;
   Texture* const texture = picture ? picture->texture : nullptr;
-  if (texture != mTexture || opaque != mOpaque) Flush();
-  mTexture = texture;
-  mOpaque = opaque;
+  if (mBatches.empty() || mBatches.back().texture != texture || mBatches.back().opaque != opaque)
+    mBatches.push_back({texture, opaque});
+  mBatches.back().vertexCount += 3 * (mPolygon.size() - 2);
 
   const auto convert = [picture](const Vertex& vertex) {
     return ScreenVertex{{vertex.position.x, Screen::Height() - vertex.position.y},
@@ -137,13 +141,6 @@ void Batcher::Emit(const Picture* picture, bool opaque) {
     const ScreenVertex next = convert(mPolygon[i]);
     mTriangles.insert(mTriangles.end(), {first, std::exchange(previous, next), next});
   }
-}
-
-void Batcher::Flush() {
-  if (mTriangles.empty()) return;
-  mGraphics.Draw(mTexture, mOpaque, mTriangles);
-  mTriangles.clear();
-  ++mDrawCalls;
 }
 
 }  // namespace zen

@@ -10,7 +10,8 @@
 namespace zen {
 
 /// Clips convex polygons and gathers them into as few draw calls as their textures allow. It takes screen
-/// positions and premultiplied colours.
+/// positions and premultiplied colours. Nothing is drawn before the frame ends, because a texture can be
+/// changed only after waiting for all that was drawn with it.
 class Batcher {
  public:
   explicit Batcher(Graphics& graphics) : mGraphics(graphics) {}
@@ -25,8 +26,8 @@ class Batcher {
 
   /// `vertices` are polygons of `corners` each. With no picture they are of plain colour.
   void Add(const Picture* picture, std::span<const Vertex> vertices, std::size_t corners);
-  /// Draws one polygon at once, from a texture that isn't kept.
-  void AddNow(const Bitmap& bitmap, std::span<const Vertex> polygon);
+  /// One polygon, from a texture that lasts only for this frame.
+  void AddOnce(const Bitmap& bitmap, std::span<const Vertex> polygon);
 
  private:
   /// Keeps the side to which `normal` points.
@@ -35,11 +36,16 @@ class Batcher {
     Vec2 point;
   };
 
+  struct Batch {
+    Texture* texture;
+    bool opaque;
+    std::size_t vertexCount = 0;
+  };
+
   void AddPatches(const Picture& picture, bool opaque, bool solidPaint);
   /// These work on `mPolygon`.
   void Cut(const Edge& edge, Vec2 Vertex::*coordinate);
   void Emit(const Picture* picture, bool opaque);
-  void Flush();
 
   Graphics& mGraphics;
   std::vector<Edge> mEdges;
@@ -49,9 +55,9 @@ class Batcher {
   std::vector<Vertex> mWhole;
 
   std::vector<ScreenVertex> mTriangles;
-  Texture* mTexture = nullptr;
-  bool mOpaque = false;
-  int mDrawCalls = 0;
+  std::vector<Batch> mBatches;
+  std::vector<std::unique_ptr<Texture>> mPassingTextures;
+  Pixel mBackground;
 };
 
 }  // namespace zen

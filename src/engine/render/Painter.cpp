@@ -95,7 +95,7 @@ void Painter::Draw(const Sprite& sprite, const Affine& toWorld, const Rect& area
 }
 
 void Painter::Draw(const Bitmap& bitmap, const Affine& toWorld, const Rect& area, const Paint& paint) {
-  if (!bitmap.pixels.empty() && Project(toWorld, QuadOf(area), paint)) mBatcher->AddNow(bitmap, mShape);
+  if (!bitmap.pixels.empty() && Project(toWorld, QuadOf(area), paint)) mBatcher->AddOnce(bitmap, mShape);
 }
 
 void Painter::Fill(const Affine& toWorld, const Rect& area, const Paint& paint) {
