@@ -14,7 +14,9 @@ constexpr float kLostAlpha = 0.5F;
 
 enum class NodeStatus { NotReached, Reached, LostAt };
 
-const Sprite* SpriteOf(NodeStatus status) { return GlobalInfo::I()->TournamentNodeStatus.at(IndexOf(status)); }
+const Sprite* SpriteOf(NodeStatus status) {
+  return GlobalInfo::I()->TournamentNodeStatus.at(IndexOf(status));
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ ZEN_REGISTER(TournamentCharacterItem);
 
 void TournamentCharacterItem::Describe(Fields& fields) {
   fields("ItemBG", ItemBG)("AvatarBackground", AvatarBackground)("FighterAvatar", FighterAvatar);
-  fields("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName)("StartLine", StartLine);
+  fields("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName)("StartLine",
+                                                                                       StartLine);
 }
 
 void TournamentCharacterItem::SetFighter(int id, bool isPlayer) {
@@ -46,7 +49,7 @@ void TournamentCharacterItem::UpdateUI() {
   const bool alive = WinCount == TournamentManager::I()->CurrentRound();
   FighterAvatar->grey = AvatarBackground->grey = !alive;
   LostImage->SetActive(!alive);
-  ItemBG->color.a = alive ? 1 : kLostAlpha;
+  ItemBG->color.a = FighterName->color.a = alive ? 1 : kLostAlpha;
 
   const std::vector<Segment>& path = LinkLine();
   for (int round = 0; round < std::ssize(path) && round <= WinCount; ++round) {
