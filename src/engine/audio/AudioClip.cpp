@@ -1,10 +1,31 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/Synthesiser.h"
+#include "engine/device/Background.h"
+
 namespace zen {
+namespace {
+
+std::shared_future<AudioClip::Sound> SynthesiseLater(const SoundRecipe& recipe) {
+  const auto promise = std::make_shared<std::promise<AudioClip::Sound>>();
+  const auto job = [promise, recipe](const std::stop_token&) {
+    promise->set_value(std::make_shared<Pcm>(Synthesise(recipe)));
+  };
+  // A theme takes long enough to hold up whatever would queue behind it.
+  recipe.loopScore ? Background::Spawn(job) : Background::Post(job);
+  return promise->get_future();
+}
+
+}  // namespace
 
 const AudioClip* AudioClip::Find(std::string_view name) {
-  // WIRE(Synthesiser): load sounds/NAME and render it in the background
-  return Assets::Cached<AudioClip>(name, [] { return std::make_shared<AudioClip>(); });
+  return Assets::Cached<AudioClip>(name, [name]() -> std::shared_ptr<AudioClip> {
+    const std::string path = fmt::format("sounds/{}", name);
+    if (!Assets::Exists(path)) return nullptr;
+    if (!Service<AudioDevice>::Find()) return std::make_shared<AudioClip>();
+    const SoundRecipe* const recipe = Assets::Load<SoundRecipe>(path);
+    return recipe ? std::make_shared<AudioClip>(SynthesiseLater(*recipe)) : nullptr;
+  });
 }
 
 AudioClip::Sound AudioClip::Samples() const {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/audio/OpenAlDevice.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/PosixFileSystem.h"
@@ -106,13 +107,16 @@ DeviceServices::DeviceServices(DeviceOptions options) {
   if (options.headless) {
     info.model = info.operatingSystem = "headless";
     info.language = "en";
+    if (options.mixSound) Service<AudioDevice>::Provide(OpenAlDevice::OpenLoopback());
     Service<Device>::Provide(std::make_unique<HeadlessDevice>(std::move(info)));
   } else {
+    Service<AudioDevice>::Provide(OpenAlDevice::Open());
     Service<Device>::Provide(std::make_unique<DesktopDevice>(std::move(info)));
   }
 }
 
 DeviceServices::~DeviceServices() {
+  Service<AudioDevice>::Provide(nullptr);
   Service<Device>::Provide(nullptr);
   Service<HttpClient>::Provide(nullptr);
   Service<VideoDecoder>::Provide(nullptr);

@@ -13,9 +13,11 @@ struct DeviceOptions {
   /// Empty: the one kept in the data folder.
   std::string deviceId;
   bool headless = true;
+  /// When headless: mixes the sound into memory instead of running silent.
+  bool mixSound = false;
 };
 
-/// Provides the interfaces of engine/device, and copies the log into the data folder, while it lives.
+/// Provides the interfaces of engine/device and the sound device, and copies the log into the data folder, while it lives.
 /// Make it before the world.
 class DeviceServices {
  public:
