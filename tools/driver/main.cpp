@@ -45,12 +45,15 @@ bool RunScript(const DriverOptions& options) {
 int main(int argc, char** argv) {
   using namespace zen;
   DriverOptions options;
-  CommandLine commandLine("zentrova-drive", "Plays Zentrova from a script, with no display.", options.session);
+  CommandLine commandLine("zentrova-drive", "Plays Zentrova from a script, with no display.",
+                          options.session);
   commandLine.Add("--seed", options.session.seed, "Decides all that is random");
   commandLine.Add("--now", "TIME", "The wall clock at the start, such as 2027-01-04T10:00:00Z",
                   [&options](const std::string& text) { return ReadTime(text, options.now); });
-  commandLine.Add("--device-id", "TEXT", "The device's identifier",
-                  [&options](const std::string& text) { return !(options.session.device.deviceId = text).empty(); });
+  commandLine.Add("--device-id", "TEXT", "The device's identifier", [&options](const std::string& text) {
+    return !(options.session.device.deviceId = text).empty();
+  });
+  commandLine.AddFlag("--sound", options.session.device.mixSound, "Mix the sound into memory, for `listen`");
   commandLine.SetFooter(CommandList());
   if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
 

@@ -55,10 +55,11 @@ void TweenSystem::Run(Phase phase) {
 }
 
 void TweenSystem::Seek(TweenState& tween, double time) {
-  time += kTolerance - tween.delay;
-  if (time < 0 || tween.finished) return;
-  const double cycles = tween.duration > 0 ? time / tween.duration : tween.loops;
-  tween.finished = tween.loops != Tween::kForever && cycles >= tween.loops;
+  time -= tween.delay;
+  if (time < -kTolerance || tween.finished) return;
+  const double cycles = tween.duration > 0 ? time / tween.duration : 0;
+  tween.finished =
+      tween.loops != Tween::kForever && time + kTolerance >= double{tween.duration} * tween.loops;
   const int cycle = tween.finished ? tween.loops - 1 : static_cast<int>(cycles);
   float t = tween.finished ? 1 : static_cast<float>(cycles - cycle);
   if (tween.loopType == LoopType::Yoyo && cycle % 2 == 1) t = 1 - t;
