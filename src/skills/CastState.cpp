@@ -1,0 +1,55 @@
+#include "skills/CastState.h"
+
+#include "fight/effects/FighterEffectSpam.h"
+#include "fight/fighter/BaseCharacter.h"
+
+namespace zen {
+namespace {
+
+template <class T, class Action>
+void ForEach(const Fields& fields, Action action) {
+  for (const Fields::Field& field : fields.All()) {
+    if (field.type->info == typeid(T)) std::invoke(action, *static_cast<T*>(field.value));
+    if (field.type->info == typeid(std::vector<T>)) {
+      std::ranges::for_each(*static_cast<std::vector<T>*>(field.value), action);
+    }
+  }
+}
+
+}  // namespace
+
+Object* CastEffect::Prepare(const BaseCharacter& owner) {
+  if (!mInstance && source) {
+    mInstance = owner.effectSpam->SpawnEffect(source);
+    mInstance->SetActive(false);
+  }
+  return mInstance;
+}
+
+Object* CastEffect::Show(const BaseCharacter& owner, Vec2 position) {
+  mShown = true;
+  if (!Prepare(owner)) return nullptr;
+  mInstance->SetPosition(position);
+  mInstance->SetActive(true);
+  return mInstance;
+}
+
+void CastEffect::Hide() const {
+  if (mInstance) mInstance->SetActive(false);
+}
+
+void TimerSeries::Rearm() {
+  mIndex = 0;
+  std::ranges::for_each(timers, &Countdown::Rearm);
+}
+
+void RearmFields(Behaviour& behaviour) {
+  const Fields fields = Fields::Of(behaviour);
+  ForEach<Countdown>(fields, &Countdown::Rearm);
+  ForEach<TimerSeries>(fields, &TimerSeries::Rearm);
+  ForEach<CastEffect>(fields, &CastEffect::Rearm);
+}
+
+void HideEffects(Behaviour& behaviour) { ForEach<CastEffect>(Fields::Of(behaviour), &CastEffect::Hide); }
+
+}  // namespace zen

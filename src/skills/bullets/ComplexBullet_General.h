@@ -1,0 +1,29 @@
+#pragma once
+
+#include "skills/BaseSkill.h"
+
+namespace zen {
+
+class AddOn;
+class BaseSkill2;
+
+/// A bullet that hits through the script that fired it.
+class ComplexBullet_General : public BaseSkill {
+ public:
+  void Describe(Fields& fields) override;
+  /// Resets the flight, with the timers among the fields.
+  virtual void ReloadInformation();
+
+  Ref<BaseSkill2> controllerSkillControl;
+  Ref<AddOn> controllerAddon;
+  bool isTheLastBullet = false;
+
+ protected:
+  void PointChildAt(Vec2 target) const;
+
+  bool initDone = false;
+  /// If set, its up axis is kept on the opponent.
+  Ref<Object> childBulletTransform;
+};
+
+}  // namespace zen

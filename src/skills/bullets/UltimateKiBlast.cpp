@@ -1,0 +1,64 @@
+#include "skills/bullets/UltimateKiBlast.h"
+
+#include "audio/AudioHandle.h"
+#include "engine/physics/Physics.h"
+#include "fight/PoolingList.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/fighter/HitboxArea.h"
+
+namespace zen {
+
+ZEN_REGISTER(UltimateKiBlast);
+
+void UltimateKiBlast::Describe(Fields& fields) {
+  StunBullet_General::Describe(fields);
+  fields("moveSpeed", moveSpeed)("lifeTime", lifeTime)("useHitHard", useHitHard)("isKiBlast", isKiBlast);
+  fields("additionalHitFxTemplate", addtnHitFx);
+}
+
+void UltimateKiBlast::Awake() { collider2D = Self().Get<Collider>(); }
+
+void UltimateKiBlast::StartSkill(BaseCharacter* owner_) {
+  StunBullet_General::StartSkill(owner_);
+  lifeTime.Rearm();
+}
+
+void UltimateKiBlast::Update() {
+  if (!IsStarted() || Time::Delta() == 0) return;
+  if (!owner) return GetDisable();
+  CheckHit();
+  Self().Translate(Self().Right() * (moveSpeed * Time::Delta()));
+  if (lifeTime.Tick() && IsRunning()) GetDisable();
+}
+
+void UltimateKiBlast::CheckHit() {
+  const Rect box = collider2D->Bounds();
+  for (const PhysicsHit& touch : Physics::OverlapBox(box.Centre(), box.Size(), Self().Angle(), targetMask)) {
+    const Object& other = touch.collider->Self();
+    if (&other == &Self()) continue;
+    if (isKiBlast && other.tag == "KI_BLAST") {
+      if (BaseSkill* blast = other.Get<BaseSkill>()) blast->GetDisable();
+      ShowPooledEffect(touch.point);
+      return GetDisable();
+    }
+    if (const HitboxArea* hurtbox = other.Get<HitboxArea>()) Hit(*hurtbox->parent, touch.point);
+  }
+}
+
+void UltimateKiBlast::Hit(BaseCharacter& victim, Vec2 point) {
+  using enum HitDataIndexName;
+  if (const HitData* hit = owner->GetHitData(useHitHard ? ULTIMATE_MOVE_1 : ULTIMATE_MOVE_0)) {
+    if (&victim != owner) victim.OnGetHit(*hit, Position());
+    owner->audioHandle->PlaySound(hit->hitSound);
+  }
+  ShowPooledEffect(point);
+  addtnHitFx.Show(*owner, point);
+  if (stunTarget) Stuntarget();
+  SetActive(false);  // not GetDisable, which would report it as lost
+}
+
+void UltimateKiBlast::ShowPooledEffect(Vec2 point) const {
+  PoolingList::Show(useHitHard ? owner->pool->ultiStrongHitFxList : owner->pool->ultiNormalHitFxList, point);
+}
+
+}  // namespace zen

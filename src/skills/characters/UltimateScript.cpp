@@ -1,0 +1,43 @@
+#include "skills/characters/UltimateScript.h"
+
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
+
+namespace zen {
+
+void UltimateScript::Update() {
+  if (!initDone) return;
+  CheckAutoDestruct({CheckGettingHit(), !opponent, IsOver()});
+  if (!beingDisabled) RunStep();
+}
+
+void UltimateScript::ReloadSkillControlInformation() {
+  BaseSkill2::ReloadSkillControlInformation();
+  ++mCast;
+}
+
+void UltimateScript::KnockBackOpening(std::size_t addOn) const { AddOnAt<KnockBackControl>(addOn).KnockBackEnemy(); }
+
+bool UltimateScript::FireStunBullet(std::size_t addOn, Countdown& delay, std::optional<Vec2> offset) {
+  PlayAnimation(0);
+  if (!delay.Tick()) return false;
+  if (First(mStunBulletFired)) AddOnAt<StunningBulletControl>(addOn).SpawnBullet(offset.value_or(Vec2{}), !offset);
+  return true;
+}
+
+void UltimateScript::StunBulletOpening(std::size_t addOn, Countdown& delay, std::optional<Vec2> offset) {
+  // A bullet first flies in the frame after the shot, so waiting in the shot's own frame finds nothing.
+  if (!FireStunBullet(addOn, delay, offset)) return;
+  AddOnAt<StunningBulletControl>(addOn).HandleWaitingForBullet(animPlayTimeArray.at(0).Remaining());
+}
+
+void UltimateScript::PlaceVolley(std::size_t addOn, const std::vector<Vec2>& offsets) const {
+  std::vector<Vec2>& points = AddOnAt<SpawnMultiBulletControl>(addOn).spawnPoints;
+  const Vec2 side(enemyIsOnTheLeftSide() ? -1 : 1, 1);
+  points.clear();
+  for (const Vec2 offset : offsets) points.push_back(owner->Position() + offset * side);
+}
+
+}  // namespace zen

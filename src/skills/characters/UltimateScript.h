@@ -1,0 +1,56 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "skills/BaseSkill2.h"
+#include "skills/addons/AddOn.h"
+
+namespace zen {
+
+/// What the fighters' ultimate scripts share. A script lists its timers and effects as fields, which rearms
+/// and hides them, says when it is over, and is otherwise its table of steps.
+class UltimateScript : public BaseSkill2 {
+ public:
+  void Update() final;
+  void ReloadSkillControlInformation() override;
+
+ protected:
+  /// Something that a script does at most once per cast. See `First`.
+  struct OnceFlag {
+    int cast = 0;
+  };
+
+  /// The script's own reasons to end, asked before each frame's step.
+  virtual bool IsOver() const = 0;
+  /// One frame of step `currentStep`.
+  virtual void RunStep() = 0;
+
+  /// True the first time that it is asked in a cast.
+  bool First(OnceFlag& flag) const { return std::exchange(flag.cast, mCast) != mCast; }
+  bool IsSet(const OnceFlag& flag) const { return flag.cast == mCast; }
+  bool AnimationDone(std::size_t index) const { return animPlayTimeArray.at(index).Done(); }
+
+  /// A template with another add-on there fails the frame's step.
+  template <std::derived_from<AddOn> T>
+  T& AddOnAt(std::size_t index) const {
+    T* const addOn = index < addOnList.size() ? dynamic_cast<T*>(addOnList[index].Get()) : nullptr;
+    if (!addOn) throw std::logic_error(fmt::format("add-on {} must be a {}", index, TypeName(typeid(T))));
+    return *addOn;
+  }
+
+  /// The opening that shoves a close opponent away.
+  void KnockBackOpening(std::size_t addOn) const;
+  /// Plays animation 0 and fires the stun bullet after `delay`, from the cross-hair unless an offset on the
+  /// body is given. True from the frame of the shot on.
+  bool FireStunBullet(std::size_t addOn, Countdown& delay, std::optional<Vec2> offset = std::nullopt);
+  /// The opening that fires the stun bullet and waits: a stun ends the step, and a lost bullet the cast.
+  void StunBulletOpening(std::size_t addOn, Countdown& delay, std::optional<Vec2> offset = std::nullopt);
+  /// Places a volley's spawn points around the owner, mirrored when the opponent is on the left.
+  void PlaceVolley(std::size_t addOn, const std::vector<Vec2>& offsets) const;
+
+ private:
+  int mCast = 0;
+  OnceFlag mStunBulletFired;
+};
+
+}  // namespace zen
