@@ -150,6 +150,8 @@ void BattleManager::InitBattle() {
   CreatePlayer();
   CreateNPC();
   Init2ndTime(false);
+  PlayerInfo.CurrentCharacter()->UpdateFacingEnemy();
+  NPCInfo.CurrentCharacter()->UpdateFacingEnemy();
   BattleCamera::I()->Init(currentMap);
 
   const bool damageGrows = Mode() != GameMode::TRAINING && GameData::I()->DoneFightTutorial();
