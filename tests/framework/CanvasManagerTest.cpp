@@ -153,5 +153,11 @@ TEST_F(CanvasManagerTest, TheMessagePopupIsSetUpAfreshEachTimeAndBackMeansNo) {
   EXPECT_EQ(Calls() + Open(), "yes");
 }
 
+TEST_F(CanvasManagerTest, AMessageThatFollowsFromAnAnswerStaysOpen) {
+  MessagePopup::Show("", "First", [] { CanvasManager::Push("A", {[] { MessagePopup::Show("", "Second"); }}); });
+  Back();
+  EXPECT_THAT(CanvasQuery::Texts(), ElementsAre("Second", "OK"));
+}
+
 }  // namespace
 }  // namespace zen

@@ -1,5 +1,10 @@
 #include "framework/save/SaveGameManager.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "framework/save/SavedComponent.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/PosixFileSystem.h"
@@ -149,6 +154,34 @@ TEST_F(SaveGameManagerTest, ACrashAtAnyFileOperationLeavesTheOldProfileOrTheNew)
     }
   }
   errors.Take();
+}
+
+TEST_F(SaveGameManagerTest, AProcessKilledWhileSavingLosesAtMostItsLastChange) {
+  for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    std::array<int, 2> channel{};
+    ASSERT_EQ(pipe(channel.data()), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      close(channel[0]);
+      do {
+        SaveCoins(first.mData.coins + 1, /*hasBackup=*/first.mData.coins % 3 != 0);
+      } while (write(channel[1], &first.mData.coins, sizeof(int)) > 0);
+      _exit(1);
+    }
+    close(channel[1]);
+    int confirmed = 0;
+    const auto hear = [&] { return read(channel[0], &confirmed, sizeof confirmed) > 0; };
+    hear();
+    usleep(round * 7);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (hear()) continue;
+    close(channel[0]);
+
+    Launch();
+    EXPECT_THAT(first.mData.coins, testing::AnyOf(confirmed, confirmed + 1));
+  }
 }
 
 TEST_F(SaveGameManagerTest, AFailedWriteIsLoggedAndTriedAgain) {

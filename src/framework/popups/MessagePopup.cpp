@@ -45,6 +45,7 @@ void MessagePopup::Awake() {
 
 void MessagePopup::Init(const InitParams& params) {
   if (params.Size() <= kOnNo) Log::Error("[MessagePopup] Not enough params");
+  ++mShowings;
   const auto title = params.Get<std::string>(kTitle);
   PopupTitleText->SetText(title);
   PopupTitleText->Self().Parent()->SetActive(CountCharacters(title) > 1);
@@ -62,14 +63,19 @@ void MessagePopup::HandleSafeChoice() { ButtonNo->Click(); }
 
 void MessagePopup::OnNo() {
   AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
-  Guard("OnNo", [this] { RunIfSet(mNoCallback); });
-  Pop();
+  Answer(mNoCallback);
 }
 
 void MessagePopup::OnYes() {
   AudioManager::I()->PlaySound(MenuSoundIndex::CLICK);
-  Guard("OnYes", [this] { RunIfSet(mYesCallback); });
-  Pop();
+  Answer(mYesCallback);
+}
+
+void MessagePopup::Answer(const Action& callback) {
+  const int showing = mShowings;
+  Guard("Answer", [&] { RunIfSet(callback); });
+  // The callback may have closed this popup and reused it for a message that hasn't been read yet.
+  if (mShowings == showing) Pop();
 }
 
 }  // namespace zen

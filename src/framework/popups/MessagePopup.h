@@ -27,6 +27,8 @@ class MessagePopup : public BaseUIMenu {
   void OnYes();
 
  private:
+  void Answer(const Action& callback);
+
   /// Its parent is the title's frame.
   Ref<Label> PopupTitleText;
   Ref<Label> ContentText;
@@ -35,6 +37,7 @@ class MessagePopup : public BaseUIMenu {
   Ref<Button> ButtonYes;
   Action mNoCallback;
   Action mYesCallback;
+  int mShowings = 0;
 };
 
 }  // namespace zen
