@@ -26,7 +26,8 @@ TEST_F(GameManagerTest, AReturningPlayerSeesTheCoverAndThenTheMainMenu) {
 TEST_F(GameManagerTest, WhoeverHasNotFinishedTheTutorialFightIsSentIntoItBehindTheCover) {
   BootVeteran({{"FightTutorialStep", 0}, {"LastSelectFighters", {3}}, {"CurrentGameMode", 0}});
   Play("until PreBattle 1");
-  EXPECT_EQ(Driver::Screens().back(), "FlashScreen");
+  const Ref<BaseUIMenu> cover = CanvasManager::IsSpecificUIShown("FlashScreen");
+  EXPECT_EQ(cover->Self().SiblingIndex(), cover->Self().Parent()->ChildCount() - 1);
   EXPECT_THAT(GameManager::I()->P1FighterID, ElementsAre(1));
   EXPECT_THAT(GameManager::I()->P2FighterID, ElementsAre(16));
   EXPECT_EQ(profile.CurrentGameMode(), GameMode::STORY);
@@ -46,7 +47,8 @@ TEST_F(GameManagerTest, EverythingSurvivesARestart) {
   });
   std::vector<std::string> keys;
   for (const auto& [key, record] : SaveCodec::Decode(SaveCodec::ReadFile(SavePath()))) keys.push_back(key);
-  EXPECT_THAT(keys, ElementsAre("ads", "tournament", "dailytask", "tracking", "SaveGameData", "remote_config"));
+  EXPECT_THAT(keys,
+              ElementsAre("ads", "tournament", "dailytask", "tracking", "SaveGameData", "remote_config"));
   EXPECT_EQ(Stored()["PurchaseData"].dump(), R"({"_keys":["pack"],"_values":[1]})");
   EXPECT_EQ(Stored()["CharacterProgress"].back().dump(), R"({"_Id":12,"_CurrentLevel":1,"_CurrentPiece":0})");
 
