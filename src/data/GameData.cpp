@@ -56,15 +56,14 @@ int& GameData::Balance(RewardType currency) {
   return currency == RewardType::ZENIE ? mData.SoftCurrency : mData.HardCurrency;
 }
 
-void GameData::Earn(RewardType currency, int amount, [[maybe_unused]] const std::string& reason,
-                    bool delayUpdateEvent) {
+void GameData::Earn(RewardType currency, int amount, const std::string& reason, bool delayUpdateEvent) {
   Utility::AddSaturating(Balance(currency), amount);
   DataChanged = true;
   TrackingManager::I()->TrackEarnVirtualCurrency(std::string(EnumName(currency)), amount, reason);
   if (!delayUpdateEvent) ChangeEventOf(currency).Raise();
 }
 
-bool GameData::Spend(RewardType currency, int amount, [[maybe_unused]] const std::string& reason) {
+bool GameData::Spend(RewardType currency, int amount, const std::string& reason) {
   if (Balance(currency) < amount) return false;
   Utility::AddSaturating(Balance(currency), -amount);
   DataChanged = true;
@@ -122,8 +121,7 @@ CharacterSaveInfo& GameData::GetCharacterProgress(int id) {
   return row != mData.CharacterProgress.end() ? *row : Edit().CharacterProgress.emplace_back(id, 0, 0);
 }
 
-bool GameData::UnlockFighter(int id, [[maybe_unused]] FighterUnlockReason reason,
-                             [[maybe_unused]] const std::string& location) {
+bool GameData::UnlockFighter(int id, FighterUnlockReason reason, const std::string& location) {
   const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(id);
   if (!fighter || IsUnlockedFighter(id)) return false;
   GetCharacterProgress(id).LevelUp();
@@ -209,7 +207,7 @@ void GameData::VerifyAllTutorialComplete() {
     Edit().IsDoneTutorial = true;
 }
 
-void GameData::CompleteTutorial(int step, [[maybe_unused]] bool skip) {
+void GameData::CompleteTutorial(int step, bool skip) {
   CompleteUITutorial(step);
   GameTracking::TrackUITutorial(step, skip ? "skip" : "complete");
   TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_MENU_{}", step));
