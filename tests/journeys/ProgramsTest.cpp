@@ -47,5 +47,13 @@ TEST(ProgramsTest, OneSeedGivesOneRunDownToThePixels) {
   EXPECT_NE(run(6), first);
 }
 
+TEST(ProgramsTest, AFightRunsTheSameWhetherOrNotItIsDrawn) {
+  const auto stateAfter = [](const std::string& command) {
+    const std::string script = "until MainMenu\nfight VERSUS 1 16\nbot on\nwait 3\n" + command + "\nwait 5\nstate\n";
+    return RunProgram("zentrova-drive --size 320x180 | tail -n 1", script).output;
+  };
+  EXPECT_THAT(stateAfter("bench 120"), testing::AllOf(HasSubstr("\"hp\""), stateAfter("wait 2")));
+}
+
 }  // namespace
 }  // namespace zen
