@@ -28,17 +28,19 @@ TEST(ProgramsTest, TheGameExplainsItselfAndWhyItCannotStart) {
 }
 
 TEST(ProgramsTest, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
-  const ProgramResult result =
-      RunProgram("zentrova-drive", "# a note\nfly\nwait\nwait soon\n\ntap Nothing\nshot no/such/folder.png\nwait 0.1\n");
+  const ProgramResult result = RunProgram(
+      "zentrova-drive", "# a note\nfly\nwait\nwait soon\n\ntap Nothing\nshot no/such/folder.png\nwait 0.1\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.output, testing::MatchesRegex(R"((\{"ok":false,"error":"[^"]+"\}.){5}\{"ok":true\}.)"));
   EXPECT_EQ(RunProgram("zentrova-drive", "wait 0.1\n").status, 0);
 }
 
 TEST(ProgramsTest, OneSeedGivesOneRunDownToThePixels) {
-  const std::string script = "until MainMenu\nwait 1\nstate\nwidgets\nfight VERSUS 1 16\nbot on\nwait 8\nstate\nshot a.png\n";
+  const std::string script =
+      "until MainMenu\nwait 1\nstate\nwidgets\nfight VERSUS 1 16\nbot on\nwait 8\nstate\nshot a.png\n";
   const auto run = [&script](int seed) {
-    const ProgramResult result = RunProgram(fmt::format("zentrova-drive --seed {} && cksum a.png", seed), script);
+    const ProgramResult result =
+        RunProgram(fmt::format("zentrova-drive --seed {} && cksum a.png", seed), script);
     EXPECT_EQ(result.status, 0) << result.output << result.log;
     return result.output;
   };
@@ -49,10 +51,12 @@ TEST(ProgramsTest, OneSeedGivesOneRunDownToThePixels) {
 
 TEST(ProgramsTest, AFightRunsTheSameWhetherOrNotItIsDrawn) {
   const auto stateAfter = [](const std::string& command) {
-    const std::string script = "until MainMenu\nfight VERSUS 1 16\nbot on\nwait 3\n" + command + "\nwait 5\nstate\n";
+    const std::string script =
+        "until MainMenu\nfight VERSUS 1 16\nbot on\nwait 3\n" + command + "\nwait 5\nstate\n";
     return RunProgram("zentrova-drive --size 320x180 | tail -n 1", script).output;
   };
-  EXPECT_THAT(stateAfter("bench 120"), testing::AllOf(HasSubstr("\"hp\""), stateAfter("wait 2")));
+  // A fight runs at 45 frames a second.
+  EXPECT_THAT(stateAfter("bench 90"), testing::AllOf(HasSubstr("\"hp\""), stateAfter("wait 2")));
 }
 
 }  // namespace
