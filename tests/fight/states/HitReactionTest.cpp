@@ -1,0 +1,77 @@
+#include "engine/anim/SkeletonAnimation.h"
+#include "fight/FighterTest.h"
+
+namespace zen {
+namespace {
+
+class HitReactionTest : public FighterTest {
+ protected:
+  void SetUp() override { StartFight(); }
+
+  static std::string_view Animation(const BaseCharacter& fighter) {
+    return fighter.AnimatorTransform().Get<SkeletonAnimation>()->AnimationName();
+  }
+};
+
+TEST_F(HitReactionTest, ABlockStopsAllButABrokenHit) {
+  Hold("BLOCK");
+  HitData hit = Hit(HitType::Normal, 10, {200, 0});
+  hit.canBreakBlock = true;
+  const float x = Player().Position().x;
+  EXPECT_EQ(Strike(Player(), hit), 0);
+  Frames();
+  EXPECT_NEAR(Player().Position().x, x - 100 * kFrame, 0.01) << "pushed at half the speed";
+  EXPECT_EQ(Animation(Player()), "basic/guard_success");
+
+  EXPECT_EQ(Strike(Player(), Hit(HitType::Hard)), 0);
+  EXPECT_EQ(Battle().Battle_Defend, 1) << "a blocked throw isn't counted";
+  EXPECT_EQ(Strike(Player(), Hit(HitType::Broken)), 10);
+  EXPECT_EQ(Player().stateID(), HitHardStateID);
+}
+
+TEST_F(HitReactionTest, TheFirstHitPushesHardestAndEachRestartsTheStun) {
+  HitData hit = Hit(HitType::Normal, 10, {100, 0}, 0.4F);
+  Strike(Npc(), hit);
+  EXPECT_NEAR(Npc().physicHandler->velocity.x, 250, 0.1);
+  Seconds(0.3);
+
+  hit.index = ULTIMATE_MOVE_2;
+  Strike(Npc(), hit);
+  EXPECT_NEAR(Npc().physicHandler->velocity.x, 100, 0.1);
+  EXPECT_EQ(Animation(Npc()), "basic/stun");
+  EXPECT_NEAR(TimeInState(Npc()), 0.4, 1.5 * kFrame);
+  EXPECT_EQ(Npc().stateID(), IdleStateID);
+}
+
+TEST_F(HitReactionTest, TheFinisherBouncesItsVictimOffAWall) {
+  for (float gap = 20; gap < 100; gap += 3) {
+    SCOPED_TRACE(gap);
+    Npc().SetPosition({Arena().right - gap, kStanding});
+    Player().SetPosition({Arena().right - gap - 30, kStanding});
+    Frames();
+    Strike(Npc(), *Player().GetHitData(ATK_COMBO_5));
+    EXPECT_TRUE(Eventually([] { return Npc().physicHandler->velocity.x < 0; }, 0.6));
+    ASSERT_TRUE(Reaches(Npc(), IdleStateID));
+  }
+}
+
+TEST_F(HitReactionTest, AThrowIntoTheGroundEndsLyingDown) {
+  Player().SetPosition({-30, 130});
+  Npc().SetPosition({0, 90});
+  Frames();
+  Strike(Npc(), *Player().GetHitData(ATK_COMBO_5));
+  ASSERT_TRUE(Eventually([] { return Npc().physicHandler->isGrounded(); }, 1));
+  const float x = Npc().Position().x;
+  EXPECT_EQ(Animation(Npc()), "basic/knockdown_1");
+  ASSERT_TRUE(Reaches(Npc(), IdleStateID));
+  EXPECT_EQ(Npc().Position().x, x);
+}
+
+TEST_F(HitReactionTest, WhoeverStruckLastIsDrawnInFront) {
+  EXPECT_GT(Player().CharacterRenderer->sortingOrder, Npc().CharacterRenderer->sortingOrder);
+  Strike(Player(), 1);
+  EXPECT_LT(Player().CharacterRenderer->sortingOrder, Npc().CharacterRenderer->sortingOrder);
+}
+
+}  // namespace
+}  // namespace zen
