@@ -1,3 +1,4 @@
+#include "battle/hud/BattleMenu.h"
 #include "engine/physics/Collider.h"
 #include "fight/FighterTest.h"
 
@@ -42,6 +43,7 @@ TEST_F(KnockOutTest, AFighterBeatenInTheAirFallsBackwardAndLiesLevel) {
 TEST_F(KnockOutTest, ARevivedFighterIsWholeAndCanFallAgain) {
   StartDuel();
   Strike(Player(), 1000);
+  BattleMenu::I()->StopAllRoutines();  // or the lose screen would open over the revived fight
   Seconds(0.5);
   Battle().Reborn();
   EXPECT_EQ(Player().HP(), 500);
