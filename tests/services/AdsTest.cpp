@@ -15,7 +15,8 @@ class AdsTest : public ServicesTest {
  protected:
   /// Each answer is added to `answers`, after the video's name.
   bool Show(const std::string& name = "") {
-    return AdsManager::I()->ShowRewardVideo([this, name](bool paid) { answers += name + (paid ? "+" : "-"); }, "Shop", "ZENIE");
+    return AdsManager::I()->ShowRewardVideo([this, name](bool paid) { answers += name + (paid ? "+" : "-"); },
+                                            "Shop", "ZENIE");
   }
 
   std::string answers;
@@ -112,7 +113,7 @@ TEST_F(ScriptedAdsTest, EveryStartedVideoIsAnsweredExactlyOnce) {
   ASSERT_TRUE(Show("late"));
   provider->Report({What::Opened, What::Closed});
   expect("wait 0.5", "");
-  provider->Report({What::Rewarded, What::Closed});
+  provider->Report({What::Rewarded, What::Closed, What::AvailabilityChanged});
   expect("wait 12", "late+");
 
   ASSERT_TRUE(Show("silent"));
@@ -120,7 +121,7 @@ TEST_F(ScriptedAdsTest, EveryStartedVideoIsAnsweredExactlyOnce) {
   expect("wait 6.9", "");
   expect("wait 0.3", "silent-");
   Time::SetScale(1);
-  provider->Report({What::Opened, What::Rewarded, What::Closed});
+  provider->Report({What::Opened, What::Rewarded, What::Closed, What::AvailabilityChanged});
   expect("wait 12", "");
 
   ASSERT_TRUE(Show("abandoned"));
@@ -169,7 +170,8 @@ TEST_F(ScriptedAdsTest, FailedLoadsBackOffAndCreditsArePolled) {
   EXPECT_EQ(provider->interstitialLoads, 2);
 
   EXPECT_EQ(provider->creditRequests, 1);
-  provider->setup.listener({.type = AdsType::OfferWall, .what = What::Credited, .credits = {{{"credits", "40"}}}});
+  provider->setup.listener(
+      {.type = AdsType::OfferWall, .what = What::Credited, .credits = {{{"credits", "40"}}}});
   Play("wait 240");
   EXPECT_EQ(provider->creditRequests, 2);
   EXPECT_EQ(Stored("ads").dump(), R"({"RemoveAds":true,"RewardAdsViewed":0,"UseInterstitialForReward":true,)"

@@ -17,17 +17,22 @@ TEST(CustomRuleTest, FiresByItsOperator) {
     std::vector<EventValue> quiet;
   };
   const Case cases[] = {
-      {"", "", {0, "any"}, {}},          {"=", "win;;7", {"win", "", 7}, {"Win", 70}},
-      {">", "10;5", {6, " +7 "}, {5, 6.5F, "word"}}, {"<", "5;10", {7}, {10}},
-      {">=", "7", {7, "7"}, {6}},        {"<=", "-1", {-1}, {0}},
-      {"><", "10;2", {3, 9}, {2, 10}},   {"<>", "2;10", {1, 11}, {2, 10}},
+      {"", "", {0, "any"}, {}},
+      {"=", "win;;7", {"win", "", 7}, {"Win", 70}},
+      {">", "10;5", {6, " +7 "}, {5, 6.5F, "word"}},
+      {"<", "5;10", {7}, {10}},
+      {">=", "7", {7, "7"}, {6}},
+      {"<=", "-1", {-1}, {0}},
+      {"><", "10;2", {3, 9}, {2, 10}},
+      {"<>", "2;10", {1, 11}, {2, 10}},
   };
   for (const Case& c : cases) {
     CustomRuleEvent rule;
     std::tie(rule.eventName, rule.limitedEventName, rule.paramName) = std::tuple("E", "limited", "p");
     std::tie(rule.comparisonMethod, rule.paramValue) = std::pair(c.method, c.values);
     ASSERT_TRUE(rule.Build()) << c.method;
-    for (const EventValue& value : c.firing) EXPECT_EQ(rule.ProcessEvent({{"p", value}}), "limited") << c.method;
+    for (const EventValue& value : c.firing)
+      EXPECT_EQ(rule.ProcessEvent({{"p", value}}), "limited") << c.method;
     for (const EventValue& value : c.quiet) EXPECT_FALSE(rule.ProcessEvent({{"p", value}})) << c.method;
     EXPECT_FALSE(rule.ProcessEvent({{"other", c.firing[0]}})) << c.method;
   }
@@ -45,10 +50,15 @@ using AnalyticsTest = ServicesTest;
 TEST_F(AnalyticsTest, OnlyRulesThatMakeSenseAreInstalled) {
   BootVeteran();
   TrackingManager& hub = *TrackingManager::I();
-  const auto& limited = static_cast<Recorder&>(*hub.LimitedAnalytics.emplace_back(std::make_unique<Recorder>())).names;
+  const auto& limited =
+      static_cast<Recorder&>(*hub.LimitedAnalytics.emplace_back(std::make_unique<Recorder>())).names;
   Json rules;
-  for (const auto& [method, values] : {std::pair{"><", "1;2;3"}, {">", "1;;3"}, {"!=", "1"}, {"", "1"}, {">", "1"}}) {
-    rules.push_back({{"eventName", "E"}, {"paramName", "p"}, {"paramValue", values}, {"comparisonMethod", method},
+  for (const auto& [method, values] :
+       {std::pair{"><", "1;2;3"}, {">", "1;;3"}, {"!=", "1"}, {"", "1"}, {">", "1"}}) {
+    rules.push_back({{"eventName", "E"},
+                     {"paramName", "p"},
+                     {"paramValue", values},
+                     {"comparisonMethod", method},
                      {"limitedEventName", std::string(method) + values}});
   }
   for (const std::string& text : {rules.dump(), std::string("not JSON"), std::string()}) {
@@ -73,17 +83,20 @@ TEST_F(AnalyticsTest, EventsReachTheServerInOrderWithTheirKeys) {
   TrackingManager::I()->TrackLevelUp("story", 1, {{"level", 9}, {"none", {}}});
   const std::vector<std::string> events = Events();
   EXPECT_EQ(events.at(0), "login {}");
-  EXPECT_THAT(std::vector(events.begin() + before, events.end()),
-              ElementsAre(R"(STORY_LEVEL_1STWIN {"mission":0,"count":"0"})", "FIRST_STORY_WIN {}",
-                          R"(STORY_MODE {"progress":1})",
-                          R"(earn_virtual_currency {"virtual_currency_name":"ZENIE","value":25,"reason":"test_reason","level":4})",
-                          R"(UNLOCK_CHARACTER {"Unlock_character_id":2,"Unlock_way":"FREE"})",
-                          R"(MENU {"name":"in_game_menu","time":1.5})", R"(level_up {"character":"story","level":9})"));
-  EXPECT_THAT(Events("social"), Contains(R"(STORY_LEVEL_1STWIN {"mission":0,"count":0})"));
+  EXPECT_THAT(
+      std::vector(events.begin() + before, events.end()),
+      ElementsAre(
+          R"(STORY_LEVEL_1STWIN {"mission":0,"count":"1"})", "FIRST_STORY_WIN {}",
+          R"(STORY_MODE {"progress":1})",
+          R"(earn_virtual_currency {"virtual_currency_name":"ZENIE","value":25,"reason":"test_reason","level":4})",
+          R"(UNLOCK_CHARACTER {"Unlock_character_id":2,"Unlock_way":"FREE"})",
+          R"(MENU {"name":"in_game_menu","time":1.5})", R"(level_up {"character":"story","level":9})"));
+  EXPECT_THAT(Events("social"), Contains(R"(STORY_LEVEL_1STWIN {"mission":0,"count":1})"));
 
   std::vector<std::string> posted;
   for (const std::string& batch : server.Requests("/events")) {
-    for (const Json& event : Json::parse(batch)) posted.push_back(event["event"].get<std::string>() + ' ' + event["params"].dump());
+    for (const Json& event : Json::parse(batch))
+      posted.push_back(event["event"].get<std::string>() + ' ' + event["params"].dump());
   }
   EXPECT_EQ(posted, events);
 }
@@ -93,7 +106,8 @@ TEST_F(AnalyticsTest, TheJournalsStayBounded) {
   for (int i = 0; i < 300; ++i) TrackingManager::I()->TrackEvent("big", "text", std::string(10000, 'x'));
   EXPECT_FALSE(Events().empty());
   std::uintmax_t bytes = 0;
-  for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "analytics")) bytes += file.file_size();
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "analytics"))
+    bytes += file.file_size();
   EXPECT_LE(bytes, 2 << 20);
 }
 

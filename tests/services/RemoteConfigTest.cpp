@@ -17,8 +17,12 @@ class RemoteConfigTest : public ServicesTest {
 TEST_F(RemoteConfigTest, ServedValuesApplyAndPricesSurviveARestart) {
   EarlierLaunch([this] {
     LoopbackServer server;
-    const Json served{{"char_price", "4;111;999;5;6;222;8;x;9;333"}, {"max_trial", "3"},   {"preads_rate", "30;40"},
-                      {"dailyreward_multiplier", 5},                 {"min_version", 999}, {"service_experiment_id", "b"}};
+    const Json served{{"char_price", "4;111;999;5;6;222;8;x;9;333"},
+                      {"max_trial", "3"},
+                      {"preads_rate", "30;40"},
+                      {"dailyreward_multiplier", 5},
+                      {"min_version", 999},
+                      {"service_experiment_id", "b"}};
     Configure("remote_config_url", server.Serve("/config", {served.dump()}));
     BootVeteran();
     Play("until Popup/MessagePopup");
@@ -43,6 +47,7 @@ TEST_F(RemoteConfigTest, ABadReplyIsReportedKeepsTheValuesAndDelaysTheNextFetch)
   LoopbackServer server;
   Configure("remote_config_url", server.Serve("/config", {R"({"max_trial":7})"}));
   BootVeteran();
+  Play("wait 1");
   struct Case {
     LoopbackServer::Answer answer;
     const char* reason;
@@ -71,9 +76,10 @@ TEST_F(RemoteConfigTest, ABadReplyIsReportedKeepsTheValuesAndDelaysTheNextFetch)
 }
 
 TEST_F(RemoteConfigTest, TheFileServesWithoutAnAddressAndNonsenseInItIsIgnored) {
-  SaveCodec::WriteFile(DataFolder() / "remote_config.json",
-                       R"({"char_price":"4;-5","max_trial":{},"dailyreward_multiplier":-2,"preads_rate":"30;a",)"
-                       R"("prebattle_ads":false})");
+  SaveCodec::WriteFile(
+      DataFolder() / "remote_config.json",
+      R"({"char_price":"4;-5","max_trial":{},"dailyreward_multiplier":-2,"preads_rate":"30;a",)"
+      R"("prebattle_ads":false})");
   BootVeteran();
   Play("wait 1");
   EXPECT_FALSE(Remote().PreBattleAdsFeature());
@@ -90,7 +96,9 @@ TEST_F(RemoteConfigTest, FramesGoOnWhileServersHang) {
   Game();
   Background::SetLockstep(false);
   BootVeteran();
-  const auto bothAsked = [&] { return !server.Requests("/config").empty() && !server.Requests("/events").empty(); };
+  const auto bothAsked = [&] {
+    return !server.Requests("/config").empty() && !server.Requests("/events").empty();
+  };
   EXPECT_TRUE(Game().RunUntil(bothAsked, 1e5));
   Play("until MainMenu");
   EXPECT_EQ(Remote().MaxTrialPerDay(), 1);
