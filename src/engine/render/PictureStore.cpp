@@ -13,16 +13,17 @@ constexpr int kLargestPageSide = 4096;
 constexpr float kScreensOnPage = 4;
 /// What the large pictures together may take, unless one frame needs more.
 constexpr float kScreensAlone = 6;
-constexpr int kLargestSharedSide = 1022;
-constexpr int kLargestSharedArea = 480 * 480;
+/// Less the padding.
+constexpr int kLargestSharedSide = ShelfPacker::kRackWidth - 2;
+/// The page grows when one frame needs more than this share of it, and some of that finds no room.
+constexpr float kCrowdedShare = 0.6F;
 /// In frames. Dropping in bulk frees whole shelves. What the last frame used, this one is about to use.
 constexpr std::array kDropAges{3600, 600, 60, 2};
+constexpr int kRetryPause = 60;
 
 float ScreenPixels() { return Screen::Width() * Screen::Height(); }
 
-bool IsSmall(const PixelRect& rect) {
-  return std::max(rect.width, rect.height) <= kLargestSharedSide && rect.Area() <= kLargestSharedArea;
-}
+bool IsSmall(const PixelRect& rect) { return std::max(rect.width, rect.height) <= kLargestSharedSide; }
 
 }  // namespace
 
@@ -52,18 +53,31 @@ bool PictureStore::MakeRoom(bool alone, const Enough& enough) {
 }
 
 void PictureStore::BeginFrame() {
-  ++mFrame;
-  if (mPageRect.height >= std::min(kLargestPageSide, mGraphics.MaxTextureSize())) return;
-  const bool overflowedAgain = mOverflowFrame && *mOverflowFrame - mRetryFrame < kDropAges.back();
-  if (overflowedAgain || static_cast<float>(mPageRect.Area()) < kScreensOnPage * ScreenPixels()) {
+  if (IsPageTooSmall() && mPageRect.height < std::min(kLargestPageSide, mGraphics.MaxTextureSize())) {
     const bool square = mPageRect.width == mPageRect.height;
     NewPage(square ? 2 * mPageRect.width : mPageRect.width, mPageRect.width);
-  } else if (mOverflowFrame && mFrame - *mOverflowFrame >= kDropAges.back()) {
-    // The page may only have been full of a screen that has since closed, and that can go now.
+  }
+  ++mFrame;
+  if (!mOverflowFrame || mFrame - *mOverflowFrame < kDropAges.back()) return;
+  // The page may have been full of a screen that has since closed, so what didn't fit has one more try.
+  if (*mOverflowFrame - mRetryFrame >= kRetryPause) {
     Drop([](const Picture& picture) { return picture.ownTexture && IsSmall(picture.place); });
-    mOverflowFrame.reset();
     mRetryFrame = mFrame;
   }
+  mOverflowFrame.reset();
+}
+
+bool PictureStore::IsPageTooSmall() const {
+  const auto pagePixels = static_cast<float>(mPageRect.Area());
+  if (pagePixels < kScreensOnPage * ScreenPixels()) return true;
+  if (!mOverflowFrame) return false;
+  int needed = 0;
+  for (const auto& [key, pictures] : mPictures) {
+    for (const Picture& picture : pictures) {
+      if (picture.lastUsed == mFrame && IsSmall(picture.place)) needed += picture.place.Area();
+    }
+  }
+  return static_cast<float>(needed) > kCrowdedShare * pagePixels;
 }
 
 void PictureStore::NewPage(int width, int height) {

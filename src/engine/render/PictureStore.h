@@ -43,6 +43,7 @@ class PictureStore {
   const Picture& White() const { return mWhite; }
 
  private:
+  bool IsPageTooSmall() const;
   void NewPage(int width, int height);
   bool PutOnPage(Picture& picture, const Bitmap& bitmap);
   void PutAlone(Picture& picture, const Bitmap& bitmap);

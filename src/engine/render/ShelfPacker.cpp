@@ -36,30 +36,42 @@ void ShelfPacker::Gaps::Return(Span span) {
   }
 }
 
-ShelfPacker::ShelfPacker(int width, int height) : mWidth(width), mRows(height) {}
+ShelfPacker::ShelfPacker(int width, int height)
+    : mRacks(static_cast<std::size_t>(width / kRackWidth), Gaps(height)) {}
 
 std::optional<PixelRect> ShelfPacker::Allocate(int width, int height) {
-  if (width > mWidth) return std::nullopt;
+  if (width > kRackWidth) return std::nullopt;
   const int shelfHeight = ShelfHeightFor(height);
   if (const auto rect = PutOnShelf(width, height, shelfHeight)) return rect;
-  if (const auto top = mRows.Take(shelfHeight)) mShelves.push_back({{*top, shelfHeight}, Gaps(mWidth)});
-  const auto rect = PutOnShelf(width, height, shelfHeight);
-  return rect ? rect : PutOnShelf(width, height, 2 * shelfHeight);
+  return PutOnShelf(width, height, AddShelf(shelfHeight) ? shelfHeight : 2 * shelfHeight);
 }
 
 std::optional<PixelRect> ShelfPacker::PutOnShelf(int width, int height, int tallestShelf) {
   for (Shelf& shelf : mShelves) {
     if (shelf.rows.length < height || shelf.rows.length > tallestShelf) continue;
-    if (const auto left = shelf.columns.Take(width)) return PixelRect{*left, shelf.rows.start, width, height};
+    if (const auto left = shelf.columns.Take(width))
+      return PixelRect{shelf.rack * kRackWidth + *left, shelf.rows.start, width, height};
   }
   return std::nullopt;
 }
 
+bool ShelfPacker::AddShelf(int height) {
+  for (std::size_t rack = 0; rack < mRacks.size(); ++rack) {
+    const std::optional<int> top = mRacks[rack].Take(height);
+    if (!top) continue;
+    mShelves.push_back({static_cast<int>(rack), {*top, height}, Gaps(kRackWidth)});
+    return true;
+  }
+  return false;
+}
+
 void ShelfPacker::Free(const PixelRect& rect) {
-  const auto shelf = std::ranges::find(mShelves, rect.y, [](const Shelf& s) { return s.rows.start; });
-  shelf->columns.Return({rect.x, rect.width});
-  if (!shelf->columns.Covers(mWidth)) return;
-  mRows.Return(shelf->rows);
+  const int rack = rect.x / kRackWidth;
+  const auto shelf = std::ranges::find_if(
+      mShelves, [&](const Shelf& s) { return s.rack == rack && s.rows.start == rect.y; });
+  shelf->columns.Return({rect.x % kRackWidth, rect.width});
+  if (!shelf->columns.Covers(kRackWidth)) return;
+  mRacks[static_cast<std::size_t>(rack)].Return(shelf->rows);
   mShelves.erase(shelf);
 }
 

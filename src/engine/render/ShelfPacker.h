@@ -7,9 +7,13 @@
 
 namespace zen {
 
-/// Hands out rectangles of an area, in rows of similar height, and takes them back.
+/// Hands out rectangles of an area, on shelves of similar height, and takes them back.
 class ShelfPacker {
  public:
+  /// Shelves stand in racks this wide: across the whole area, one of each height would use it all up.
+  static constexpr int kRackWidth = 512;
+
+  /// `width` is a multiple of the rack's.
   ShelfPacker(int width, int height);
 
   std::optional<PixelRect> Allocate(int width, int height);
@@ -35,14 +39,15 @@ class ShelfPacker {
   };
 
   struct Shelf {
+    int rack;
     Span rows;
     Gaps columns;
   };
 
   std::optional<PixelRect> PutOnShelf(int width, int height, int tallestShelf);
+  bool AddShelf(int height);
 
-  int mWidth;
-  Gaps mRows;
+  std::vector<Gaps> mRacks;
   std::vector<Shelf> mShelves;
 };
 

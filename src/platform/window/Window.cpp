@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include <malloc.h>
+
 #include "engine/core/Service.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/RenderSystem.h"
@@ -44,8 +46,9 @@ SDL_Window* Open(Window::Mode mode, glm::ivec2 size) {
   if (mode != Window::Mode::Offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode == Window::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  return OrThrow(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
-                 "can't open a window");
+  return OrThrow(
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+      "can't open a window");
 }
 
 void SetIcon(SDL_Window& window) {
@@ -54,6 +57,13 @@ void SetIcon(SDL_Window& window) {
   Bitmap icon = Service<Rasteriser>::Get().RenderSvg(sprite->ToSvg(kIconSide, kIconSide));
   const SdlSurface surface = SurfaceOver(icon);
   SDL_SetWindowIcon(&window, surface.get());
+}
+
+/// Left to itself, the allocator learns to keep large blocks, and the heap never recovers from a screen's
+/// art.
+void ReturnLargeBlocksToTheSystem() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 float DpiOf(SDL_Window& window) {
@@ -66,7 +76,9 @@ float DpiOf(SDL_Window& window) {
 
 struct Window::Parts {
   Parts(Mode mode, Vec2 size)
-      : video(mode == Mode::Offscreen), window(Open(mode, size)), graphics(*window, mode != Mode::Offscreen) {}
+      : video(mode == Mode::Offscreen),
+        window(Open(mode, size)),
+        graphics(*window, mode != Mode::Offscreen) {}
 
   Video video;
   SdlPointer<SDL_Window, SDL_DestroyWindow> window;
@@ -75,6 +87,7 @@ struct Window::Parts {
 };
 
 Window::Window(Mode mode, Vec2 size) : mParts(std::make_unique<Parts>(mode, size)) {
+  ReturnLargeBlocksToTheSystem();
   if (mode == Mode::Offscreen) return;
   SDL_SetWindowMinimumSize(mParts->window.get(), kSmallestSize.x, kSmallestSize.y);
   SetIcon(*mParts->window);

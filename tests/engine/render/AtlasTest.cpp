@@ -111,30 +111,41 @@ TEST_F(AtlasTest, SceneryBeyondTheBudgetIsNotRasterisedAgainAndAgain) {
 
 TEST_F(AtlasTest, ThePageGrowsOnlyForAScreenThatNeedsMoreByItself) {
   const int firstPage = graphics.pixelsHeld;
-  for (const std::size_t count : {24, 24, 50}) {
+  for (const std::size_t count : {36, 36, 80}) {
     std::vector<const Sprite*> screen;
     while (screen.size() < count) screen.push_back(&NewSprite(""));
     std::set<Texture*> textures;
     for (int frame = 0; frame < 5; ++frame) {
       atlas.BeginFrame(true);
       textures.clear();
-      for (const Sprite* sprite : screen) textures.insert(atlas.Get(*sprite, 3, false)->texture);
+      for (const Sprite* sprite : screen) textures.insert(atlas.Get(*sprite, 2.3F, false)->texture);
     }
     EXPECT_EQ(textures.size(), 1U);
-    EXPECT_EQ(graphics.pixelsHeld, count == 50 ? 2 * firstPage : firstPage);
+    EXPECT_EQ(graphics.pixelsHeld, count == 80 ? 2 * firstPage : firstPage);
   }
 }
 
+TEST_F(AtlasTest, AFewPicturesOfEveryHeightFitOnTheFirstPage) {
+  const int firstPage = graphics.pixelsHeld;
+  for (int frame = 0; frame < 5; ++frame) {
+    atlas.BeginFrame(true);
+    for (int size = 8; size <= 400; size += size / 4)
+      atlas.GetGlyph(Typeface::Title, 'I', static_cast<float>(size), 0.1F);
+    for (float scale = 0.1F; scale < 4.5F; scale *= 1.25F) atlas.Get(NewSprite(""), scale, false);
+  }
+  EXPECT_EQ(graphics.pixelsHeld, firstPage);
+}
+
 TEST(ShelfPackerTest, RectanglesNeverOverlapAndFreedRoomComesBackWhole) {
-  ShelfPacker packer(256, 256);
+  ShelfPacker packer(1024, 256);
   RandomStream random(7);
   std::vector<PixelRect> held;
   const auto inner = [](PixelRect r) {
     return Rect{Vec2(r.x, r.y), Vec2(r.x + r.width - 1, r.y + r.height - 1)};
   };
   for (int step = 0; step < 2000; ++step) {
-    if (const auto rect = packer.Allocate(random.Range(1, 90), random.Range(1, 70))) {
-      ASSERT_TRUE((Rect{{}, {255, 255}}).Contains(inner(*rect).max));
+    if (const auto rect = packer.Allocate(random.Range(1, 200), random.Range(1, 70))) {
+      ASSERT_TRUE((Rect{{}, {1023, 255}}).Contains(inner(*rect).max));
       for (const PixelRect& other : held) ASSERT_FALSE(inner(other).Overlaps(inner(*rect)));
       held.push_back(*rect);
     } else {
@@ -144,7 +155,7 @@ TEST(ShelfPackerTest, RectanglesNeverOverlapAndFreedRoomComesBackWhole) {
     }
   }
   for (const PixelRect& rect : held) packer.Free(rect);
-  EXPECT_TRUE(packer.Allocate(256, 256));
+  EXPECT_TRUE(packer.Allocate(512, 256) && packer.Allocate(512, 256));
 }
 
 }  // namespace
