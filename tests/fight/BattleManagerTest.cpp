@@ -1,0 +1,133 @@
+#include <set>
+
+#include "battle/hud/CharacterIndicator.h"
+#include "fight/MapInfo.h"
+#include "fight/PoolingList.h"
+#include "fight/camera/BattleCamera.h"
+#include "framework/popups/MessagePopup.h"
+#include "framework/ui/CanvasManager.h"
+#include "support/FightTest.h"
+
+namespace zen {
+namespace {
+
+class BattleManagerTest : public FightTest {
+ protected:
+  /// Knocks the opponent out and waits for the next.
+  void BeatOpponent() {
+    const Ref<BaseCharacter> beaten = &Npc();
+    beaten->SetHP(0);
+    ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 1.1));
+    FreezeNpc();
+  }
+  static int Indicators() { return static_cast<int>(World::Current().FindAll<CharacterIndicator>().size()); }
+};
+
+TEST_F(BattleManagerTest, DamageGrowsEvery35SecondsWithoutAPopup) {
+  StartFight("VERSUS");
+  FreezeNpc();
+  Seconds(34.9 - Battle().FightTime());
+  MessagePopup::Show("Title", "Text");
+  Seconds(5);
+  EXPECT_EQ(Battle().GlobalDamageModifier, 1);
+  EXPECT_NEAR(Battle().FightTime(), 34.9, 0.05);
+
+  CanvasManager::PopAllLayer(eUILayer::Popup);
+  Seconds(0.2);
+  EXPECT_EQ(Battle().GlobalDamageModifier, 2);
+  EXPECT_THAT(Play("state").ToJson(), testing::HasSubstr("DAMAGE UP!"));
+  Seconds(3.3);
+  EXPECT_THAT(Play("state").ToJson(), testing::Not(testing::HasSubstr("DAMAGE UP!")));
+  Seconds(32);
+  EXPECT_EQ(Battle().GlobalDamageModifier, 3);
+}
+
+TEST_F(BattleManagerTest, DamageNeverGrowsInTrainingOrBeforeTheTutorialIsDone) {
+  StartFight("TRAINING");
+  Seconds(36);
+  EXPECT_EQ(Battle().GlobalDamageModifier, 1);
+
+  profile.SetDoneFightTutorial(false);
+  StartFight("VERSUS");
+  FreezeNpc();
+  Seconds(36);
+  EXPECT_EQ(Battle().GlobalDamageModifier, 1);
+}
+
+TEST_F(BattleManagerTest, ReviveWorksOnceAndReopensTheFight) {
+  StartFight("VERSUS");
+  Player().SetHP(0);
+  EXPECT_TRUE(Battle().IsFightOver());
+  EXPECT_EQ(Time::TargetFrameRate(), 30);
+  Npc().SetHP(0);
+  EXPECT_EQ(Battle().GetDefeatNumber(), 0) << "a knock-out after the end counted";
+  Npc().SetHP(100);
+
+  Seconds(1);
+  Battle().Reborn();
+  EXPECT_EQ(Player().HP(), Player().maxHP() / 2);
+  EXPECT_FALSE(Battle().CanReborn());
+  EXPECT_EQ(Time::TargetFrameRate(), 45);
+  Player().SetHP(7);
+  Battle().Reborn();
+  EXPECT_EQ(Player().HP(), 7);
+
+  Npc().SetHP(0);
+  EXPECT_EQ(Battle().GetDefeatNumber(), 1);
+}
+
+TEST_F(BattleManagerTest, SurvivalBringsThreeDifferentOpponentsAndLeavesNothingOfTheBeaten) {
+  StartFight("SURVIVAL");
+  Player().SetKI(12);
+  std::set<int> seen{1, 16};
+  const Ref<BaseCharacter> first = &Npc();
+  const Ref<Object> firstBlast = Npc().pool->normalSKLProjectiles.at(0);
+
+  for (int beaten = 1; beaten <= 2; ++beaten) {
+    BeatOpponent();
+    EXPECT_TRUE(seen.insert(Npc().CharacterId()).second);
+    EXPECT_EQ(Battle().GetDefeatNumber(), beaten);
+    EXPECT_EQ(Player().KI(), 12);
+    EXPECT_EQ(Npc().KI(), Npc().maxKI() / 2);
+    Seconds(3.1);
+  }
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(firstBlast);
+
+  Npc().SetHP(0);
+  EXPECT_TRUE(Battle().IsFightOver());
+  EXPECT_EQ(Battle().GetDefeatNumber(), 3);
+}
+
+TEST_F(BattleManagerTest, KiBoosterRefillsForEachSurvivalOpponentWhoEntersInsideTheWalls) {
+  BootVeteran();
+  profile.GainBooster(BoosterType::KI, 1);
+  profile.UseBooster(BoosterType::KI);
+  StartFight("SURVIVAL");
+  EXPECT_EQ(Player().KI(), Player().maxKI());
+
+  Player().SetKI(0);
+  Player().SetPosition({20, kStanding});
+  Npc().SetPosition({250, kStanding});
+  FreezeNpc();
+  Seconds(2);
+  BattleCamera::I()->ShowOnlyP2();
+  BeatOpponent();
+  EXPECT_EQ(Player().KI(), Player().maxKI());
+  EXPECT_THAT(Npc().Position().x, testing::AllOf(testing::Gt(200), testing::Lt(Battle().currentMap->right)));
+}
+
+TEST_F(BattleManagerTest, OnlyAMirrorMatchMarksTheFighters) {
+  StartFight("TRAINING", 1, 16);
+  EXPECT_EQ(Indicators(), 0);
+  StartFight("TRAINING", 3, 3);
+  EXPECT_EQ(Indicators(), 2);
+  Npc().SetPosition({100, 90});
+  Frames(2);
+  const Vec2 marker = World::Current().FindByName("P2Indicator")->Position();
+  EXPECT_NEAR(marker.x, 100, 15);
+  EXPECT_GT(marker.y, 110);
+}
+
+}  // namespace
+}  // namespace zen
