@@ -1,5 +1,4 @@
 #include "boot/GameManager.h"
-#include "data/DailyTaskManager.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigStoryMode.h"
 #include "engine/ui/CanvasQuery.h"
@@ -42,7 +41,6 @@ TEST_F(PreBattleMenuTest, BooksEachFightOnceAndReplacesTheLastBattle) {
   EXPECT_EQ(profile.GetMatchCount(), 5);
   EXPECT_THAT(profile.LastSelectFighter(), testing::ElementsAre(3));
   const Ref<BaseCharacter> lastOpponent = &Npc();
-  const int trials = DailyTaskManager::I()->FreeTryRemain();
 
   const double opened = Time::Now();
   Open(GameMode::VERSUS, 12, -1);
@@ -50,8 +48,9 @@ TEST_F(PreBattleMenuTest, BooksEachFightOnceAndReplacesTheLastBattle) {
   EXPECT_GT(Time::Now() - opened, 1);
   EXPECT_FALSE(lastOpponent);
   EXPECT_EQ(profile.GetMatchCount(), 6);
-  EXPECT_EQ(DailyTaskManager::I()->FreeTryRemain(), trials - 1);
   EXPECT_THAT(Driver::Screens(), testing::ElementsAre("BattleMenu"));
+  Play("pause");
+  EXPECT_EQ(Stored("dailytask")["FreeTryUsed"], 1) << "only the locked fighter costs a trial";
 }
 
 TEST_F(PreBattleMenuTest, ARandomOpponentIsNeverThePlayersFighter) {
@@ -65,6 +64,7 @@ TEST_F(PreBattleMenuTest, ARandomOpponentIsNeverThePlayersFighter) {
 
 TEST_F(PreBattleMenuTest, AnOwnedFighterRewardIsPreviewedAsItsStandIn) {
   BootVeteran();
+  Play("until MainMenu");
   const auto& stages = GlobalInfo::I()->GetConfigStoryMode().Data;
   const auto stage = std::ranges::find_if(stages, [](const auto& s) { return s.Reward.IsFighter(); });
   ASSERT_NE(stage, stages.end());
@@ -72,11 +72,12 @@ TEST_F(PreBattleMenuTest, AnOwnedFighterRewardIsPreviewedAsItsStandIn) {
   const std::string standIn = std::to_string(stage->AlterReward.OriginAmount());
 
   Open(GameMode::STORY, 1, 16);
+  Seconds(0.5);
   EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(fmt::format("STAGE {}", stage->MissionID + 1)));
   EXPECT_THAT(CanvasQuery::Texts(), testing::Not(testing::Contains(standIn)));
   CanvasManager::Pop("PreBattle");
 
-  profile.ClaimReward(RewardType::CHARACTER, stage->Reward.OriginAmount(), "test", "test");
+  Play(fmt::format("reward CHARACTER {}", stage->Reward.OriginAmount()));
   Open(GameMode::STORY, 1, 16);
   EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(standIn));
   EXPECT_EQ(profile.GetStoryMissionPlayTime(stage->MissionID), 2);

@@ -68,17 +68,17 @@ TEST_F(FighterEffectsTest, MovingHittingAndFiringAllocateNothingOnceWarm) {
   const auto skirmish = [this] {
     PlaceApart(160);
     Player().SetKI(30);
-    const std::size_t before = Allocations::Count();
+    const std::int64_t before = AllocationCount();
     for (int frame = 0; frame < 300; ++frame) {
       // Too little for an ultimate, whose effects are made on its first cast.
       Player().SetKI(30);
       Frames();
     }
-    return Allocations::Count() - before;
+    return AllocationCount() - before;
   };
   for (int round = 0; round < 4; ++round) skirmish();
   Npc().SetHP(Npc().maxHP());
-  EXPECT_EQ(skirmish(), 0U);
+  EXPECT_EQ(skirmish(), 0);
   EXPECT_LT(Npc().HP(), Npc().maxHP());
 }
 
