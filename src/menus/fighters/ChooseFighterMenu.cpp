@@ -1,5 +1,6 @@
 #include "menus/fighters/ChooseFighterMenu.h"
 
+#include "battle/hud/BattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
@@ -65,7 +66,7 @@ void ChooseFighterMenu::OnEnable() {
     Roster->Reveal(CellOf(mSelectedId).Self());
   });
   StartRoutine(CRUpdateTrialCooldown());
-  // WIRE(BattleMenu): if (const auto* hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
+  if (const auto* hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
 }
 
 void ChooseFighterMenu::OnDisable() { GameData::EventOnCharacterUnlocked.Unsubscribe(this); }
@@ -153,7 +154,8 @@ void ChooseFighterMenu::UpdateSelectButton() {
 
 Routine ChooseFighterMenu::CRUpdateTrialCooldown() {
   while (!DailyTaskManager::I()->CanFreeTry()) {
-    TrialCooldownText->Format("Next Trial: {}", Utility::TimeFormat(DailyTaskManager::I()->NextResetRemainSeconds()));
+    TrialCooldownText->Format("Next Trial: {}",
+                              Utility::TimeFormat(DailyTaskManager::I()->NextResetRemainSeconds()));
     co_await Wait(1);
   }
 }
@@ -166,7 +168,8 @@ void ChooseFighterMenu::OnFreeTryClicked() {
     FocusId(id);
     GoFight();
   };
-  if (RewardedVideo::Request(UIIdentifier, fmt::format("{}{}", GameTracking::kItemTrial, mSelectedId), onEnded)) {
+  if (RewardedVideo::Request(UIIdentifier, fmt::format("{}{}", GameTracking::kItemTrial, mSelectedId),
+                             onEnded)) {
     GameTracking::TrackTrialChar(mSelectedId);
   }
 }
@@ -179,7 +182,8 @@ void ChooseFighterMenu::GoFight() {
     TournamentManager::I()->EnterTournament(game.P1FighterID);
     return MoveOn(*this, GlobalInfo::UIMenuTournament);
   }
-  const StoryModeMission* const stage = Mode() == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
+  const StoryModeMission* const stage =
+      Mode() == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
   game.P2FighterID.at(0) = stage ? stage->CharacterIds.at(0) : -1;
   MoveOn(*this, GlobalInfo::UIMenuPreBattle);
 }
