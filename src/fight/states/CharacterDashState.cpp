@@ -17,7 +17,7 @@ void CharacterDashState::EnterState() {
   _runStateTime = 0;
   mDirection = Input().IsSteering() ? Input().Direction() : _parent.GetOpDirection();
 
-  const bool forward = Dot(mDirection, _parent.GetOpDirection()) >= 0;
+  const bool forward = IsClosingIn();
   _parent.PlayAnimation(forward ? AnimationIndex::MOVE_FORWARD : AnimationIndex::MOVE_BACK, true);
   _parent.PlaySound(SoundIndex::DASH);
   _parent.effectSpam->ShowDash(true, forward);
@@ -25,10 +25,17 @@ void CharacterDashState::EnterState() {
 }
 
 void CharacterDashState::ExcuseState() {
-  Mover().moveATK(mDirection * stateData->speed * Time::Delta());
+  const Vec2 step = mDirection * stateData->speed * Time::Delta();
+  if (IsClosingIn()) {
+    Mover().moveATK(step);
+  } else {
+    Mover().move(step, /*hitHard=*/true);  // gets clear even of an opponent who has landed on top of it
+  }
   _parent.UpdateFacingEnemy();
   _runStateTime += Time::Delta();
 }
+
+bool CharacterDashState::IsClosingIn() const { return Dot(mDirection, _parent.GetOpDirection()) > 0; }
 
 void CharacterDashState::CheckNextState() {
   if (_runStateTime > stateData->endTime) GoIdle();

@@ -22,6 +22,8 @@ class CharacterDashState : public CharacterState {
   const DashStateData* stateData = nullptr;
 
  private:
+  bool IsClosingIn() const;
+
   Vec2 mDirection{};
 };
 

@@ -101,8 +101,7 @@ bool CharacterHitHardState::RollCriticalHit() const {
 
 void CharacterHitHardState::ExcuseState() {
   if (_runStateTime < hitData.moveTime) {
-    if (Mover().hitWall()) hitDirection.x = -hitDirection.x;
-    if (Mover().hitSky()) hitDirection.y = -hitDirection.y;
+    Bounce();
     if (Mover().becameGroundedThisFrame()) Land();
     Slide();
     SlowDown();
@@ -110,6 +109,13 @@ void CharacterHitHardState::ExcuseState() {
     StopTrail();
   }
   _runStateTime += Time::Delta();
+}
+
+void CharacterHitHardState::Bounce() {
+  // The mover cancels a step that would cross a bound, so a fast body stops short of touching it.
+  const Vec2 moved = Mover().velocity;
+  if (Mover().hitWall() || moved.x == 0) hitDirection.x = -hitDirection.x;
+  if (Mover().hitSky() || (moved.y == 0 && hitDirection.y > 0)) hitDirection.y = -hitDirection.y;
 }
 
 void CharacterHitHardState::Land() {

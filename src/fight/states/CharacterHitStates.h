@@ -56,6 +56,7 @@ class CharacterHitHardState : public CharacterHitState {
  private:
   void Tumble() const;
   bool RollCriticalHit() const;
+  void Bounce();
   void Land();
   Routine CRGroundSmash(float delay);
 

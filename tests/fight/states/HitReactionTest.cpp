@@ -50,7 +50,10 @@ TEST_F(HitReactionTest, TheFinisherBouncesItsVictimOffAWall) {
     Player().SetPosition({Arena().right - gap - 30, kStanding});
     Frames();
     Strike(Npc(), *Player().GetHitData(ATK_COMBO_5));
-    EXPECT_TRUE(Eventually([] { return Npc().physicHandler->velocity.x < 0; }, 0.6));
+    const Vec2& velocity = Npc().physicHandler->velocity;
+    ASSERT_TRUE(Eventually([&] { return velocity.x <= 0; }, 0.5));
+    Frames();
+    EXPECT_LT(velocity.x, 0) << "it never hangs in front of the wall";
     ASSERT_TRUE(Reaches(Npc(), IdleStateID));
   }
 }

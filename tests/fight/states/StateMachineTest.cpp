@@ -96,6 +96,14 @@ TEST_F(StateMachineTest, ADashFollowsThePadOrElseTheOpponentAndIsFree) {
   EXPECT_EQ(Player().KI(), 50);
 }
 
+TEST_F(StateMachineTest, ADashGetsClearOfAnOverlappingOpponent) {
+  PlaceApart(4);
+  Pad(-1, 0);
+  Press("DASH");
+  TimeInState(Player());
+  EXPECT_LT(Player().Position().x, -100);
+}
+
 TEST_F(StateMachineTest, TheChargeStanceLeadsToMovesThatEnd) {
   const auto timeOf = [this](std::string_view button, StateID state) {
     Hold("CHARGE");
