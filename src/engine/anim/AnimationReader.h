@@ -8,7 +8,7 @@
 //     attack/jab:
 //       fade: 0.04                   seconds over which the pose before gives way; 0.08 unless given
 //       events: [[0.15, hit]]        each is declared by the skeleton
-//       smears: [[farForearm, 0.08, 0.15]]
+//       smears: [[farForearm, 0.08, 0.15]]   arcs left in the air; in a loop, one may begin before 0
 //       keys:
 //         - [0, stance]
 //         - [0.15, jab, OutQuart]    the ease shapes the way to this key; InOutSine unless given

@@ -5,9 +5,11 @@ namespace {
 
 /// How long a point of an arc stays, in seconds.
 constexpr float kLinger = 0.13F;
-constexpr int kSegments = 14;
+constexpr int kSegments = 40;
 /// How much of the way from the tip to the joint an arc covers where it is widest.
 constexpr float kWidth = 0.72F;
+/// The soft rim that hides the stair-steps of the outer edge, in art units.
+constexpr float kFringe = 4;
 /// A fist or a foot sticks out beyond the wrist or ankle.
 constexpr float kBeyondJoint = 1.65F;
 
@@ -30,16 +32,23 @@ void DrawSmears(Painter& painter, const Affine& toWorld, const Skeleton& skeleto
     if (!tip) continue;
 
     const float freshness = Clamp01(1.6F * (1 - (time - newest) / kLinger));
-    Quad quad;
+    Quad body;
+    Quad fringe;
     Placements placements;
     for (int i = 0; i <= kSegments; ++i) {
       const float along = static_cast<float>(i) / kSegments;
-      skeleton.Place(animation.PoseAt(Lerp(oldest, newest, along)), placements);
+      const float moment = Lerp(oldest, newest, along);
+      skeleton.Place(animation.PoseAt(moment < 0 ? moment + animation.Duration() : moment), placements);
       const Affine& bone = placements[smear.bone];
       const float alpha = std::sqrt(along) * freshness;
-      quad = {quad[3], quad[2], Vertex{bone.Point(*tip), {}, core.WithAlpha(core.a * alpha)},
-              Vertex{bone.Point(*tip * (1 - kWidth * along)), {}, glow.WithAlpha(glow.a * alpha * 0.35F)}};
-      if (i > 0) painter.DrawQuad(nullptr, toWorld, quad);
+      const Vertex edge{bone.Point(*tip), {}, core.WithAlpha(core.a * alpha)};
+      const Vertex inner{bone.Point(*tip * (1 - kWidth * along)), {}, glow.WithAlpha(glow.a * alpha / 3)};
+      const Vertex outer{bone.Point(*tip + Normalized(*tip) * kFringe), {}, glow.WithAlpha(0)};
+      body = {body[3], body[2], edge, inner};
+      fringe = {fringe[3], fringe[2], outer, edge};
+      if (i == 0) continue;
+      painter.DrawQuad(nullptr, toWorld, body);
+      painter.DrawQuad(nullptr, toWorld, fringe);
     }
   }
 }

@@ -1,18 +1,9 @@
 #include "framework/anim/QuillonSkeletonAnimator.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Text.h"
 
 namespace zen::Quillon::Anim {
-namespace {
-
-/// Removes the text up to the next slash, and returns it.
-std::string_view TakeWord(std::string_view& text) {
-  const std::string_view word = text.substr(0, text.find('/'));
-  text.remove_prefix(std::min(word.size() + 1, text.size()));
-  return word;
-}
-
-}  // namespace
 
 ZEN_REGISTER(QuillonSkeletonAnimator);
 
@@ -73,11 +64,9 @@ void QuillonSkeletonAnimator::SetupAttachments(const Object& object, std::span<c
 void QuillonSkeletonAnimator::SetupAttachmentsUI(Outfit& outfit, std::span<const std::string> configs) {
   outfit.Clear();
   for (const std::string& config : configs) {
-    if (std::ranges::count(config, '/') < 2) continue;
-    std::string_view rest = config;
-    TakeWord(rest);
-    const std::string_view slot = TakeWord(rest);
-    if (!outfit.Attach(slot, TakeWord(rest))) Log::Error("There is no attachment '{}'", config);
+    const std::vector<std::string> words = Split(config, '/');
+    if (words.size() < 3) continue;
+    if (!outfit.Attach(words[1], words[2])) Log::Error("There is no attachment '{}'", config);
   }
 }
 
