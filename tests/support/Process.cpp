@@ -10,6 +10,8 @@
 
 #include "engine/core/Log.h"
 
+#include "platform/device/DeviceServices.h"
+
 namespace zen {
 namespace {
 
@@ -23,11 +25,7 @@ std::string ReadAll(const fs::path& file) {
 
 }  // namespace
 
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "zentrova-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-  mPath = pattern;
-}
+TemporaryFolder::TemporaryFolder() : mPath(MakeTemporaryFolder()) {}
 
 TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;

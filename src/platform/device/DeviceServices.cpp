@@ -25,13 +25,6 @@ fs::path UserFolder() {
   return fs::path(home ? home : ".") / ".local/share/zentrova";
 }
 
-fs::path MakeTemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "zentrova-XXXXXX";
-  if (!mkdtemp(pattern.data()))
-    throw std::system_error(errno, std::generic_category(), "can't make " + pattern);
-  return pattern;
-}
-
 std::string RandomIdentifier() {
   std::random_device random;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
@@ -87,6 +80,13 @@ std::string DeviceIdentifier(const fs::path& file) {
 }
 
 }  // namespace
+
+fs::path MakeTemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "zentrova-XXXXXX";
+  if (!mkdtemp(pattern.data()))
+    throw std::system_error(errno, std::generic_category(), "can't make " + pattern);
+  return pattern;
+}
 
 const char* AppVersion() { return ZENTROVA_VERSION; }
 

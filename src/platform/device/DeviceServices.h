@@ -17,8 +17,8 @@ struct DeviceOptions {
   bool mixSound = false;
 };
 
-/// Provides the interfaces of engine/device and the sound device, and copies the log into the data folder, while it lives.
-/// Make it before the world.
+/// Provides the interfaces of engine/device and the sound device, and copies the log into the data folder,
+/// while it lives. Make it before the world.
 class DeviceServices {
  public:
   explicit DeviceServices(DeviceOptions options = {});
@@ -32,6 +32,9 @@ class DeviceServices {
   std::filesystem::path mTemporaryFolder;
   Log::Listener mPreviousListener;
 };
+
+/// A new, empty one. Removing it is up to the caller.
+std::filesystem::path MakeTemporaryFolder();
 
 /// "1.0.0"
 const char* AppVersion();
