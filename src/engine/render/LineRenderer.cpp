@@ -15,6 +15,17 @@ void LineRenderer::Describe(Fields& fields) {
   Ribbon::Describe(fields);
   fields("points", points)("worldSpace", worldSpace);
   fields("jitter", jitter)("jitterStep", jitterStep)("jitterRate", jitterRate)("seed", seed);
+  fields("linkLength", linkLength);
+}
+
+void LineRenderer::Draw(Painter& painter) const {
+  const std::span<const Vec2> path = Path();
+  if (linkLength <= 0) return DrawAlong(painter, path);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const float links = std::ceil(Distance(path[i - 1], path[i]) / linkLength);
+    const auto joint = [&](float link) { return Lerp(path[i - 1], path[i], link / links); };
+    for (float link = 0; link < links; ++link) DrawAlong(painter, std::array{joint(link), joint(link + 1)});
+  }
 }
 
 Rect LineRenderer::Bounds() const {

@@ -10,7 +10,7 @@ namespace zen {
 class LineRenderer final : public Ribbon {
  public:
   void Describe(Fields& fields) override;
-  void Draw(Painter& painter) const override { DrawAlong(painter, Path()); }
+  void Draw(Painter& painter) const override;
   Rect Bounds() const override;
 
   void SetEnds(Vec2 from, Vec2 to) { points.assign({from, to}); }
@@ -23,6 +23,8 @@ class LineRenderer final : public Ribbon {
   float jitterStep = 8;   // the length of one zig
   float jitterRate = 20;  // new patterns per second
   float seed = 0;
+  /// Above zero, the sprite repeats at about this interval, as the links of a chain do. In world units.
+  float linkLength = 0;
 
  private:
   std::span<const Vec2> Path() const;

@@ -25,6 +25,8 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   void ShowOnlyP1() { mFraming = Framing::OnlyP1; }
   void ShowOnlyP2() { mFraming = Framing::OnlyP2; }
   void ResetShow() { mFraming = Framing::Both; }
+  /// Whether it is kept on one fighter.
+  bool IsHeld() const { return mFraming != Framing::Both || mOnSlowMotionFX; }
   void ZoomOut(float duration, BaseCharacter* person, bool useEffect, bool useBlackFx);
   void ZoomIn() {}
   void Shake(float amplitude, float duration);

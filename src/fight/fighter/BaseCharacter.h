@@ -124,6 +124,8 @@ class BaseCharacter : public Behaviour {
 
   /// The health ran out during the player's ultimate, which deals the knock-out.
   bool allowFinalUlti = false;
+  /// Raised for each hit that reaches this fighter, blocked or not.
+  Event<const HitData&> wasHit;
 
   // ---- Hitting with the body (BaseCharacterMelee.cpp) ----
 

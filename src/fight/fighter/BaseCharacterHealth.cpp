@@ -112,6 +112,7 @@ void BaseCharacter::OnGetHit(const HitData& hit, Vec2 /*position*/) {
     case HitType::Broken: Throw(hit); break;
   }
   BattleMenu::I()->OnHitCount(!IsPlayer());
+  wasHit.Raise(hit);
 }
 
 void BaseCharacter::CountHit(const HitData& hit) {

@@ -14,6 +14,8 @@ class LerpMoveBullet final : public ComplexBullet_General {
   void StartSkill(BaseCharacter* owner_) override;
   void ReloadInformation() override;
 
+  bool IsWaiting() const { return !waitTime.Done(); }
+
  private:
   /// True once it has arrived.
   bool CloseIn();

@@ -1,0 +1,88 @@
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/characters/UltimateScript.h"
+
+namespace zen {
+
+/// Stuns the opponent, opens six portals one after another, and fires out of them while beams join them.
+class DeruraDizevev final : public UltimateScript {
+ public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints)("spawnTimers", spawnTimers);
+    fields("portalFxPrefab", portalFxPrefab);
+  }
+
+  void Validate(const Data& source, Reader& reader) override {
+    UltimateScript::Validate(source, reader);
+    if (spawnPoints.size() < std::max(kCorners, spawnTimers.Count())) reader.Report(source, "too few spawn points");
+  }
+
+  void Awake() override {
+    portalFxArray.resize(spawnTimers.Count());
+    for (CastEffect& portal : portalFxArray) portal.source = portalFxPrefab;
+  }
+
+  void ReloadSkillControlInformation() override {
+    UltimateScript::ReloadSkillControlInformation();
+    std::vector<Vec2>& muzzles = AddOnAt<SpawnMultiBulletControl>(kVolleySlot).spawnPoints;
+    const Vec2 side(enemyIsOnTheLeftSide() ? -1 : 1, 1);
+    muzzles.clear();
+    for (const Vec2 point : spawnPoints) muzzles.push_back(owner->CalculatorSpawnPosition(point * side));
+  }
+
+  void AboutToBeDisabled() override {
+    std::ranges::for_each(portalFxArray, &CastEffect::Hide);
+    UltimateScript::AboutToBeDisabled();
+  }
+
+ private:
+  enum Step { kKnockBack, kStun, kOpenPortals, kVolley };
+  enum Anim { kPortalsAnim = 1, kVolleyAnim };
+  enum Slot { kKnockBackSlot, kStunSlot, kVolleySlot, kBeamsSlot };
+  static constexpr std::size_t kCorners = 6;
+
+  bool IsOver() const override { return currentStep > kVolley; }
+
+  void RunStep() override {
+    switch (currentStep) {
+      case kKnockBack: return KnockBackOpening(kKnockBackSlot);
+      case kStun: return StunBulletOpening(kStunSlot, anim1SpawnTime);
+      case kOpenPortals: return OpenPortals();
+      case kVolley: return Volley();
+    }
+  }
+
+  void OpenPortals() {
+    PlayAnimation(kPortalsAnim);
+    if (spawnTimers.IsOver()) return EndStep();
+    if (!spawnTimers.Tick()) return;
+    portalFxArray[spawnTimers.Index()].Show(*owner, Corner(spawnTimers.Index()));
+    spawnTimers.Next();
+  }
+
+  void Volley() {
+    PlayAnimation(kVolleyAnim, true);
+    AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnProjectiles({}, false, true);
+    // The triangles of the even and of the odd portals, each drawn twice over.
+    AddOnAt<LineRenderderControl>(kBeamsSlot)
+        .SetLineRenderer({Edge(0), Edge(2), Edge(4), Edge(1), Edge(3), Edge(5),  //
+                          Edge(0), Edge(2), Edge(4), Edge(1), Edge(3), Edge(5)});
+  }
+
+  Vec2 Corner(std::size_t index) const { return owner->CalculatorSpawnPosition(spawnPoints[index]); }
+  LineRenderderControl::Segment Edge(std::size_t from) const { return {Corner(from), Corner((from + 2) % kCorners)}; }
+
+  Countdown anim1SpawnTime;
+  /// Of the portals and the bullets, in the frame of the fighter's body.
+  std::vector<Vec2> spawnPoints;
+  TimerSeries spawnTimers;
+  Ref<Object> portalFxPrefab;
+
+  std::vector<CastEffect> portalFxArray;
+};
+
+ZEN_REGISTER(DeruraDizevev);
+
+}  // namespace zen

@@ -1,0 +1,79 @@
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/bullets/LerpMoveBullet.h"
+#include "skills/characters/LaserScript.h"
+#include "skills/effects/DaviEnergyBall.h"
+
+namespace zen {
+
+/// Stuns the opponent, casts a spell, burns it with a laser, and then throws a globe that has grown in her hand.
+class Ruda final : public LaserScript {
+ public:
+  void Describe(Fields& fields) override {
+    LaserScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("spawnPos", spawnPos);
+    fields("spellCastingFxPrefab", spellCastingFx)("spellCastingFxOffset", spellCastingFxOffset);
+    // Only its template is listed, so that the globe flies on when the cast is cut short.
+    fields("energyGlobePrefab", energyGlobe.source);
+  }
+
+ private:
+  enum Step { kKnockBack, kStun, kSpell, kLaser, kGlobe };
+  enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim };
+  enum Slot { kKnockBackSlot, kStunSlot, kHitsSlot, kLinesSlot };
+
+  bool IsOver() const override { return currentStep > kGlobe; }
+
+  void RunStep() override {
+    if (currentStep != kGlobe) UpdateDirection();
+    switch (currentStep) {
+      case kKnockBack: return KnockBackOpening(kKnockBackSlot);
+      case kStun: return StunBulletOpening(kStunSlot, anim1SpawnTime, spawnPos);
+      case kSpell: return Spell();
+      case kLaser: return Laser();
+      case kGlobe: return Globe();
+    }
+  }
+
+  void Spell() {
+    PlayAnimationAndEndStep(kSpellAnim);
+    spellCastingFx.ShowOnce(*owner, owner->CalculatorSpawnPosition(spellCastingFxOffset));
+  }
+
+  void Laser() {
+    PlayAnimation(kLaserAnim);
+    FireLaser(kHitsSlot, 0, kLinesSlot);
+  }
+
+  /// The globe's hit ends the step.
+  void Globe() {
+    PlayAnimation(kGlobeAnim);
+    StopLaser(kLinesSlot);
+    if (First(energyGlobeSpawned)) StartGlobe();
+    Object& globe = *energyGlobe.Instance();
+    if (Ref(globe.Get<LerpMoveBullet>())->IsWaiting()) {
+      globe.SetPosition(owner->crossHair->Position());
+    } else {
+      Ref(globe.Get<DaviEnergyBall>())->StopScaling();
+    }
+  }
+
+  void StartGlobe() {
+    const Ref<Object> globe = energyGlobe.Show(*owner, owner->crossHair->Position());
+    const Ref<LerpMoveBullet> bullet = globe->Get<LerpMoveBullet>();
+    bullet->controllerSkillControl = this;
+    bullet->isTheLastBullet = true;
+    bullet->StartSkill(owner);
+  }
+
+  Countdown anim1SpawnTime;
+  Vec2 spawnPos{};
+  CastEffect spellCastingFx;
+  Vec2 spellCastingFxOffset{};
+  CastEffect energyGlobe;
+
+  OnceFlag energyGlobeSpawned;
+};
+
+ZEN_REGISTER(Ruda);
+
+}  // namespace zen

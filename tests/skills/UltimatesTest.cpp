@@ -1,0 +1,182 @@
+#include <regex>
+#include <set>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "fight/MapInfo.h"
+#include "fight/camera/BattleCamera.h"
+#include "fight/states/CharacterSkillStates.h"
+#include "support/FightTest.h"
+
+namespace zen {
+namespace {
+
+struct Ultimate {
+  int id;
+  std::string name;
+  /// The hits that it lands, in order, as a regular expression: n is one of a series, H a hard one, s one that
+  /// stuns, and x any other. The shove that makes room for it comes first, and is left out.
+  std::string hits;
+};
+
+void PrintTo(const Ultimate& ultimate, std::ostream* out) { *out << ultimate.name; }
+
+const Ultimate kUltimates[] = {
+    {1, "Roza", "n{14}H"},
+    {2, "Vedadaro", "n{6}Hn{3}H"},
+    {3, "Voskaren", "n{8}H"},
+    {4, "Derura", "n{11}H"},
+    {5, "Ruda", "n{8}HH"},
+    {6, "Dodirod", "n{13}H"},
+    {7, "Zuru", "n{13}H"},
+    {8, "Vozo", "n{9}Hn{5}H"},
+    {9, "Dariru", "n{5}Hn{6}H"},
+
+    {16, "Brannoch", "n{8}H"},
+};
+
+/// Where the fighters stand for a cast to the right, from the middle of the arena or else from its right wall.
+struct Stand {
+  const char* name;
+  float caster;
+  float victim;
+  bool fromWall = false;
+};
+
+constexpr Stand kNear{"near", -15, 15};
+constexpr Stand kStands[] = {
+    kNear, {"far", -110, 110}, {"victim at the wall", -80, -14, true}, {"caster at the wall", -14, -80, true}};
+
+constexpr int kOrdinaryFighter = 1;
+constexpr double kLongestCast = 7;
+/// For a thrown fighter to recover, and the last sparks to die.
+constexpr double kAftermath = 2;
+
+char LetterOf(const HitData& hit) {
+  switch (hit.index) {
+    case HitDataIndexName::ULTIMATE_MOVE_0: return 'n';
+    case HitDataIndexName::ULTIMATE_MOVE_1: return 'H';
+    case HitDataIndexName::ULTIMATE_MOVE_2: return 's';
+    default: return 'x';
+  }
+}
+
+/// All that the arena draws, the darkening of the camera included.
+std::set<Renderer*> Showing() {
+  std::set<Renderer*> showing;
+  for (Renderer* renderer : World::Current().FindAll<Renderer>()) {
+    if (!renderer->Self().GetInParent<Overlay>()) showing.insert(renderer);
+  }
+  return showing;
+}
+
+class UltimatesTest : public FightTest, public testing::WithParamInterface<Ultimate> {
+ protected:
+  void StartAs(bool player) {
+    StartFight("TRAINING", player ? GetParam().id : kOrdinaryFighter, player ? kOrdinaryFighter : GetParam().id);
+    mCaster = player ? &Player() : &Npc();
+    mVictim = mCaster->Opponent();
+    mVictim->wasHit.Subscribe(nullptr, [this](const HitData& hit) {
+      if (!mHits.empty() || hit.index != HitDataIndexName::NONE) mHits += LetterOf(hit);
+      mLowestHealth = std::min(mLowestHealth, mVictim->HP());
+    });
+    Seconds(kAftermath);
+    mScenery = Showing();
+  }
+
+  /// A `side` of -1 mirrors the stand.
+  void Cast(const Stand& stand, float side) {
+    const float origin = stand.fromWall ? MapInfo::Find()->right : 0;
+    mCaster->SetPosition({(origin + stand.caster) * side, kStanding});
+    mVictim->SetPosition({(origin + stand.victim) * side, kStanding});
+    Seconds(1);  // for the camera to catch up, since bullets die outside its view
+    mVictim->SetHP(mLowestHealth = mVictim->maxHP());
+    mCaster->SetHP(mCaster->maxHP());
+    mCaster->SetKI(mCaster->maxKI());
+    mHits.clear();
+    ASSERT_TRUE(mCaster->ultimateSkillState->CanEnterState());
+    mCaster->ChangeState(mCaster->ultimateSkillState);
+  }
+
+  /// Returns how long the cast lasted.
+  double ExpectWholeCast() {
+    const double start = Time::Now();
+    EXPECT_TRUE(Eventually([this] { return mCaster->stateID() != StateID::UltimateSkillStateID; }));
+    const double duration = Time::Now() - start;
+    EXPECT_LT(duration, kLongestCast);
+    EXPECT_LT(duration, mCaster->currentPowerData().ultimateMoveData.endTime - kFrame) << "it ran into its time limit";
+    ExpectCleanEnd();
+
+    EXPECT_TRUE(std::regex_match(mHits, std::regex(GetParam().hits))) << mHits << " is not " << GetParam().hits;
+    // As if the caster were of ordinary strength, since the mode scales the computer's.
+    const float damage = static_cast<float>(mVictim->maxHP() - mLowestHealth) / mCaster->damageMultiplier();
+    EXPECT_THAT(damage / static_cast<float>(mVictim->currentPowerData().maxHP),
+                testing::AllOf(testing::Ge(0.2F), testing::Le(0.35F)));
+    return duration;
+  }
+
+  void CutShortAfter(double seconds) {
+    Seconds(seconds);
+    mCaster->OnGetHit(*mVictim->GetHitData(HitDataIndexName::ATK_COMBO_5), mCaster->Position());
+    ExpectCleanEnd();
+  }
+
+ private:
+  void ExpectCleanEnd() {
+    Seconds(kAftermath);
+    ExpectFree(*mCaster);
+    ExpectFree(*mVictim);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(BattleCamera::I()->IsHeld());
+    for (Renderer* renderer : Showing()) {
+      EXPECT_TRUE(mScenery.contains(renderer)) << renderer->Self().Path() << " is left showing";
+    }
+    EXPECT_EQ(errors.Take(), "");
+  }
+
+  static void ExpectFree(const BaseCharacter& fighter) {
+    SCOPED_TRACE(fighter.Self().name);
+    const MapInfo& arena = *fighter.mapInfo;
+    EXPECT_EQ(EnumName(fighter.stateID()), "IdleStateID");
+    EXPECT_TRUE((Rect{{arena.left, arena.ground}, {arena.right, arena.sky}}.Contains(fighter.Position())));
+    EXPECT_TRUE(fighter.bodyCollider->IsRunning());
+    EXPECT_TRUE(fighter.CharacterRenderer->IsVisible());
+    EXPECT_EQ(fighter.Self().Angle(), 0);
+  }
+
+  Ref<BaseCharacter> mCaster;
+  Ref<BaseCharacter> mVictim;
+  std::set<Renderer*> mScenery;
+  std::string mHits;
+  int mLowestHealth = 0;
+};
+
+// The casts of a side follow one another in one fight, so each also shows that the last left nothing behind.
+TEST_P(UltimatesTest, LandsItsHitsAndLeavesTheFightAsItFoundIt) {
+  for (const bool player : {true, false}) {
+    SCOPED_TRACE(player ? "as the player" : "as the computer");
+    StartAs(player);
+    double duration = 0;
+    for (const float side : {1.F, -1.F}) {
+      for (const Stand& stand : kStands) {
+        SCOPED_TRACE(fmt::format("{}{}", stand.name, side < 0 ? ", mirrored" : ""));
+        Cast(stand, side);
+        duration = ExpectWholeCast();
+        if (HasFailure()) return;
+      }
+    }
+    for (const double part : {0.25, 0.5, 0.8}) {
+      SCOPED_TRACE(fmt::format("cut short at {}", part));
+      Cast(kNear, -1);
+      CutShortAfter(duration * part);
+      Cast(kNear, 1);
+      ExpectWholeCast();
+      if (HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, UltimatesTest, testing::ValuesIn(kUltimates), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zen
