@@ -3,7 +3,7 @@
 namespace zen {
 
 /// Keeps the lines on and below its object strung between two objects.
-class LightningBolt final : public Behaviour {
+class LineBetween final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("start", start)("end", end); }
   void Awake() override {
@@ -20,6 +20,6 @@ class LightningBolt final : public Behaviour {
   std::vector<Ref<LineRenderer>> mLines;
 };
 
-ZEN_REGISTER(LightningBolt);
+ZEN_REGISTER(LineBetween);
 
 }  // namespace zen
