@@ -39,6 +39,8 @@ class InitParams {
   InitParams() = default;
   InitParams(std::initializer_list<Value> values) : mValues(values) {}
 
+  void Add(Value value) { mValues.push_back(std::move(value)); }
+
   std::size_t Size() const { return mValues.size(); }
   bool Empty() const { return mValues.empty(); }
 

@@ -50,13 +50,17 @@ void BoosterShelf::OnBoosterClicked(BoosterType type) {
     GameData::I()->UseBooster(type);
     return redrawSoon();
   }
-  const std::string location = fmt::format("{}_Booster", GlobalInfo::UIMenuChooseFighter);
-  RewardedVideo::Request(location, fmt::format("{}{}", GameTracking::kItemBooster, EnumName(type)), [=](bool completed) {
+  EarnByVideo(type, fmt::format("{}_Booster", GlobalInfo::UIMenuChooseFighter), redrawSoon);
+}
+
+void BoosterShelf::EarnByVideo(BoosterType type, const std::string& location, const Action& onEnded) {
+  const std::string item = fmt::format("{}{}", GameTracking::kItemBooster, EnumName(type));
+  RewardedVideo::Request(location, item, [type, onEnded](bool completed) {
     if (completed) {
       GameData::I()->GainBooster(type, kBoostersPerVideo);
       GameData::I()->UseBooster(type);
     }
-    redrawSoon();
+    onEnded();
   });
 }
 

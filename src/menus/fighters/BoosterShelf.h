@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/GameEnums.h"
+#include "framework/Action.h"
 #include "framework/ui/BaseUIComp.h"
 
 namespace zen {
@@ -14,6 +16,9 @@ class Sprite;
 /// The roster's three boosters. One in stock is switched on by a tap; otherwise a video earns some.
 class BoosterShelf final : public BaseUIComp {
  public:
+  /// A completed video earns a few of that booster and switches one on. `onEnded` runs after any video.
+  static void EarnByVideo(BoosterType type, const std::string& location, const Action& onEnded);
+
   void Describe(Fields& fields) override;
   void Awake() override;
   void OnEnable() override { UpdateUIBooster(); }

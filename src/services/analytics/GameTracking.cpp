@@ -1,5 +1,6 @@
 #include "services/analytics/GameTracking.h"
 
+#include "battle/results/WinStoryPopup.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
 #include "data/config/ConfigDataManager.h"
@@ -89,7 +90,7 @@ void GameTracking::TrackPlayMode() {
 }
 
 void GameTracking::TrackWinMode() {
-  TrackEndPlay("win");  // WIRE(WinStoryPopup): TrackEndPlay("win", WinStoryPopup::MissionStar);
+  TrackEndPlay("win", WinStoryPopup::MissionStar());
 }
 
 void GameTracking::TrackLoseMode() { TrackEndPlay("lose"); }

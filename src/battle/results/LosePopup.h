@@ -1,0 +1,46 @@
+#pragma once
+
+#include "battle/results/BattleExitPopup.h"
+
+namespace zen {
+
+class Button;
+class Image;
+class Label;
+class SkeletonAnimation;
+
+/// Offers the fight's one revive for a few seconds, and then leaves it as lost.
+class LosePopup final : public BattleExitPopup {
+ public:
+  /// Opens a popup with up to three fighters whom the player could unlock now, if there are any.
+  static void ShowSuggestCharacter();
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void Init(const InitParams& params) override;
+  void HandleSafeChoice() override;
+
+ private:
+  void RefreshUI(bool canReborn) const;
+  Routine CRRebornCheckThread();
+  void ShowAds();
+  void Exit();
+
+  /// Everything but the text. It goes with the revive, to clear the view of the YOU LOSE banner.
+  Ref<Object> Offer;
+  Ref<SkeletonAnimation> Loser;
+  Ref<SkeletonAnimation> Rival;
+  Ref<Label> ContentText;
+  Ref<Label> AdsWaitTimeText;
+  Ref<Image> AdsWaitTimeImage;
+  Ref<Button> ButtonMenu;
+  Ref<Button> ButtonReborn;
+  /// Takes a second off the countdown.
+  Ref<Button> ButtonButtonFastForward;
+
+  TaskId mRebornCheckThread{};
+  float mRemainTime = -1;
+  Vec2 mRebornHome{};
+};
+
+}  // namespace zen

@@ -1,0 +1,98 @@
+#include "battle/results/VictoryPopup.h"
+
+#include "boot/GameManager.h"
+#include "data/DailyTaskManager.h"
+#include "data/GameData.h"
+#include "data/GlobalInfo.h"
+#include "data/config/ConfigDataManager.h"
+#include "engine/core/Text.h"
+#include "framework/ui/CanvasManager.h"
+#include "menus/ads/RewardedVideo.h"
+#include "services/ads/GameAds.h"
+#include "services/analytics/GameTracking.h"
+
+namespace zen {
+namespace {
+
+constexpr float kFollowUpDelay = 0.0001F;
+constexpr std::array kWinsThatAskForRating{3, 6, 9};
+
+bool IsRatingDue() {
+  const GameData& profile = *GameData::I();
+  return !profile.RateStatus() && std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
+}
+
+bool IsForSale(int fighterId) { return ConfigDataManager::Fighter(fighterId).price_type <= CurrencyType::ADS; }
+
+void ShowTrialCooldown(int fighterId) {
+  const std::string wait = Utility::TimeFormat(DailyTaskManager::I()->NextResetRemainSeconds());
+  const std::string text = fmt::format("Come back tomorrow for more trial fighters!\nCooldown time {}s", wait);
+  // WIRE(FighterMessagePopup): Push<FighterMessagePopup>(...) and SetCharacter(fighterId) on it
+  (void)fighterId;
+  CanvasManager::Push(GlobalInfo::UIPopupFighterMessage, {"", text, nullptr});
+}
+
+}  // namespace
+
+void VictoryPopup::Init(const InitParams& /*params*/) {
+  mViewAdsReward = false;
+  mChoosing = true;
+}
+
+void VictoryPopup::ScheduleFollowUp() {
+  GameManager::I()->StartRoutine(Utility::CRDelayFunction(kFollowUpDelay, [] {
+    if (IsRatingDue()) {
+      CanvasManager::Push(GlobalInfo::UIPopupRate);
+    } else {
+      CheckFreeTryPromo();
+    }
+  }));
+}
+
+void VictoryPopup::CheckFreeTryPromo() {
+  const int fighterId = GameManager::I()->P1FighterID.at(0);
+  if (GameData::I()->IsUnlockedFighter(fighterId)) return;
+  Action onDeclined;
+  if (!DailyTaskManager::I()->CanFreeTry()) onDeclined = [fighterId] { ShowTrialCooldown(fighterId); };
+  if (IsForSale(fighterId)) {
+    CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {fighterId, onDeclined});
+  } else {
+    RunIfSet(onDeclined);
+  }
+}
+
+void VictoryPopup::ClaimPlain(RewardType type, int amount, Action next) {
+  if (!IsChoosing()) return;
+  SetChoosing(false);
+  Pay(type, amount, "_normal", std::move(next));
+}
+
+void VictoryPopup::ClaimByVideo(RewardType type, int amount, std::string_view item, Action next) {
+  if (!IsChoosing() || !RewardedVideo::CheckAvailable(UIIdentifier)) return;
+  SetChoosing(false);
+  const bool isFighter = type == RewardType::CHARACTER;
+  const std::string itemName = isFighter ? fmt::format("{}{}", GameTracking::kItemHero, amount)
+                                         : fmt::format("{}{}", GameTracking::kItemDouble, item);
+  RewardedVideo::Show(UIIdentifier, itemName, [=, this](bool completed) {
+    if (!completed) return SetChoosing(true);
+    mViewAdsReward = true;
+    Pay(type, isFighter ? amount : 2 * amount, "_ads", next);
+  });
+}
+
+void VictoryPopup::Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) const {
+  GameData& profile = *GameData::I();
+  const std::string reason = ToLower(EnumName(profile.CurrentGameMode())).append(reasonSuffix);
+  profile.ClaimReward(type, amount, reason, UIIdentifier, /*hasPopup=*/true, std::move(next));
+  if (profile.CurrentGameMode() == GameMode::STORY) {
+    profile.storyModeAdReward = mViewAdsReward && type != RewardType::CHARACTER;
+  }
+}
+
+void VictoryPopup::LeaveAsWinner(std::string menu) const {
+  Leave({.menu = std::move(menu),
+         .report = GameTracking::TrackWinMode,
+         .interstitial = mViewAdsReward ? "" : GameAds::INTERSTITIAL_LOCATION_END});
+}
+
+}  // namespace zen

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "battle/results/BattleExitPopup.h"
+#include "data/GameEnums.h"
+
+namespace zen {
+
+/// What the two win screens share: a reward that is paid once and that a video may double, and the offers
+/// that follow a win.
+class VictoryPopup : public BattleExitPopup {
+ public:
+  void Init(const InitParams& params) override;
+
+  /// After a win with a fighter on trial: offers to buy it, and says so if today's trials are used up.
+  static void CheckFreeTryPromo();
+
+ protected:
+  /// Asks for a rating, or else makes the trial offer, once this screen is up.
+  static void ScheduleFollowUp();
+
+  /// False from the moment that a reward is claimed or waived, and while a video runs.
+  bool IsChoosing() const { return mChoosing; }
+  virtual void SetChoosing(bool choosing) { mChoosing = choosing; }
+
+  /// `next` runs when the reward has been shown. A fighter's amount is its id.
+  void ClaimPlain(RewardType type, int amount, Action next);
+  /// Plays a video, which doubles a currency. If it doesn't pay, the player chooses again. `item` names a
+  /// doubled currency to the ad service.
+  void ClaimByVideo(RewardType type, int amount, std::string_view item, Action next);
+  void LeaveAsWinner(std::string menu) const;
+
+  /// A video has paid on this screen, which spares the player the interstitial.
+  bool mViewAdsReward = false;
+
+ private:
+  void Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) const;
+
+  bool mChoosing = true;
+};
+
+}  // namespace zen
