@@ -8,15 +8,16 @@ namespace zen {
 ZEN_REGISTER(MovingCloud, Parallax, ZoomingForeGround, MovingForgeGround);
 
 void MovingCloud::Start() {
-  mTargetPos = {TargetPoint->Position().x, Position().y};
+  const Vec2 position = Self().LocalPosition();
+  mTargetPos = {TargetPoint->LocalPosition().x, position.y};
   mStartPos = {-mTargetPos.x, mTargetPos.y};
   const float totalDistance = Distance(mStartPos, mTargetPos);
-  mCurrentTime = totalDistance > 0 ? Distance(mStartPos, Position()) / totalDistance : 0;
+  mCurrentTime = totalDistance > 0 ? Distance(mStartPos, position) / totalDistance : 0;
 }
 
 void MovingCloud::Update() {
   mCurrentTime = Repeat(mCurrentTime + Time::Delta() / MovingTime, 1);
-  SetPosition(Lerp(mStartPos, mTargetPos, mCurrentTime));
+  Self().SetLocalPosition(Lerp(mStartPos, mTargetPos, mCurrentTime));
 }
 
 void Parallax::Start() { renderer = Self().Get<SpriteRenderer>(); }

@@ -7,6 +7,7 @@ namespace zen {
 class SpriteRenderer;
 
 /// Drifts from the mirror image of `TargetPoint` to that point, over and over, starting where it stands.
+/// Both are placed within the same layer, which is free to move.
 class MovingCloud final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("TargetPoint", TargetPoint)("MovingTime", MovingTime); }
