@@ -74,13 +74,13 @@ class Vozo final : public UltimateScript {
     const Vec2 floor{owner->Position().x, maximumHeightToActiveFx};
     AddOnAt<LerpCharacterPositionControl>(kDescentSlot).MoveCharacter(*owner, owner->Position(), floor);
     if (First(directionSet)) TurnRoot(enemyIsOnTheLeftSide() ? -1 : 1);
-    CarryOpponent(Blade());
+    Impale(Blade());
     if (owner->Position().y <= floor.y + kLandingMargin) groundFx.ShowOnce(*owner, Blade());
   }
 
   void Grind() {
     groundFx.Show(*owner, Blade());
-    CarryOpponent(Blade() + kPinOffset);
+    Impale(Blade() + kPinOffset);
     Hits().MultiHit(kGrindHits, {.smallEffectPosition = kGrindPoint, .allNormalHit = true, .endStep = true});
   }
 
@@ -91,7 +91,7 @@ class Vozo final : public UltimateScript {
     AddOnAt<StrongHitControl>(kHurlSlot).HitEnemyRealHard(animPlayTimeArray.at(kHurlAnim), {});
   }
 
-  void CarryOpponent(Vec2 position) {
+  void Impale(Vec2 position) {
     slashFx.Show(*owner, position);
     opponent->SetPosition(position);
     opponent->PlayAnimation(kCaughtAnimation);
