@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "battle/hud/BattleMenu.h"
 #include "battle/hud/CharacterIndicator.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GameConfig.h"
 #include "data/GameData.h"
@@ -72,24 +73,29 @@ void MaybeShowInterstitial() {
   constexpr int kRateScale = 100'000;
   const GameRemoteConfig& config = *GameRemoteConfig::I();
   if (!config.PreBattleAdsFeature()) return;
-  if (Random::Range(0, kRateScale) >= config.GetPrebattleAdsRate() || !GameManager::CanShowInterstitial()) return;
+  if (Random::Range(0, kRateScale) >= config.GetPrebattleAdsRate() || !GameManager::CanShowInterstitial())
+    return;
   if (AdsManager::I()->ShowInterstitial([](bool) { Time::SetScale(1); }, "start")) Time::SetScale(0);
 }
 
 bool IsTutorialDue() {
   const GameData& profile = *GameData::I();
-  return Mode() == GameMode::STORY && profile.GetStoryModeProgress() == 0 && !profile.IsFightTutorialCompleted(0);
+  return Mode() == GameMode::STORY && profile.GetStoryModeProgress() == 0 &&
+         !profile.IsFightTutorialCompleted(0);
 }
 
 void ShowMenuCamera(bool show) {
-  if (GameManager::IsInstanceValid() && GameManager::I()->UICamera) GameManager::I()->UICamera->SetActive(show);
+  if (GameManager::IsInstanceValid() && GameManager::I()->UICamera)
+    GameManager::I()->UICamera->SetActive(show);
 }
 
 }  // namespace
 
 ZEN_REGISTER(BattleManager);
 
-void BattleManager::Describe(Fields& fields) { fields("P1Indicator", P1Indicator)("P2Indicator", P2Indicator); }
+void BattleManager::Describe(Fields& fields) {
+  fields("P1Indicator", P1Indicator)("P2Indicator", P2Indicator);
+}
 
 void BattleManager::Awake() {
   ManualSingletonMono::Awake();
@@ -161,7 +167,8 @@ void BattleManager::InitBattle() {
 void BattleManager::CreateMap() {
   const ConfigBattleMap& maps = *ConfigDataManager::configBattleMap;
   int index = Random::Range(0, maps.Count());
-  if (Mode() == GameMode::STORY && StoryModeMenuNew::CurrentMission) index = StoryModeMenuNew::CurrentMission->MapId;
+  if (Mode() == GameMode::STORY && StoryModeMenuNew::CurrentMission)
+    index = StoryModeMenuNew::CurrentMission->MapId;
   const std::string& name = maps.records.at(index % maps.Count()).templateName;
   currentMap = InstantiateRequired<MapInfo>(fmt::format(GameConfig::MAP_PATH, name));
   currentMap->SetPosition({});
@@ -177,14 +184,16 @@ void BattleManager::CreateNPC() {
              currentMap->p2SpawmPoint->Position());
 }
 
-void BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy, std::string_view templatePath,
-                               std::span<const int> fighterIds, Vec2 spawnPoint) {
+void BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy,
+                               std::string_view templatePath, std::span<const int> fighterIds,
+                               Vec2 spawnPoint) {
   side.Reset();
   for (const int id : fighterIds) {
     if (id < 0) continue;
     std::erase(remainFighters, id);
     std::vector<CharacterInfo*> definitions = LoadDefinitions(id);
-    BaseCharacter& fighter = *side.CharacterList.emplace_back(InstantiateRequired<BaseCharacter>(templatePath));
+    BaseCharacter& fighter =
+        *side.CharacterList.emplace_back(InstantiateRequired<BaseCharacter>(templatePath));
     fighter.InitFighter(id, side, enemy, std::move(definitions));
     fighter.SetPosition(spawnPoint);
     if (side.CharacterList.size() > 1) fighter.HideCharacter();
@@ -198,7 +207,8 @@ void BattleManager::Init2ndTime(bool reinit) {
     NPCInfo.SetIndicator(P2Indicator);
   }
   if (!reinit) ResetKi(PlayerInfo);
-  if (GameData::I()->BoosterStatus(BoosterType::KI)) PlayerInfo.CurrentCharacter()->SetKI(PlayerInfo.TotalMaxKi);
+  if (GameData::I()->BoosterStatus(BoosterType::KI))
+    PlayerInfo.CurrentCharacter()->SetKI(PlayerInfo.TotalMaxKi);
   ResetKi(NPCInfo);
 }
 
@@ -213,7 +223,8 @@ bool BattleManager::IsMirrorMatch() const {
 Routine BattleManager::StartFight(bool reborn) {
   Time::SetTargetFrameRate(kFightFrameRate);
   FightStarted = true;
-  for (const BattleInformation* side : {&PlayerInfo, &NPCInfo}) side->CurrentCharacter()->Animator()->SetPlaySpeed(1);
+  for (const BattleInformation* side : {&PlayerInfo, &NPCInfo})
+    side->CurrentCharacter()->Animator()->SetPlaySpeed(1);
   PlayerInfo.CurrentCharacter()->PlayAnimation(AnimationIndex::PREPARE);
   if (!reborn) NPCInfo.CurrentCharacter()->PlayAnimation(AnimationIndex::PREPARE);
   co_await Wait(kPrepareTime);
@@ -230,7 +241,8 @@ Routine BattleManager::StartFight(bool reborn) {
 
 void BattleManager::StartFightCallback() {
   if (IsTutorialDue()) {
-    // WIRE(TutorialManager): SetupBattleTutorial(the two current fighters), then StartTutorialStage1()
+    TutorialManager::I()->SetupBattleTutorial(*PlayerInfo.CurrentCharacter(), *NPCInfo.CurrentCharacter());
+    TutorialManager::I()->StartTutorialStage1();
     IsTutorialBattle = true;
   }
   PlayerInfo.CurrentCharacter()->StartFight();
@@ -314,7 +326,8 @@ void BattleManager::PlaceNewEnemy() {
   const Vec2 player = PlayerInfo.CurrentCharacter()->Position();
   const float mirrored = 2 * BattleCamera::I()->Position().x - player.x;
   const float halfWidth = enemy.physicHandler->colliderSize.x / 2;
-  enemy.SetPosition({std::clamp(mirrored, currentMap->left + halfWidth, currentMap->right - halfWidth), player.y});
+  enemy.SetPosition(
+      {std::clamp(mirrored, currentMap->left + halfWidth, currentMap->right - halfWidth), player.y});
 }
 
 }  // namespace zen

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/BGMusic.h"
 #include "battle/hud/HitCountEffect.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -63,7 +64,8 @@ void BattleMenu::Describe(Fields& fields) {
 
 void BattleMenu::Awake() {
   PauseButton->onClick.Subscribe(this, &BattleMenu::OnPauseClicked);
-  cheatAutoWinButton->onClick.Subscribe(this, [] { BattleManager::I()->NPCInfo.CurrentCharacter()->SetHP(0); });
+  cheatAutoWinButton->onClick.Subscribe(this,
+                                        [] { BattleManager::I()->NPCInfo.CurrentCharacter()->SetHP(0); });
 }
 
 void BattleMenu::OnEnable() {
@@ -99,8 +101,7 @@ Routine BattleMenu::CRPlayBeepSound() {
 }
 
 void BattleMenu::HandleSafeChoice() {
-  // WIRE(TutorialManager): if (TutorialManager::I()->OnTutorial) return;
-  OnPauseClicked();
+  if (!TutorialManager::I()->OnTutorial) OnPauseClicked();
 }
 
 void BattleMenu::OnPauseClicked() {
@@ -123,9 +124,10 @@ void BattleMenu::Startx2DamageNotice() {
   Tweens::Kill(notice);
   notice.SetScale(1);
   Raise(*x2DamageNotice, "Notice");
-  Tweens::Scale(notice, 0, kNoticeShrinkTime).SetDelay(kNoticeTime).SetEase(Ease::Linear).OnComplete([&notice] {
-    notice.SetActive(false);
-  });
+  Tweens::Scale(notice, 0, kNoticeShrinkTime)
+      .SetDelay(kNoticeTime)
+      .SetEase(Ease::Linear)
+      .OnComplete([&notice] { notice.SetActive(false); });
 }
 
 // ---- Banners ----
@@ -146,7 +148,8 @@ Routine BattleMenu::ShowKnockOut() {
   ClearLowHealth();
   SetMusicPitch(1);
   const float length = Raise(*VFX_KO, "VFX_K_O_UI");
-  StartRoutine(Utility::CRDelayFunction(length / 2, [] { AudioManager::I()->PlaySound(MenuSoundIndex::KO); }));
+  StartRoutine(
+      Utility::CRDelayFunction(length / 2, [] { AudioManager::I()->PlaySound(MenuSoundIndex::KO); }));
   co_await Wait(std::max(kShortestEndBanner, length));
   VFX_KO->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "fight/fighter/BaseCharacter.h"
 
 #include "audio/AudioHandle.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "fight/BattleInformation.h"
@@ -10,7 +11,6 @@
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/FighterMoveController2D.h"
 #include "fight/states/CharacterDeadState.h"
-// WIRE(TutorialManager): #include its header
 
 namespace zen {
 namespace {
@@ -135,10 +135,7 @@ bool BaseCharacter::IsAssist() const { return mSide->CurrentCharacter() != this;
 
 bool BaseCharacter::isTraining() const { return GameData::I()->CurrentGameMode() == GameMode::TRAINING; }
 
-bool BaseCharacter::InTutorial() {
-  // WIRE(TutorialManager): return TutorialManager::I()->OnTutorial;
-  return false;
-}
+bool BaseCharacter::InTutorial() { return TutorialManager::I()->OnTutorial; }
 
 float BaseCharacter::GravityEfforts() const {
   return stateID() == StateID::DashStateID || stateID() == StateID::UltimateSkillStateID ? 0 : 1;

@@ -1,4 +1,5 @@
 #include "battle/hud/BattleMenu.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "data/GameData.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -99,8 +100,7 @@ void BaseCharacter::OnDead() {
 }
 
 void BaseCharacter::OnGetHit(const HitData& hit, Vec2 /*position*/) {
-  // WIRE(TutorialManager): if (InTutorial() && stateID() == StateID::BlockStateID)
-  // TutorialManager::I()->SetBlockSuccess();
+  if (InTutorial() && stateID() == StateID::BlockStateID) TutorialManager::I()->SetBlockSuccess();
   CharacterRenderer->sortingOrder = kVictimOrder;
   Opponent()->CharacterRenderer->sortingOrder = kAttackerOrder;
   if (stateID() == StateID::AssitJumpOutID) return;

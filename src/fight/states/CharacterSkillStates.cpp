@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/tutorial/TutorialManager.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "fight/BattleManager.h"
@@ -72,7 +73,7 @@ void CharacterUltimateSkillState::EnterState() {
   _parent.PlayAnimation(stateData->SkillAnimation);
   _runStateTime = 0;
   StartScript();
-  // WIRE(TutorialManager): if (BaseCharacter::InTutorial()) TutorialManager::I()->SetPlaySuperKI();
+  if (BaseCharacter::InTutorial()) TutorialManager::I()->SetPlaySuperKI();
   BattleCamera::I()->StartBlackFX();
 
   if (const auto* const computer = dynamic_cast<const NpcControl*>(_parent.Opponent().Get())) {

@@ -1,5 +1,6 @@
 #include "menus/main/MainMenu.h"
 
+#include "battle/tutorial/TutorialManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -80,11 +81,7 @@ void MainMenu::OnDisable() {
 }
 
 void MainMenu::Update() {
-  if (CanvasManager::GetCurrentMenu(eUILayer::Popup) == this) StartDueTutorial();
-}
-
-void MainMenu::StartDueTutorial() {
-  // WIRE(TutorialManager): return if GameData::I()->IsDoneTutorial(), OnTutorial, or Stage1 isn't completed; else StartUITutorial for the first of Reward, Casino that isn't completed
+  if (CanvasManager::GetCurrentMenu(eUILayer::Popup) == this) TutorialManager::I()->StartDueUITutorial();
 }
 
 void MainMenu::Init(const InitParams& /*params*/) {
@@ -94,7 +91,8 @@ void MainMenu::Init(const InitParams& /*params*/) {
 }
 
 void MainMenu::HandleSafeChoice() {
-  MessagePopup::Ask("Quit Game", "Do you want to exit game?", nullptr, [] { World::Current().RequestQuit(); });
+  MessagePopup::Ask("Quit Game", "Do you want to exit game?", nullptr,
+                    [] { World::Current().RequestQuit(); });
 }
 
 std::optional<MainMenu::PromoBonusType> MainMenu::ChoosePromo() {
@@ -122,26 +120,20 @@ void MainMenu::UpdatePromoBonus() {
 
 void MainMenu::OnPromoBonusClicked() {
   switch (mCurrentBonusPromoType) {
-    case PromoBonusType::DailyReward:
-      CanvasManager::Push(GlobalInfo::UIPopupDailyGift);
-      break;
+    case PromoBonusType::DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
     case PromoBonusType::FreeCoin:
       // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, 0.F});
       break;
     case PromoBonusType::FreeDiamond:
       // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, kDiamondShelf}); with kDiamondShelf = 0.65F
       break;
-    case PromoBonusType::AdsDiamond:
-      CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond);
-      break;
+    case PromoBonusType::AdsDiamond: CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); break;
     case PromoBonusType::AdsCharacter:
-      if (const int id = HasPromoFreeChar(); id >= 0) CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {id});
+      if (const int id = HasPromoFreeChar(); id >= 0)
+        CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {id});
       break;
-    case PromoBonusType::AdsGift:
-      CanvasManager::Push(GlobalInfo::UIPopupAdsGift);
-      break;
-    case PromoBonusType::NUM:
-      break;
+    case PromoBonusType::AdsGift: CanvasManager::Push(GlobalInfo::UIPopupAdsGift); break;
+    case PromoBonusType::NUM: break;
   }
   UpdatePromoBonus();
 }

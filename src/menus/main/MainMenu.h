@@ -46,7 +46,6 @@ class MainMenu final : public BaseUIMenu {
 
   static bool IsOffered(PromoBonusType promoType);
   static std::optional<PromoBonusType> ChoosePromo();
-  static void StartDueTutorial();
   void OnPromoBonusClicked();
   void OpenShop(const InitParams& params);
 

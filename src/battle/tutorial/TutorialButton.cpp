@@ -1,0 +1,18 @@
+#include "battle/tutorial/TutorialButton.h"
+
+#include "engine/ui/Button.h"
+
+namespace zen {
+
+ZEN_REGISTER(TutorialButton);
+
+void TutorialButton::StartTutorial() {
+  Ref(Self().Get<Button>())->onClick.Subscribe(this, [this] { Clicked = true; });
+}
+
+bool TutorialButton::IsPressable() const {
+  const Button* const button = Self().Get<Button>();
+  return button && button->IsRunning() && button->interactable;
+}
+
+}  // namespace zen

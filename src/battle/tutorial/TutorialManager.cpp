@@ -1,0 +1,196 @@
+#include "battle/tutorial/TutorialManager.h"
+
+#include "battle/tutorial/TutorialCanvas.h"
+#include "data/GameData.h"
+#include "engine/ui/TouchControls.h"
+#include "fight/BattleManager.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/states/CharacterSkillStates.h"
+#include "framework/popups/MessagePopup.h"
+#include "services/analytics/GameTracking.h"
+
+namespace zen {
+
+/// One step of the fight tutorial.
+struct TutorialConfig {
+  TutorialManager::eTutorialStep step;
+  std::string_view Message;
+  std::string_view keyHint;
+  /// The names of two objects of the touch controls: the one to use, and the one that the hand points at.
+  std::string_view control;
+  std::string_view handTarget;
+  eTutorialInputType InputType;
+  /// Takes the progress and the target.
+  std::string_view progressText{};
+  float target = 0;
+};
+
+namespace {
+
+using Step = TutorialManager::eTutorialStep;
+using Gesture = eTutorialInputType;
+
+/// In the order in which they are taught.
+constexpr std::array<TutorialConfig, 5> kStage1{{
+    {Step::Move, "<color=#ff0000ff><size=30>Drag</size></color> the left control to move your fighter!",
+     "Keyboard: W A S D or the arrows", "DynamicRegion", "Joystick-0", Gesture::Drag, "Move time: {:.1f}/{}s",
+     1},
+    {Step::Fight, "<color=#ff0000ff><size=30>Press</size></color> Fight Button to fight!", "Keyboard: J",
+     "ATK-Button", "ATK-Button", Gesture::Touch, "Atk count: {}/{}", 3},
+    {Step::KI, "<color=#ff0000ff><size=30>Press</size></color> KI Button to fire a KI!", "Keyboard: K",
+     "KI-Button", "KI-Button", Gesture::Touch, "Atk time: {}/{}", 2},
+    {Step::Block, "<color=#ff0000ff><size=30>Hold</size></color> Block Button to defend enemy attack!",
+     "Keyboard: hold L", "BLOCK-Button", "BLOCK-Button", Gesture::Hold, "Block time: {:.1f}/{}s", 2},
+    {Step::SuperKI, "<color=#ff0000ff><size=30>Press</size></color> Ultimate Button to play Ultimate Skill!",
+     "Keyboard: I", "ULTIMATE-Button", "ULTIMATE-Button", Gesture::Touch},
+}};
+
+// Presses that follow one another faster than this count once.
+constexpr float kAttackInterval = 0.3F;
+constexpr float kBlastInterval = 0.6F;
+constexpr float kOpponentShotInterval = 1;
+constexpr int kBlocksForPraise = 2;
+constexpr float kPauseAfterStep = 0.5F;
+
+}  // namespace
+
+ZEN_REGISTER(TutorialManager);
+
+void TutorialManager::Describe(Fields& fields) { fields("TutorialCanvas", mTutorialCanvas); }
+
+void TutorialManager::SetupBattleTutorial(BaseCharacter& player, BaseCharacter& npc) {
+  mTouchControlPanel = World::Current().Find<TouchControlPanel>();
+  mPlayer = &player;
+  mNPC = &npc;
+}
+
+void TutorialManager::StartTutorialStage1() {
+  if (!mTutorialCanvas) return;
+  OnTutorial = true;
+  mTutorialCanvas->ShowTutorial();
+  TrackingManager::I()->TrackTutorialBegin();
+  StartRoutine(CRStageFightTutorial(eFightTutorialGroup::Stage1));
+}
+
+Routine TutorialManager::CRStageFightTutorial(eFightTutorialGroup group) {
+  mCurrentFightTutorial = group;
+  for (std::size_t index = 0; index < kStage1.size(); ++index) {
+    const TutorialConfig* const config = &kStage1[index];
+    if (!Introduce(*config)) continue;
+    if (config->step == Step::SuperKI) {
+      co_await CRUltimate();
+    } else {
+      co_await CRPractise(config);
+    }
+    co_await Wait(kPauseAfterStep);
+    TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_BATTLE_{}", index));
+  }
+  EndTutorial();
+}
+
+/// False if the step's control is missing, and so can't be taught.
+bool TutorialManager::Introduce(const TutorialConfig& config) {
+  Object* const control = mTouchControlPanel->FindControl(config.control);
+  Object* const handTarget = mTouchControlPanel->FindControl(config.handTarget);
+  if (!control || !handTarget) {
+    Log::Error("[TutorialManager] The touch controls have no '{}'",
+               control ? config.handTarget : config.control);
+    return false;
+  }
+  mTutorialStep = config.step;
+  mProgress = 0;
+  mBlockSuccessCounter = 0;
+  mPlaySuperKI = false;
+  mTutorialCanvas->SetMessage(config.Message, config.keyHint);
+  mTutorialCanvas->SetMask(*control, *handTarget, config.InputType, 1);
+  return true;
+}
+
+Routine TutorialManager::CRPractise(const TutorialConfig* config) {
+  while (mProgress < config->target) {
+    mTutorialCanvas->SetProgress(fmt::format(fmt::runtime(config->progressText), mProgress, config->target));
+    co_await NextFrame();
+  }
+  const bool blockedWell = config->step == Step::Block && mBlockSuccessCounter >= kBlocksForPraise;
+  mTutorialCanvas->DoneTutorial(blockedWell ? "Block success! Very good!" : "Good job!! Go to next step!");
+}
+
+Routine TutorialManager::CRUltimate() {
+  while (!mPlaySuperKI) co_await NextFrame();
+  mTutorialCanvas->HideTutorial();
+  while (mPlayer->stateID() == StateID::UltimateSkillStateID) co_await NextFrame();
+}
+
+void TutorialManager::Update() {
+  if (mTutorialStep == Step::None) return;
+  if (!mPlayer) {
+    // The fight was unloaded under it, and the overlay must not stay over whatever comes next.
+    OnTutorial = false;
+    return StopFightTutorial();
+  }
+  mTouchControlPanel->WakeUp();
+  CountInput();
+}
+
+void TutorialManager::CountInput() {
+  const Controller& input = *mPlayer->inputCtr;
+  switch (mTutorialStep) {
+    case Step::Move:
+      if (input.IsSteering()) mProgress += Time::Delta();
+      break;
+    case Step::Fight:
+      if (input.attack && HasWaited(kAttackInterval)) ++mProgress;
+      break;
+    case Step::KI:
+      if (input.ki && HasWaited(kBlastInterval)) ++mProgress;
+      break;
+    case Step::Block:
+      if (mNPC->stateID() == StateID::IdleStateID && HasWaited(kOpponentShotInterval)) {
+        mNPC->ChangeState(mNPC->normalSkillState);
+      }
+      if (input.blockHold) mProgress += Time::Delta();
+      break;
+    default: break;
+  }
+}
+
+/// If so, the wait starts again.
+bool TutorialManager::HasWaited(float interval) {
+  if (Time::Now() - mTempValue < interval) return false;
+  mTempValue = Time::Now();
+  return true;
+}
+
+void TutorialManager::EndTutorial() {
+  GameData& profile = *GameData::I();
+  profile.SetDoneFightTutorial(true);
+  profile.CompleteFightTutorial(static_cast<int>(mCurrentFightTutorial));
+  StopFightTutorial();
+  for (const auto& fighter : {mPlayer, mNPC}) fighter->ChangeState(fighter->nullState);
+  MessagePopup::Show("DONE TUTORIAL!", "You can see other control instructions in Pause =>Help",
+                     [this] { DoneTutorial(); });
+}
+
+void TutorialManager::StopFightTutorial() {
+  StopAllRoutines();
+  mTutorialStep = Step::None;
+  mCurrentFightTutorial = eFightTutorialGroup::NUM;
+  mTutorialCanvas->HideTutorial();
+}
+
+void TutorialManager::DoneTutorial() {
+  OnTutorial = false;
+  BattleManager::I()->OnDoneTutorial();
+}
+
+void TutorialManager::SkipTutorial() {
+  if (mTutorialUIStep != eTutorialUIStep::None) {
+    GameTracking::SkipTutorial(EnumName(mTutorialUIStep), 0);
+    EndUITutorial(/*skipped=*/true);
+  } else if (mCurrentFightTutorial != eFightTutorialGroup::NUM) {
+    GameTracking::SkipTutorial("battle", static_cast<int>(mTutorialStep));
+    EndTutorial();
+  }
+}
+
+}  // namespace zen

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+namespace zen {
+
+class BaseCharacter;
+class TouchControlPanel;
+class TutorialCanvas;
+struct TutorialConfig;
+
+/// Guides a new player through the controls in the first fight, and then to the first rewards in the menus.
+/// The two kinds of tutorial have a source file each.
+class TutorialManager final : public SingletonMono<TutorialManager> {
+ public:
+  // The profile and analytics hold these by value.
+  enum class eTutorialStep {
+    None = -1,
+    Move,
+    Fight,
+    Block,
+    Charge,
+    KI,
+    Dash,
+    SuperKI,
+    SupportSkill,
+    ChangeFighter,
+    NUM
+  };
+  enum class eFightTutorialGroup { Stage1, NUM };
+  enum class eTutorialUIStep { None = -1, Reward, Casino, NUM };
+
+  void Describe(Fields& fields) override;
+  void Update() override;
+
+  void SetupBattleTutorial(BaseCharacter& player, BaseCharacter& npc);
+  void StartTutorialStage1();
+  void SetBlockSuccess() { ++mBlockSuccessCounter; }
+  void SetPlaySuperKI() { mPlaySuperKI = true; }
+  /// Opens the fight again, now for real.
+  void DoneTutorial();
+  eTutorialStep CurrentStep() const { return mTutorialStep; }
+
+  /// Starts the first menu tutorial that the player hasn't seen, once the fight tutorial is behind them.
+  void StartDueUITutorial();
+  /// Does nothing while a tutorial runs.
+  void StartUITutorial(eTutorialUIStep step);
+
+  /// Ends whichever tutorial runs, for good.
+  void SkipTutorial();
+
+  /// While it is set, nobody is hurt and no KI is spent.
+  bool OnTutorial = false;
+
+ private:
+  Routine CRStageFightTutorial(eFightTutorialGroup group);
+  bool Introduce(const TutorialConfig& config);
+  Routine CRPractise(const TutorialConfig* config);
+  Routine CRUltimate();
+  void CountInput();
+  bool HasWaited(float interval);
+  void EndTutorial();
+  void StopFightTutorial();
+
+  Routine CRStartUITutorial(eTutorialUIStep step);
+  void EndUITutorial(bool skipped);
+
+  Ref<TutorialCanvas> mTutorialCanvas;
+
+  eTutorialStep mTutorialStep = eTutorialStep::None;
+  eFightTutorialGroup mCurrentFightTutorial = eFightTutorialGroup::NUM;
+  Ref<TouchControlPanel> mTouchControlPanel;
+  Ref<BaseCharacter> mPlayer;
+  Ref<BaseCharacter> mNPC;
+  /// The seconds or the presses of this step.
+  float mProgress = 0;
+  int mBlockSuccessCounter = 0;
+  bool mPlaySuperKI = false;
+  /// The time of the last counted press, or of the opponent's last shot.
+  double mTempValue = -1;
+
+  eTutorialUIStep mTutorialUIStep = eTutorialUIStep::None;
+};
+
+}  // namespace zen

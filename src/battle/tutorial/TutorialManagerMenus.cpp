@@ -1,0 +1,86 @@
+#include "battle/tutorial/TutorialButton.h"
+#include "battle/tutorial/TutorialCanvas.h"
+#include "battle/tutorial/TutorialManager.h"
+#include "data/GameData.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/CanvasManager.h"
+
+namespace zen {
+namespace {
+
+using UIStep = TutorialManager::eTutorialUIStep;
+
+/// One click of a menu tutorial.
+struct UITutorialConfig {
+  UIStep step;
+  std::string_view Message;
+  std::string_view ButtonName;
+};
+
+constexpr std::array<UITutorialConfig, 3> kClicks{{
+    {UIStep::Reward, "You have some rewards! Come to get it!", "PromoBonusButton"},
+    {UIStep::Casino, "Let try your luck at Lucky Spin!", "CasinoButton"},
+    {UIStep::Casino, "Go go with free spin!", "FreeButton"},
+}};
+
+/// The part of a button's width and height that stays open.
+constexpr float kWindowScale = 0.48F;
+
+TutorialButton* FindButton(std::string_view name) {
+  for (TutorialButton* button : CanvasManager::UICanvas()->Self().GetAllInChildren<TutorialButton>()) {
+    if (button->Self().name == name && button->IsPressable()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TutorialManager::StartDueUITutorial() {
+  const GameData& profile = *GameData::I();
+  const bool hasFought = profile.IsFightTutorialCompleted(static_cast<int>(eFightTutorialGroup::Stage1));
+  if (profile.IsDoneTutorial() || !hasFought) return;
+  for (const UIStep step : {UIStep::Reward, UIStep::Casino}) {
+    if (!profile.IsUITutorialCompleted(static_cast<int>(step))) return StartUITutorial(step);
+  }
+}
+
+void TutorialManager::StartUITutorial(eTutorialUIStep step) {
+  if (mTutorialCanvas && !std::exchange(OnTutorial, true)) StartRoutine(CRStartUITutorial(step));
+}
+
+Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
+  // At once, so that no tap leads away from the button in the frame between.
+  mTutorialCanvas->ShowTutorial();
+  co_await NextFrame();
+  CanvasManager::PopAllLayer(eUILayer::Popup);
+  mTutorialUIStep = step;
+  mTutorialCanvas->ShowFadeBG();
+
+  for (const UITutorialConfig& click : kClicks) {
+    if (click.step != step) continue;
+    const Ref<TutorialButton> button = FindButton(click.ButtonName);
+    if (!button) {
+      Log::Error("[TutorialManager] There is no button '{}' to point at", click.ButtonName);
+      co_return EndUITutorial(/*skipped=*/true);
+    }
+    mTutorialCanvas->SetMessage(click.Message);
+    mTutorialCanvas->SetMask(button->Self(), button->Self(), eTutorialInputType::Touch, kWindowScale);
+    button->StartTutorial();
+    while (!button->Clicked) {
+      // The back key still works: it may close the button's screen, or ask a question over it.
+      if (!button->IsPressable()) co_return SkipTutorial();
+      mTutorialCanvas->Suspend(CanvasManager::IsPopupShown());
+      co_await NextFrame();
+    }
+  }
+  EndUITutorial(/*skipped=*/false);
+}
+
+void TutorialManager::EndUITutorial(bool skipped) {
+  StopAllRoutines();
+  OnTutorial = false;
+  mTutorialCanvas->HideTutorial();
+  GameData::I()->CompleteTutorial(static_cast<int>(std::exchange(mTutorialUIStep, UIStep::None)), skipped);
+}
+
+}  // namespace zen
