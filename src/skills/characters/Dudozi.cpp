@@ -1,0 +1,96 @@
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/MultiHitControl.h"
+#include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/bullets/ThrownWeapon.h"
+#include "skills/characters/UltimateScript.h"
+
+namespace zen {
+
+/// Dashes in slashing, throws a blade that comes back, and calls a volley down on the stunned opponent.
+class Dudozi final : public UltimateScript {
+ public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("otherHitFX", otherHitFX)("chargePrefab", chargeFx)("spawnPositions", spawnPositions);
+    fields("dualBladePrefab", dualBlade)("dualBladeSpawnTimer", dualBladeSpawnTimer);
+    fields("dualBladeSpawnPosition", dualBladeSpawnPosition);
+  }
+
+  void ReloadSkillControlInformation() override {
+    UltimateScript::ReloadSkillControlInformation();
+    PlaceVolley(kVolleySlot, spawnPositions);
+  }
+
+  void AboutToBeDisabled() override {
+    // Left flying, it would stun an opponent whom no cast is going to release.
+    dualBlade.Hide();
+    UltimateScript::AboutToBeDisabled();
+  }
+
+ private:
+  enum Step { kDash, kSlashes, kThrow, kStun, kCharge, kVolley };
+  enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim };
+  enum Slot { kDashSlot, kHitsSlot, kVolleySlot };
+
+  bool IsOver() const override { return currentStep > kVolley; }
+
+  void RunStep() override {
+    UpdateDirection();
+    switch (currentStep) {
+      case kDash: return DashStep(kDashSlot, kDashAnim);
+      case kSlashes: return Slashes();
+      case kThrow: return Throw();
+      case kStun: return Stun();
+      case kCharge: return Charge();
+      case kVolley: return Volley();
+    }
+  }
+
+  void Cut(std::size_t series, bool endStep) const {
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(series, {.alternativeHitFxTemplate = otherHitFX, .allNormalHit = true, .MultiHitAndMove = true, .endStep = endStep});
+  }
+
+  void Slashes() {
+    PlayAnimation(kSlashesAnim);
+    Cut(0, true);
+  }
+
+  /// The blade ends this step when it is caught.
+  void Throw() {
+    PlayAnimation(kThrowAnim);
+    Cut(1, false);
+    if (dualBladeSpawnTimer.Tick() && First(dualBladeSpawned)) {
+      dualBlade.Throw(*this, owner->CalculatorSpawnPosition(dualBladeSpawnPosition));
+    }
+  }
+
+  void Stun() {
+    StunOpponent();
+    EndStep();
+  }
+
+  void Charge() {
+    PlayAnimationAndEndStep(kChargeAnim);
+    chargeFx.ShowOnce(*owner, owner->leftHand->Position());
+    chargeFx.Instance()->SetPosition(owner->leftHand->Position());
+  }
+
+  void Volley() {
+    chargeFx.Hide();
+    PlayAnimation(kVolleyAnim);
+    AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnProjectiles({}, false, true);
+  }
+
+  Ref<Object> otherHitFX;
+  ThrownWeapon dualBlade;
+  Countdown dualBladeSpawnTimer;
+  /// In the frame of the body.
+  Vec2 dualBladeSpawnPosition{};
+  OnceFlag dualBladeSpawned;
+  CastEffect chargeFx;
+  std::vector<Vec2> spawnPositions;
+};
+
+ZEN_REGISTER(Dudozi);
+
+}  // namespace zen
