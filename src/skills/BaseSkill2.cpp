@@ -123,6 +123,11 @@ void BaseSkill2::CheckWithinMapBoundary(Vec2& position) const {
   if (position.x < mapInfo->left + kNearWall) position.x = mapInfo->left + kInsideWall;
 }
 
+void BaseSkill2::CarryOpponent(Vec2 position) const {
+  const Vec2 half = opponent->bodyCollider->size / 2.F;
+  opponent->SetPosition(glm::clamp(position, Vec2(mapInfo->left, mapInfo->ground) + half, Vec2(mapInfo->right, mapInfo->sky) - half));
+}
+
 void BaseSkill2::Strike(const HitData* hit) const {
   if (!hit) return Log::Error("{} has no hit description for its ultimate", owner->Self().name);
   opponent->OnGetHit(*hit, opponent->Position());

@@ -58,6 +58,8 @@ class BaseSkill2 : public BaseSkill {
   static void ScaleSomethingUp(Object& trf, float scaleValue) { trf.SetScale(trf.Scale() * scaleValue); }
   /// Pulls a point that is at or beyond a wall back inside.
   void CheckWithinMapBoundary(Vec2& position) const;
+  /// Puts the opponent there, or as near as its body stays inside the arena.
+  void CarryOpponent(Vec2 position) const;
 
   /// `fxPos` is in the frame of the opponent's body.
   void HitNormal(Vec2 fxPos = {}, const HitLook& look = {});

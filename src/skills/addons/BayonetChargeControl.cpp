@@ -30,7 +30,7 @@ void BayonetChargeControl::BayonetChaaaaaarge(bool disableBodyCollier, bool useC
   if (disableBodyCollier) owner->bodyCollider->SetEnabled(false);
   if (IsAtEdge()) return;
   owner->physicHandler->move(glm::abs(owner->GetOpDirection()) * *dashDir * (DashSpeed * Time::Delta()), true);
-  opponent->SetPosition(useCrossHair ? owner->crossHair->Position() : owner->CalculatorSpawnPosition(lockEnemySpot));
+  parentSkill->CarryOpponent(useCrossHair ? owner->crossHair->Position() : owner->CalculatorSpawnPosition(lockEnemySpot));
 }
 
 bool BayonetChargeControl::IsAtEdge() const {

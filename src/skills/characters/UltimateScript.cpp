@@ -1,8 +1,11 @@
 #include "skills/characters/UltimateScript.h"
 
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/KnockBackControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StrongHitControl.h"
 #include "skills/addons/StunningBulletControl.h"
 
 namespace zen {
@@ -16,6 +19,24 @@ void UltimateScript::Update() {
 void UltimateScript::ReloadSkillControlInformation() {
   BaseSkill2::ReloadSkillControlInformation();
   ++mCast;
+}
+
+void UltimateScript::DashStep(std::size_t addOn, std::size_t anim, bool looping) {
+  UpdateDirection();
+  PlayAnimation(anim, looping);
+  AddOnAt<DashingControl>(addOn).DashTowardsEnemy();
+}
+
+void UltimateScript::MeleeStunStep(std::size_t addOn, std::size_t anim) {
+  UpdateDirection();
+  PlayAnimation(anim);
+  AddOnAt<MeleeStunControl>(addOn).HitAndStunEnemy(animPlayTimeArray.at(anim).Remaining(), {});
+}
+
+void UltimateScript::FinishingBlow(std::size_t addOn, std::size_t anim) {
+  UpdateDirection();
+  PlayAnimation(anim);
+  AddOnAt<StrongHitControl>(addOn).HitEnemyRealHard(animPlayTimeArray.at(anim), {});
 }
 
 void UltimateScript::KnockBackOpening(std::size_t addOn) const { AddOnAt<KnockBackControl>(addOn).KnockBackEnemy(); }

@@ -38,6 +38,13 @@ class UltimateScript : public BaseSkill2 {
     return *addOn;
   }
 
+  // Whole steps that recur. Each keeps the owner turned to the opponent, and plays animation `anim`.
+  void DashStep(std::size_t addOn, std::size_t anim, bool looping = false);
+  /// Lasts as long as the animation's play time.
+  void MeleeStunStep(std::size_t addOn, std::size_t anim);
+  /// Never ends the step: the script is over when the animation is done.
+  void FinishingBlow(std::size_t addOn, std::size_t anim);
+
   /// The opening that shoves a close opponent away.
   void KnockBackOpening(std::size_t addOn) const;
   /// Plays animation 0 and fires the stun bullet after `delay`, from the cross-hair unless an offset on the

@@ -17,8 +17,7 @@ class ZazeZiv final : public UltimateScript {
 
   void AssignInformation(bool autoAssign) override {
     UltimateScript::AssignInformation(autoAssign);
-    // At the warm-up start, the rig has yet to register its mounts.
-    if (!IsWarmUp()) LoadPods();
+    LoadPods();
   }
 
  private:
