@@ -1,3 +1,4 @@
+#include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
