@@ -26,7 +26,9 @@ const Ultimate kUltimates[] = {
     {4, "Derura", "n{12}H"},   {5, "Ruda", "n{8}HH"},         {6, "Dodirod", "n{13}H"},
     {7, "Zuru", "n{13}H"},     {8, "Vozo", "n{9}Hn{5}H"},     {9, "Dariru", "n{5}Hn{5}H"},
 
-    {16, "Brannoch", "n{8}H"},
+    {10, "Zaze", "n{5}Hn{4}Hn{6}H"}, {11, "Zavire", "Hn{9}H"}, {12, "Gelvira", "n{13}H"}, {13, "Deruz", "n{13}H"}, {14, "Dudozi", "n{14}H"}, {15, "Tarrovan", "n{10}H"},
+{16, "Brannoch", "n{8}H"},{17, "Duzera", "n{5}Hn{3}H"}, {18, "Duvid", "n{4}Hn{7}H"}, {19, "Bee", "n{8}H"}, {20, "Rirer", "n{13}H"}, {25, "Mabrin", "n{4}Hn{5}H"},
+
 };
 
 /// Where the fighters stand for a cast to the right, from the middle of the arena or else from its right
