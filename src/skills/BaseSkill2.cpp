@@ -28,9 +28,11 @@ void BaseSkill2::Describe(Fields& fields) {
 }
 
 void BaseSkill2::Validate(const Data& source, Reader& reader) {
-  if (animNameArray.size() != animPlayTimeArray.size()) reader.Report(source, "each animation needs a play time");
+  if (animNameArray.size() != animPlayTimeArray.size())
+    reader.Report(source, "each animation needs a play time");
   // Unless the template lists them, the add-ons count in the order in which they stand on it.
-  if (addOnList.empty()) std::ranges::copy(Self().GetAllInChildren<AddOn>(Search::All), std::back_inserter(addOnList));
+  if (addOnList.empty())
+    std::ranges::copy(Self().GetAllInChildren<AddOn>(Search::All), std::back_inserter(addOnList));
 }
 
 void BaseSkill2::StartSkill(BaseCharacter* owner_) {
@@ -87,11 +89,13 @@ void BaseSkill2::EndCast() {
 }
 
 void BaseSkill2::StunOpponent() {
+  if (opponent->isDead()) return;  // the pose would stand it up again
   opponent->ChangeState(opponent->nullState);
   opponent->PlayAnimation(AnimationIndex::STUN, true);
 }
 
 void BaseSkill2::StunOpponent(std::string_view animName) {
+  if (opponent->isDead()) return;
   opponent->ChangeState(opponent->nullState);
   opponent->PlayAnimation(animName, true);
 }
@@ -112,7 +116,9 @@ void BaseSkill2::UpdateDirection() const {
   owner->UpdateFacingEnemy();
 }
 
-bool BaseSkill2::enemyIsOnTheLeftSide() const { return opponent && opponent->Position().x < owner->Position().x; }
+bool BaseSkill2::enemyIsOnTheLeftSide() const {
+  return opponent && opponent->Position().x < owner->Position().x;
+}
 
 Vec2 BaseSkill2::ModifiedAttackDirection(float amount) const {
   return Normalized(opponent->Position() + Vec2(0, amount) - Position());
@@ -124,8 +130,10 @@ void BaseSkill2::CheckWithinMapBoundary(Vec2& position) const {
 }
 
 void BaseSkill2::CarryOpponent(Vec2 position) const {
+  if (opponent->isDead()) return;
   const Vec2 half = opponent->bodyCollider->size / 2.F;
-  opponent->SetPosition(glm::clamp(position, Vec2(mapInfo->left, mapInfo->ground) + half, Vec2(mapInfo->right, mapInfo->sky) - half));
+  opponent->SetPosition(glm::clamp(position, Vec2(mapInfo->left, mapInfo->ground) + half,
+                                   Vec2(mapInfo->right, mapInfo->sky) - half));
 }
 
 void BaseSkill2::Strike(const HitData* hit) const {
@@ -153,7 +161,9 @@ void BaseSkill2::HitHard(Vec2 fxPos) {
   PoolingList::Show(owner->pool->ultiStrongHitFxList, opponent->bodyTrans->Position() + fxPos);
 }
 
-Object* BaseSkill2::availableAlternativeHitFx() const { return PoolingList::availablePoolObject(alternativeHitFxList); }
+Object* BaseSkill2::availableAlternativeHitFx() const {
+  return PoolingList::availablePoolObject(alternativeHitFxList);
+}
 
 void BaseSkill2::ShowAlternativeHitFx(const Object& source, Vec2 position) {
   if (!availableAlternativeHitFx()) {

@@ -22,12 +22,18 @@ struct Ultimate {
 void PrintTo(const Ultimate& ultimate, std::ostream* out) { *out << ultimate.name; }
 
 const Ultimate kUltimates[] = {
-    {1, "Roza", "n{16}H"},     {2, "Vedadaro", "n{6}Hn{3}H"}, {3, "Voskaren", "n{8}H"},
-    {4, "Derura", "n{12}H"},   {5, "Ruda", "n{8}HH"},         {6, "Dodirod", "n{13}H"},
-    {7, "Zuru", "n{13}H"},     {8, "Vozo", "n{9}Hn{5}H"},     {9, "Dariru", "n{5}Hn{5}H"},
+    {1, "Roza", "n{16}H"},           {2, "Vedadaro", "n{6}Hn{3}H"},
+    {3, "Voskaren", "n{8}H"},        {4, "Derura", "n{12}H"},
+    {5, "Ruda", "n{8}HH"},           {6, "Dodirod", "n{13}H"},
+    {7, "Zuru", "n{13}H"},           {8, "Vozo", "n{9}Hn{5}H"},
+    {9, "Dariru", "n{5}Hn{5}H"},
 
-    {10, "Zaze", "n{5}Hn{4}Hn{6}H"}, {11, "Zavire", "Hn{9}H"}, {12, "Gelvira", "n{13}H"}, {13, "Deruz", "n{13}H"}, {14, "Dudozi", "n{14}H"}, {15, "Tarrovan", "n{10}H"},
-{16, "Brannoch", "n{8}H"},{17, "Duzera", "n{5}Hn{3}H"}, {18, "Duvid", "n{4}Hn{7}H"}, {19, "Bee", "n{8}H"}, {20, "Rirer", "n{13}H"}, {25, "Mabrin", "n{4}Hn{5}H"},
+    {10, "Zaze", "n{5}Hn{4}Hn{6}H"}, {11, "Zavire", "Hn{9}H"},
+    {12, "Gelvira", "n{13}H"},       {13, "Deruz", "n{13}H"},
+    {14, "Dudozi", "n{14}H"},        {15, "Tarrovan", "n{10}H"},
+    {16, "Brannoch", "n{8}H"},       {17, "Duzera", "n{5}Hn{3}H"},
+    {18, "Duvid", "n{4}Hn{7}H"},     {19, "Bee", "n{8}H"},
+    {20, "Rirer", "n{13}H"},         {25, "Mabrin", "n{4}Hn{5}H"},
 
 };
 
@@ -60,11 +66,12 @@ char LetterOf(const HitData& hit) {
   }
 }
 
-/// All that the arena draws, the darkening of the camera included.
+/// All that is drawn in the arena, the darkening of the camera included. Scenery comes and goes by itself.
 std::set<Renderer*> Showing() {
   std::set<Renderer*> showing;
   for (Renderer* renderer : World::Current().FindAll<Renderer>()) {
-    if (!renderer->Self().GetInParent<Overlay>()) showing.insert(renderer);
+    const Object& object = renderer->Self();
+    if (!object.GetInParent<Overlay>() && !object.GetInParent<MapInfo>()) showing.insert(renderer);
   }
   return showing;
 }

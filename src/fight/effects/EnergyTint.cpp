@@ -10,6 +10,8 @@ namespace zen {
 ZEN_REGISTER(EnergyTint);
 
 void EnergyTint::Start() {
+  // An effect that is stuck on its victim keeps its maker's colour.
+  if (mApplied) return;
   if (const auto* fighter = Self().GetInParent<BaseCharacter>()) Apply(*fighter);
 }
 
@@ -18,6 +20,7 @@ void EnergyTint::ApplyAll(Object& effect, const BaseCharacter& fighter) {
 }
 
 void EnergyTint::Apply(const BaseCharacter& fighter) {
+  mApplied = true;
   const CharacterInfo& info = fighter.currentPowerData();
   const Color energy = Lerp(secondary ? info.kiColor2 : info.kiColor, Color::White(), whiten);
   const auto dye = [energy](Color& color) { color = energy.WithAlpha(color.a); };

@@ -25,6 +25,7 @@ class EnergyTint final : public Behaviour {
 
   bool secondary = false;
   float whiten = 0;
+  bool mApplied = false;
 };
 
 }  // namespace zen
