@@ -8,16 +8,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Files that hold records, which the tests of their own classes read. Every other file is a template.
-constexpr std::string_view kRecords[] = {"layers",
-                                         "settings",
-                                         "FrameworkGlobalConfig",
-                                         "Audio/FighterSounds",
-                                         "CharacterInfo/",
-                                         "DataTable/",
-                                         "skeletons/",
-                                         "skins/",
-                                         "sounds/"};
+/// Files that hold records, which the tests of their own classes read, and parts that load only inside an
+/// arena. Every other file is a template.
+constexpr std::string_view kRecords[] = {
+    "layers",     "settings",       "FrameworkGlobalConfig", "Audio/FighterSounds", "CharacterInfo/",
+    "DataTable/", "Map/Parts/Bird", "Map/Parts/Cloud",       "skeletons/",          "skins/",
+    "sounds/"};
 
 class ShippedAssetsTest : public WorldTest {
  protected:
