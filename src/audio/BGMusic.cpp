@@ -1,6 +1,7 @@
 #include "audio/BGMusic.h"
 
 #include "data/GameData.h"
+#include "data/config/ConfigDataManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
@@ -17,7 +18,7 @@ void BGMusic::Start() {
   Self().MoveToScene(World::Current().PersistentScene());
   PlayMenuMusic();
   // The setting isn't known until the save file is loaded, which unmutes the music if it is on.
-  UpdateMusic(false);
+  if (!ConfigDataManager::I()->InitDone()) UpdateMusic(false);
 }
 
 void BGMusic::PlayMenuMusic() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/GameEnums.h"
 #include "framework/Singleton.h"
 #include "framework/Utility.h"
 
@@ -17,6 +18,8 @@ class BaseUIMenu;
 /// menus to the battle.
 class GameManager final : public SingletonMono<GameManager> {
  public:
+  using eLocalNotificationType = zen::eLocalNotificationType;
+
   /// The ad layer's request loop has not been started yet.
   static inline bool NeedUpdateAdThread = true;
 

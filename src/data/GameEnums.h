@@ -22,6 +22,9 @@ enum class RewardType { ZENIE, DIAMOND, CHARACTER, CUSTOM };
 
 enum class FighterUnlockReason { CHEAT = -1, FREE, ZENIE, DIAMOND, ADS };
 
+/// What a notification that opens the game was about.
+enum class eLocalNotificationType { DailyReward, FreeCasino, FreeMoney, FreeHero, NUM };
+
 /// The member's position in a list that has an entry for each.
 template <class Enum>
 constexpr std::size_t IndexOf(Enum member) {

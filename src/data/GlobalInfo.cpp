@@ -4,8 +4,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
-#include "framework/Extensions.h"
 #include "engine/ui/Image.h"
+#include "framework/Extensions.h"
 
 namespace zen {
 namespace {
@@ -21,6 +21,8 @@ const Config& Required(const Config* config) {
 ZEN_REGISTER(GlobalInfo);
 
 void GlobalInfo::Describe(Fields& fields) {
+  fields("GreyMaterial", GreyMaterial);
+  fields("GhostMaterial", GhostMaterial);
   fields("_ConfigDailyReward", _ConfigDailyReward);
   fields("_ConfigStoryMode", _ConfigStoryMode);
   fields("_ConfigGameMode", _ConfigGameMode);

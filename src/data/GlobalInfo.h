@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/GameEnums.h"
+#include "data/Material.h"
 #include "data/config/ConfigRewards.h"
 #include "data/config/ConfigStoryMode.h"
 #include "framework/Singleton.h"
@@ -36,7 +37,8 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   static constexpr Vec2 CharacterOffset{0, -9};
   static constexpr Vec2 CharacterJump{150, 335};
   static constexpr std::array<std::string_view, 8> CharacterHitList{
-      "L fore arm bone", "L arm IK", "R fore arm bone", "R arm IK", "L calf bone", "L leg IK", "R calf bone", "R leg IK"};
+      "L fore arm bone", "L arm IK", "R fore arm bone", "R arm IK",
+      "L calf bone",     "L leg IK", "R calf bone",     "R leg IK"};
 
   static constexpr const char* UIDefaultPath = "UI/";
   static constexpr const char* UIFirstMenu = "FlashScreen";
@@ -93,6 +95,9 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   /// Shows the sprite at its own pivot and a multiple of its own size.
   static void AlignImageWithFullAvatar(Image& image, const Sprite* sprite, float sizeMultiplier);
 
+  /// For pictures. A button that can't be pressed greys itself.
+  Material GreyMaterial;
+  Material GhostMaterial;
   std::vector<const Sprite*> CurrencyIcon;
   /// By `RewardType`.
   std::vector<const Sprite*> RewardIcon;

@@ -9,7 +9,8 @@ namespace zen::Quillon::ExtensionMethods {
 namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -18,19 +19,21 @@ bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void SetLayerRecursively(Object& object, Layer layer) {
+void SceneObjectExtensions::SetLayerRecursively(Object& object, Layer layer) {
   object.Visit([layer](Object& each) { each.layer = layer; });
 }
 
-Object* FindDeepChild(Object& parent, std::string_view name) {
+Object* TranformExtensions::FindDeepChild(Object& parent, std::string_view name) {
   return parent.FindFirst([&](const Object& o) { return &o != &parent && SameIgnoringCase(o.name, name); });
 }
 
-Object* FindDeepChildWithStartName(Object& parent, std::string_view prefix) {
-  return parent.FindFirst([&](const Object& o) { return &o != &parent && StartsIgnoringCase(o.name, prefix); });
+Object* TranformExtensions::FindDeepChildWithStartName(Object& parent, std::string_view prefix) {
+  return parent.FindFirst(
+      [&](const Object& o) { return &o != &parent && StartsIgnoringCase(o.name, prefix); });
 }
 
-std::vector<Object*> FindDeepChildsWithStartName(Object& parent, std::string_view prefix) {
+std::vector<Object*> TranformExtensions::FindDeepChildsWithStartName(Object& parent,
+                                                                     std::string_view prefix) {
   std::vector<Object*> found;
   parent.Visit([&](Object& object) {
     if (&object != &parent && StartsIgnoringCase(object.name, prefix)) found.push_back(&object);
@@ -38,22 +41,24 @@ std::vector<Object*> FindDeepChildsWithStartName(Object& parent, std::string_vie
   return found;
 }
 
-std::vector<Object*> FindChildsSameDeep(Object& parent, std::string_view prefix, bool activeOnly) {
+std::vector<Object*> TranformExtensions::FindChildsSameDeep(Object& parent, std::string_view prefix,
+                                                            bool activeOnly) {
   const Object* const first = FindDeepChildWithStartName(parent, prefix);
   if (!first) return {};
   std::vector<Object*> found;
   for (const auto& sibling : first->Parent()->Children()) {
-    if (sibling->name.starts_with(prefix) && (sibling->IsActive() || !activeOnly)) found.push_back(sibling.get());
+    if (sibling->name.starts_with(prefix) && (sibling->IsActive() || !activeOnly))
+      found.push_back(sibling.get());
   }
   return found;
 }
 
-int GetChildCount(const Object& parent, bool includeInactive) {
+int TranformExtensions::GetChildCount(const Object& parent, bool includeInactive) {
   if (includeInactive) return parent.ChildCount();
   return static_cast<int>(std::ranges::count_if(parent.Children(), &Object::IsActive));
 }
 
-void UpdatePivot(Image& image, float scale) {
+void ImageExtension::UpdatePivot(Image& image, float scale) {
   if (!image.sprite) return;
   const Rect& extent = image.sprite->Extent();
   image.Self().SetPivot(-extent.min / extent.Size());
@@ -61,18 +66,19 @@ void UpdatePivot(Image& image, float scale) {
   image.Self().SetSizeDelta(extent.Size() * scale);
 }
 
-bool IsValid(const Quaternion& rotation) {
+bool QuaternionExtensions::IsValid(const Quaternion& rotation) {
   return std::ranges::all_of(rotation, [](float component) { return std::isfinite(component); });
 }
 
-bool IsValid(Vec3 vector) { return IsFinite(Vec2(vector)) && std::isfinite(vector.z); }
+bool VectorExtensions::IsValid(Vec3 vector) { return IsFinite(Vec2(vector)) && std::isfinite(vector.z); }
 
-Vec3 NearestPointOnAxis(Vec3 axis, Vec3 point, bool isNormalized) {
+Vec3 VectorExtensions::NearestPointOnAxis(Vec3 axis, Vec3 point, bool isNormalized) {
   if (!isNormalized && axis != Vec3{}) axis = glm::normalize(axis);
   return axis * glm::dot(point, axis);
 }
 
-Vec3 NearestPointOnLine(Vec3 lineDirection, Vec3 point, Vec3 pointOnLine, bool isNormalized) {
+Vec3 VectorExtensions::NearestPointOnLine(Vec3 lineDirection, Vec3 point, Vec3 pointOnLine,
+                                          bool isNormalized) {
   return pointOnLine + NearestPointOnAxis(lineDirection, point - pointOnLine, isNormalized);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +17,14 @@ struct WrapperArray {
   void Describe(Fields& fields) { fields("array", array); }
 };
 
-/// Reads a bare JSON array. Whatever can't be read is logged, under `name`, and keeps its default.
+/// Reads a bare JSON array. An element that can't be read keeps its defaults, and a text that is no array
+/// gives nothing; either is logged under `name`.
 template <class T>
-std::vector<T> getJsonArray(std::string_view json, std::string name = "JSON array") {
+std::optional<std::vector<T>> getJsonArray(std::string_view json, std::string name = "JSON array") {
   WrapperArray<T> wrapper;
-  for (const std::string& problem : FromJson(fmt::format(R"({{ "array": {}}})", json), std::move(name), wrapper)) {
-    Log::Error("{}", problem);
-  }
+  const auto problems = FromJson(fmt::format(R"({{ "array": {}}})", json), std::move(name), wrapper);
+  if (!problems.empty()) Log::Warning("{}", problems.front());
+  if (!problems.empty() && wrapper.array.empty()) return std::nullopt;
   return std::move(wrapper.array);
 }
 

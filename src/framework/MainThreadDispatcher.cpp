@@ -7,7 +7,7 @@ namespace zen::Quillon {
 namespace {
 
 std::recursive_mutex sLock;  // recursive, so that queued work may queue more
-std::deque<std::function<Routine()>> sExecutionQueue;
+std::deque<std::function<Routine()>> _executionQueue;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void MainThreadDispatcher::Enqueue(Action action) {
 
 void MainThreadDispatcher::EnqueueRoutine(std::function<Routine()> makeRoutine) {
   const std::scoped_lock lock(sLock);
-  sExecutionQueue.push_back(std::move(makeRoutine));
+  _executionQueue.push_back(std::move(makeRoutine));
 }
 
 Routine MainThreadDispatcher::ActionWrapper(Action action) {
@@ -29,16 +29,16 @@ Routine MainThreadDispatcher::ActionWrapper(Action action) {
 
 void MainThreadDispatcher::Update() {
   const std::scoped_lock lock(sLock);
-  while (!sExecutionQueue.empty()) {
-    const std::function<Routine()> makeRoutine = std::move(sExecutionQueue.front());
-    sExecutionQueue.pop_front();
+  while (!_executionQueue.empty()) {
+    const std::function<Routine()> makeRoutine = std::move(_executionQueue.front());
+    _executionQueue.pop_front();
     Guard("Enqueue", [&] { StartRoutine(makeRoutine()); });
   }
 }
 
 void MainThreadDispatcher::OnDestroy() {
   const std::scoped_lock lock(sLock);
-  sExecutionQueue.clear();
+  _executionQueue.clear();
 }
 
 }  // namespace zen::Quillon

@@ -1,11 +1,9 @@
 #include "framework/Utility.h"
 
-#include <charconv>
-#include <ranges>
-
+#include "engine/core/Text.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 
 namespace zen::Quillon::Utility {
 namespace {
@@ -70,10 +68,8 @@ bool HasInternet() { return Device::Current().IsInternetReachable(); }
 
 int GetVersionNumber() {
   int number = 0;
-  for (const auto text : std::views::split(Device::Current().Info().appVersion, '.')) {
-    int part = 0;
-    std::from_chars(text.data(), text.data() + text.size(), part);
-    number = number * 10 + part;
+  for (const std::string& part : Split(Device::Current().Info().appVersion, '.')) {
+    number = number * 10 + ParseInteger(part).value_or(0);
   }
   return number;
 }
@@ -95,7 +91,9 @@ float SignedAngleBetween(Vec3 a, Vec3 b, Vec3 normal) {
 
 float AngleInDeg(Vec3 from, Vec3 to) { return SignedAngleBetween(from, to, {0, 1, 0}); }
 
-Vec2 WorldToScreenPointProjected(const Camera& camera, Vec2 worldPosition) { return camera.WorldToScreen(worldPosition); }
+Vec2 WorldToScreenPointProjected(const Camera& camera, Vec2 worldPosition) {
+  return camera.WorldToScreen(worldPosition);
+}
 
 bool IsTemplateObject(const Object& object) { return object.IsTemplate(); }
 

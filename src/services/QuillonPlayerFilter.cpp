@@ -1,5 +1,6 @@
 #include "services/QuillonPlayerFilter.h"
 
+#include "data/GlobalInfo.h"
 #include "engine/core/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
@@ -50,15 +51,17 @@ Routine QuillonPlayerFilter::CRCheckThread() {
   if (std::ranges::count(RestrictLanguages, device.language) > 0) {
     co_return LogRefusal("language", device.language, "restrict_languages");
   }
-  if (ContainsAny(device.region, RestrictRegions)) co_return LogRefusal("region", device.region, "restrict_regions");
+  if (ContainsAny(device.region, RestrictRegions))
+    co_return LogRefusal("region", device.region, "restrict_regions");
 
   if (!RestrictRegionsByIP.empty() && !IPSite.empty() && Device::Current().IsInternetReachable()) {
     const HttpTransfer lookup({.url = IPSite, .timeout = kLookupTimeout});
     while (!lookup.IsDone()) co_await NextFrame();
     const std::string country = CountryOf(lookup.Response());
-    if (ContainsAny(country, RestrictRegionsByIP)) co_return LogRefusal("country", country, "restrict_regions_by_ip");
+    if (ContainsAny(country, RestrictRegionsByIP))
+      co_return LogRefusal("country", country, "restrict_regions_by_ip");
   }
-  World::Current().LoadScene("Main");
+  World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon

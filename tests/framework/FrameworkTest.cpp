@@ -80,7 +80,8 @@ TEST(UtilityTest, Texts) {
   EXPECT_EQ(Utility::TimeFormat(360'061), "100:01:01");
   EXPECT_EQ(Utility::GetUrlFilename("a/b.png?x=1/2"), "b.png");
   EXPECT_EQ(Utility::GetUrlFilename("plain"), "plain");
-  EXPECT_THAT(JsonHelper::getJsonArray<int>("[3, 4]"), ElementsAre(3, 4));
+  EXPECT_THAT(JsonHelper::getJsonArray<int>("[3, 4]"), testing::Optional(ElementsAre(3, 4)));
+  EXPECT_EQ(JsonHelper::getJsonArray<int>("[3, "), std::nullopt);
   for (const auto& [version, number] : {std::pair{"2.0.15", 215}, {"1.10", 20}, {"3", 3}}) {
     Service<Device>::Provide(std::make_unique<HeadlessDevice>(DeviceInfo{.appVersion = version}));
     EXPECT_EQ(Utility::GetVersionNumber(), number);
@@ -94,7 +95,8 @@ TEST(UtilityTest, EveryTriangleOfACubeFacesOutward) {
   for (std::size_t i = 0; i < cube.triangles.size(); i += 3) {
     const auto corner = [&](int k) { return cube.vertices.at(cube.triangles[i + k]); };
     EXPECT_EQ(glm::abs(corner(0)), Vec3(1, 2, 3));
-    EXPECT_EQ(glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0))), cube.normals[cube.triangles[i]]);
+    EXPECT_EQ(glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0))),
+              cube.normals[cube.triangles[i]]);
   }
 }
 
@@ -182,10 +184,14 @@ TEST(ReflectionTest, AnswersForRegisteredBehaviours) {
   EXPECT_TRUE(ReflectionWrapper::IsAssignableFrom(typeid(Tracked), typeid(TimeServer)));
   EXPECT_FALSE(ReflectionWrapper::IsAssignableFrom(typeid(TimeServer), typeid(Tracked)));
 
-  ReflectionHelper::Expose<ObjectPool>("Run", +[](int) { throw std::runtime_error("oops"); });
-  ReflectionHelper::Expose<PooledObject>("Run", +[](int n) { return n + 1; });
-  ReflectionHelper::Expose<TimeServer>("Run", +[](float) {});
-  ReflectionHelper::Expose<NotificationEffect>("Run", +[](int) {});
+  ReflectionHelper::Expose<ObjectPool>(
+      "Run", +[](int) { throw std::runtime_error("oops"); });
+  ReflectionHelper::Expose<PooledObject>(
+      "Run", +[](int n) { return n + 1; });
+  ReflectionHelper::Expose<TimeServer>(
+      "Run", +[](float) {});
+  ReflectionHelper::Expose<NotificationEffect>(
+      "Run", +[](int) {});
   const auto results = ReflectionHelper::_InvokeNamespaceClassStaticMethod("zen::Quillon", "Run", {4});
   ASSERT_EQ(results.size(), 2);
   EXPECT_EQ(results[0].Exception, "oops");

@@ -1,11 +1,11 @@
 #include "data/config/ConfigFighter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "data/GameConfig.h"
 #include "data/GlobalInfo.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Text.h"
 #include "fight/fighter/CharacterInfo.h"
 
 namespace zen {
@@ -40,12 +40,7 @@ void ConfigFighterRecord::Describe(Fields& fields) {
   fields("unlock_price", unlock_price)("price_type", price_type);
 }
 
-std::vector<std::string> ConfigFighterRecord::GetLevelData() const {
-  std::vector<std::string> names;
-  for (const auto piece : std::views::split(level_data, ',')) names.emplace_back(piece.begin(), piece.end());
-  if (names.empty()) names.emplace_back();
-  return names;
-}
+std::vector<std::string> ConfigFighterRecord::GetLevelData() const { return Split(level_data, ','); }
 
 void ConfigFighterRecord::FillOmittedNames() {
   if (skinName.empty()) skinName = name;
@@ -56,7 +51,8 @@ void ConfigFighterRecord::FillOmittedNames() {
 }
 
 void ConfigFighterRecord::UpdateStat() {
-  const auto* const definition = Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, GetLevelData()[0]));
+  const auto* const definition =
+      Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, GetLevelData()[0]));
   if (!definition) return;
   ConfigHp = definition->maxHP;
   ConfigDmg = definition->TotalDamage;

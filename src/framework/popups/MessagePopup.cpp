@@ -38,13 +38,21 @@ void MessagePopup::Describe(Fields& fields) {
 }
 
 void MessagePopup::Awake() {
-  ButtonOk->onClick.Subscribe(this, &MessagePopup::OnNo);
+  if (ButtonOk) ButtonOk->onClick.Subscribe(this, &MessagePopup::OnNo);
   ButtonNo->onClick.Subscribe(this, &MessagePopup::OnNo);
   ButtonYes->onClick.Subscribe(this, &MessagePopup::OnYes);
 }
 
 void MessagePopup::Init(const InitParams& params) {
   if (params.Size() <= kOnNo) Log::Error("[MessagePopup] Not enough params");
+  ShowMessage(params);
+  const bool isQuestion = params.Size() > kOnYes;
+  ButtonOk->SetActive(!isQuestion);
+  ButtonNo->SetActive(isQuestion);
+  ButtonYes->SetActive(isQuestion);
+}
+
+void MessagePopup::ShowMessage(const InitParams& params) {
   ++mShowings;
   const auto title = params.Get<std::string>(kTitle);
   PopupTitleText->SetText(title);
@@ -52,11 +60,6 @@ void MessagePopup::Init(const InitParams& params) {
   ContentText->SetText(params.Get<std::string>(kText));
   mNoCallback = params.Callback(kOnNo);
   mYesCallback = params.Callback(kOnYes);
-
-  const bool isQuestion = params.Size() > kOnYes;
-  ButtonOk->SetActive(!isQuestion);
-  ButtonNo->SetActive(isQuestion);
-  ButtonYes->SetActive(isQuestion);
 }
 
 void MessagePopup::HandleSafeChoice() { ButtonNo->Click(); }
@@ -71,9 +74,10 @@ void MessagePopup::OnYes() {
   Answer(mYesCallback);
 }
 
-void MessagePopup::Answer(const Action& callback) {
+void MessagePopup::Answer(Action callback) {
+  mNoCallback = mYesCallback = nullptr;
   const int showing = mShowings;
-  Guard("Answer", [&] { RunIfSet(callback); });
+  Guard("Answer", [&] { RunIfSet(std::move(callback)); });
   // The callback may have closed this popup and reused it for a message that hasn't been read yet.
   if (mShowings == showing) Pop();
 }

@@ -26,12 +26,17 @@ class MessagePopup : public BaseUIMenu {
   void OnNo();
   void OnYes();
 
+ protected:
+  /// Takes the title, the text and both actions.
+  void ShowMessage(const InitParams& params);
+
  private:
-  void Answer(const Action& callback);
+  void Answer(Action callback);
 
   /// Its parent is the title's frame.
   Ref<Label> PopupTitleText;
   Ref<Label> ContentText;
+  /// A popup that only ever asks has none.
   Ref<Button> ButtonOk;
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;

@@ -80,7 +80,8 @@ Routine RewardPopup::CROpenChestEffect(bool isStoryModeReward) {
 
 Object& RewardPopup::PrepareCurrency(bool isStoryModeReward) {
   const std::size_t currency = IndexOf(mRewardType);
-  auto pile = std::ranges::count_if(kPileLimits[currency], [this](int limit) { return mRewardAmout > limit; });
+  auto pile =
+      std::ranges::count_if(kPileLimits[currency], [this](int limit) { return mRewardAmout > limit; });
   if (isStoryModeReward) pile = std::exchange(GameData::I()->storyModeAdReward, false) ? 1 : 0;
   RewardImage[currency]->sprite = (mRewardType == RewardType::ZENIE ? GoldSprites : DiamondSprites)[pile];
   RewardAmount[currency]->SetNumber(mRewardAmout);
@@ -88,11 +89,10 @@ Object& RewardPopup::PrepareCurrency(bool isStoryModeReward) {
 }
 
 Object& RewardPopup::PrepareFighter() {
-  const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(mRewardAmout);
-  if (!fighter) throw std::out_of_range(fmt::format("there is no fighter {}", mRewardAmout));
-  FighterImage->SetSkin(fighter->avatar_full);
-  FighterName->SetText(fighter->name);
-  const bool isStrong = fighter->ConfigHp + fighter->ConfigDmg + fighter->ConfigKi >= kStrongFighter;
+  const ConfigFighterRecord& fighter = ConfigDataManager::Fighter(mRewardAmout);
+  FighterImage->SetSkin(fighter.avatar_full);
+  FighterName->SetText(fighter.name);
+  const bool isStrong = fighter.ConfigHp + fighter.ConfigDmg + fighter.ConfigKi >= kStrongFighter;
   VFXHeroEffect[isStrong ? 1 : 0]->SetActive(true);
   return FighterImage->Self();
 }

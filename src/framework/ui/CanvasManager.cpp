@@ -207,7 +207,7 @@ void CanvasManager::SetBannerBackgroundSprite(const Sprite* sprite) {
 }
 
 void CanvasManager::ShowSystemLoadingPopup(bool show) {
-  Ref<Object>& overlay = I()->mSystemLoadingPopup;
+  Ref<Object>& overlay = I()->sSystemLoadingPopup;
   if (!overlay) {
     overlay = CreateFullScreen("SystemLoadingPopup", I()->Self());
     overlay->Add<SystemLoadingPopup>();
@@ -216,7 +216,7 @@ void CanvasManager::ShowSystemLoadingPopup(bool show) {
 }
 
 bool CanvasManager::IsSystemLoadingScreenShowing() {
-  const Object* const overlay = I()->mSystemLoadingPopup;
+  const Object* const overlay = I()->sSystemLoadingPopup;
   return overlay && overlay->IsActive();
 }
 

@@ -91,7 +91,7 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
   Ref<Canvas> _UICanvas;
   Ref<Object> _UIRectTrans;
   Ref<Object> _AdsRectTrans;
-  Ref<Object> mSystemLoadingPopup;
+  Ref<Object> sSystemLoadingPopup;
   std::string DefaultDataPath = "UI/";
   std::map<std::string, Screens, std::less<>> UICached;
   std::array<Screens, kLayerCount> OpenedUIStack;

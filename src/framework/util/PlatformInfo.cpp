@@ -1,7 +1,6 @@
 #include "framework/util/PlatformInfo.h"
 
-#include <charconv>
-
+#include "engine/core/Text.h"
 #include "engine/device/Device.h"
 
 namespace zen::Quillon::AndroidVersion {
@@ -9,12 +8,7 @@ namespace {
 
 std::string Text(std::string_view field) { return Device::Current().BuildVersionValue(field); }
 
-int Number(std::string_view field) {
-  const std::string text = Text(field);
-  int number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number;
-}
+int Number(std::string_view field) { return ParseInteger(Text(field)).value_or(0); }
 
 }  // namespace
 

@@ -3,21 +3,14 @@
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
 #include "engine/anim/Portrait.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/CanvasManager.h"
-#include "menus/MenuActions.h"
 
 namespace zen {
 namespace {
 
 constexpr std::size_t kParamCount = 4;
-
-std::string TextAt(const InitParams& params, std::size_t index) {
-  const auto* const text = params.Find<std::string>(index);
-  return text ? *text : "";
-}
 
 }  // namespace
 
@@ -31,35 +24,23 @@ void AdsMessagePopup::Offer(std::string text, RewardType type, int amount, Actio
 }
 
 void AdsMessagePopup::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields("PopupTitleText", PopupTitleText)("ContentText", ContentText);
-  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  MessagePopup::Describe(fields);
   fields("FighterImage", FighterImage)("CurrencyRows", CurrencyRows);
   fields("RewardImage", RewardImage)("RewardAmount", RewardAmount);
 }
 
-void AdsMessagePopup::Awake() {
-  BindButton(*ButtonNo, MenuSoundIndex::BACK, [this] { Answer(mNoCallback); });
-  BindButton(*ButtonYes, MenuSoundIndex::CLICK, [this] { Answer(mYesCallback); });
-}
-
 void AdsMessagePopup::Init(const InitParams& params) {
   if (params.Size() < kParamCount) Log::Error("[AdsMessagePopup] Not enough params");
-  PopupTitleText->SetText(TextAt(params, 0));
-  PopupTitleText->Self().Parent()->SetActive(PopupTitleText->Text().size() > 1);
-  ContentText->SetText(TextAt(params, 1));
-  mNoCallback = params.Callback(2);
-  mYesCallback = params.Callback(3);
+  ShowMessage(params);
   FighterImage->SetActive(false);
   CurrencyRows->SetActive(false);
 }
 
-void AdsMessagePopup::HandleSafeChoice() { ButtonNo->Click(); }
-
 void AdsMessagePopup::SetReward(RewardType type, int amount) {
   if (type == RewardType::CUSTOM) return Log::Error("Not support");
   const bool isFighter = type == RewardType::CHARACTER;
-  const ConfigFighterRecord* const fighter = isFighter ? ConfigDataManager::configFighter->GetRecord(amount) : nullptr;
+  const ConfigFighterRecord* const fighter =
+      isFighter ? ConfigDataManager::configFighter->GetRecord(amount) : nullptr;
   FighterImage->SetActive(fighter != nullptr);
   if (fighter) FighterImage->SetSkin(fighter->avatar_full);
 
@@ -68,12 +49,6 @@ void AdsMessagePopup::SetReward(RewardType type, int amount) {
     RewardImage[row]->sprite = GlobalInfo::I()->RewardIcon.at(IndexOf(type));
     RewardAmount[row]->SetNumber(amount * static_cast<std::int64_t>(row + 1));
   }
-}
-
-void AdsMessagePopup::Answer(Action callback) {
-  mNoCallback = mYesCallback = nullptr;
-  RunIfSet(std::move(callback));
-  Pop();
 }
 
 }  // namespace zen

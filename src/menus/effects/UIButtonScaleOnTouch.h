@@ -15,6 +15,9 @@ class UIButtonScaleOnTouch final : public Behaviour, public PointerHandler {
   void OnPointerDown(const PointerEvent& /*event*/) override { mOnSelect = mButton && mButton->interactable; }
   void OnPointerUp(const PointerEvent& /*event*/) override { mOnSelect = false; }
 
+  /// Ignored: only the press decides the scale.
+  void SetScale(bool /*toTarget*/) {}
+
   Vec2 ScaleRatio{1.15F, 1.15F};
   /// The seconds that it takes, each way.
   float ScaleSpeed = 0.08F;

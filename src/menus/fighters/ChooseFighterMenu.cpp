@@ -8,6 +8,7 @@
 #include "data/TournamentManager.h"
 #include "data/config/ConfigDataManager.h"
 #include "data/config/ConfigStoryMode.h"
+#include "engine/anim/Portrait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -26,6 +27,7 @@ namespace zen {
 namespace {
 
 constexpr float kBackdropShade = 0.15F;
+constexpr float kBigAvatarScale = 0.9F;
 
 GameMode Mode() { return GameData::I()->CurrentGameMode(); }
 
@@ -45,12 +47,15 @@ void ChooseFighterMenu::Describe(Fields& fields) {
   fields("Fighter", Fighter)("Roster", Roster)("BackButton", BackButton);
   fields("FightButton", FightButton)("FightButtonText", FightButtonText);
   fields("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
-  fields("BuyRow", BuyRow)("Boosters", Boosters);
+  fields("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1)("BigAvatar", BigAvatar)("CheatButton",
+                                                                                   CheatButton);
   fields("NameText", NameText)("animation", animation)("colorManager", colorManager);
   fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ChooseFighterMenu::Awake() {
+  Destroy(CheatButton);
+  P1->SetActive(true);
   BindCells();
   FightButton->onClick.Subscribe(this, &ChooseFighterMenu::GoFight);
   FreeTry_FightButton->onClick.Subscribe(this, &ChooseFighterMenu::OnFreeTryClicked);
@@ -74,6 +79,7 @@ void ChooseFighterMenu::OnDisable() { GameData::EventOnCharacterUnlocked.Unsubsc
 void ChooseFighterMenu::Init(const InitParams& /*params*/) {
   SortRoster();
   mFreeTryAvailable = AllowsExtras() && DailyTaskManager::I()->CanFreeTry();
+  HasSelectFreeTry = false;
   for (FighterChooseAvatar* cell : mDisplayOrder) cell->ForceReset();
   Roster->SetNormalizedPosition(0);
   FocusId(GameData::I()->LastSelectFighter().at(0));
@@ -123,6 +129,10 @@ void ChooseFighterMenu::FocusId(int id) {
 }
 
 void ChooseFighterMenu::ShowPreview(const ConfigFighterRecord& fighter) {
+  if (BigAvatar) {
+    BigAvatar->SetSkin(fighter.avatar_full);
+    BigAvatar->Self().SetScale(kBigAvatarScale);
+  }
   animation->SetSkin(fighter.skinName);
   NameText->SetText(fighter.name);
   StateHpText->SetNumber(fighter.ConfigHp);

@@ -13,6 +13,7 @@ class FighterChooseAvatar;
 class FighterPriceRow;
 class Label;
 class OnScreenAnimation;
+class Portrait;
 class ScrollView;
 struct ConfigFighterRecord;
 
@@ -21,6 +22,8 @@ class ChooseFighterMenu final : public BaseUIMenu {
  public:
   /// A trial video has been watched, and its fight hasn't started yet.
   static inline bool FreeTryAdsActivated = false;
+  /// An earlier pick of this showing took the trial. With one fighter a side, there never is one.
+  static inline bool HasSelectFreeTry = false;
 
   void Describe(Fields& fields) override;
   void Awake() override;
@@ -52,12 +55,18 @@ class ChooseFighterMenu final : public BaseUIMenu {
   Ref<Label> TrialCooldownText;
   Ref<FighterPriceRow> BuyRow;
   Ref<BoosterShelf> Boosters;
+  /// The player's side, with the preview.
+  Ref<Object> P1;
+  /// Optional: a still picture besides the live puppet.
+  Ref<Portrait> BigAvatar;
   Ref<Label> NameText;
   Ref<OnScreenAnimation> animation;
   Ref<Label> StateHpText;
   Ref<Label> StateDmgText;
   Ref<Label> StateKiText;
   Ref<CharacterBackGroundColor> colorManager;
+  /// A template may carry one for debugging; no player ever sees it.
+  Ref<Object> CheatButton;
 
   /// The cells in use: owned fighters, then locked ones.
   std::vector<Ref<FighterChooseAvatar>> mDisplayOrder;

@@ -17,6 +17,7 @@ ZEN_REGISTER(FighterChooseAvatar);
 
 void FighterChooseAvatar::Describe(Fields& fields) {
   fields("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar)("TrialImage", TrialImage);
+  fields("AvatarBorder", AvatarBorder)("CommingSoonImage", CommingSoonImage);
   fields("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus)("selectedImage", selectedImage);
 }
 
@@ -24,6 +25,7 @@ void FighterChooseAvatar::Bind(const ConfigFighterRecord& fighter) {
   FighterData = &fighter;
   FighterAvatar->SetSkin(fighter.avatar_SelectFighter);
   Ground->color = fighter.BackgroundColor;
+  if (CommingSoonImage) CommingSoonImage->SetActive(false);
 }
 
 bool FighterChooseAvatar::IsOwned() const { return GameData::I()->IsUnlockedFighter(FighterData->id); }
@@ -38,7 +40,8 @@ void FighterChooseAvatar::ForceReset() {
 void FighterChooseAvatar::UpdateStatus() {
   const bool owned = IsOwned();
   OwnedStatus->SetActive(owned);
-  for (const auto& [price, status] : CharacterStatus) status->SetActive(!owned && price == FighterData->price_type);
+  for (const auto& [price, status] : CharacterStatus)
+    status->SetActive(!owned && price == FighterData->price_type);
 }
 
 void FighterChooseAvatar::SetFocused(bool focused) { Self().SetScale(focused ? kFocusScale : 1); }

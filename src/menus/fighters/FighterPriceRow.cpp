@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/popups/MessagePopup.h"
+#include "framework/popups/RewardPopup.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 #include "menus/ads/RewardedVideo.h"
@@ -20,22 +21,18 @@ std::string PriceOf(const ConfigFighterRecord& fighter) {
   const int price = fighter.unlock_price;
   switch (fighter.price_type) {
     case CurrencyType::ZENIE:
-    case CurrencyType::DIAMOND:
-      return fmt::format("x{}", price);
+    case CurrencyType::DIAMOND: return fmt::format("x{}", price);
     case CurrencyType::ADS:
       return fmt::format("{}/{} Ads", GameData::I()->GetAdsUnlockProgress(fighter.id), price);
-    case CurrencyType::WIN:
-      return fmt::format("0/{} Wins", price);
-    case CurrencyType::CASINO:
-      return fmt::format("{}/{} Spins", GameData::I()->CasinoSpinTime(), price);
-    case CurrencyType::STORY_MAP:
-      return fmt::format("Story Mode\nStage {} Reward", price);
+    case CurrencyType::WIN: return fmt::format("0/{} Wins", price);
+    case CurrencyType::CASINO: return fmt::format("{}/{} Spins", GameData::I()->CasinoSpinTime(), price);
+    case CurrencyType::STORY_MAP: return fmt::format("Story Mode\nStage {} Reward", price);
   }
   Log::Error("Unhandle price type");
   return {};
 }
 
-void Welcome(int id) { CanvasManager::Push(GlobalInfo::UIPopupReward, {RewardType::CHARACTER, id, nullptr}); }
+void Welcome(int id) { RewardPopup::Show(RewardType::CHARACTER, id, nullptr); }
 
 void Buy(const ConfigFighterRecord& fighter) {
   GameData& data = *GameData::I();
@@ -43,7 +40,8 @@ void Buy(const ConfigFighterRecord& fighter) {
   const std::string reason = fmt::format("fighter_{}", fighter.id);
   const int price = fighter.unlock_price;
   if (!(zenie ? data.UseSoftCurrency(price, reason) : data.UseHardCurrency(price, reason))) return;
-  data.UnlockFighter(fighter.id, zenie ? FighterUnlockReason::ZENIE : FighterUnlockReason::DIAMOND, kLocation);
+  data.UnlockFighter(fighter.id, zenie ? FighterUnlockReason::ZENIE : FighterUnlockReason::DIAMOND,
+                     kLocation);
   Welcome(fighter.id);
 }
 
@@ -78,17 +76,10 @@ void FighterPriceRow::UpdateBuyButton() {
 void FighterPriceRow::OnBuyButtonClicked() {
   switch (mFighter->price_type) {
     case CurrencyType::ZENIE:
-    case CurrencyType::DIAMOND:
-      Buy(*mFighter);
-      break;
-    case CurrencyType::ADS:
-      UnlockByVideo();
-      break;
-    case CurrencyType::WIN:
-      break;
-    case CurrencyType::CASINO:
-      CanvasManager::Push(GlobalInfo::UIMenuCasino);
-      break;
+    case CurrencyType::DIAMOND: Buy(*mFighter); break;
+    case CurrencyType::ADS: UnlockByVideo(); break;
+    case CurrencyType::WIN: break;
+    case CurrencyType::CASINO: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
     case CurrencyType::STORY_MAP:
       MessagePopup::Show("Story Mode Reward!",
                          fmt::format("Defeat Boss at Story Mode Stage {} to ask the hero join your team.",

@@ -6,6 +6,7 @@
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "framework/popups/MessagePopup.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
@@ -54,6 +55,7 @@ void MainMenu::Describe(Fields& fields) {
   fields("StartButton", StartButton)("ShopButton", ShopButton)("CharacterButton", CharacterButton);
   fields("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
   fields("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
+  fields("PromoBonusText", PromoBonusText)("AdsPromoBonusText", AdsPromoBonusText);
   fields("PromoTypeImage", PromoTypeImage)("FightImage", FightImage)("Hero", Hero);
 }
 
@@ -85,6 +87,7 @@ void MainMenu::Update() {
 }
 
 void MainMenu::Init(const InitParams& /*params*/) {
+  AdsManager::I()->HideBanner();
   UpdatePromoBonus();
   FightImage->SetActive(GameRemoteConfig::I()->ShowCharacterInMainMenu());
   Hero->SetSkin(LastFighter().skinName);
@@ -116,6 +119,8 @@ void MainMenu::UpdatePromoBonus() {
   if (!promo) return;
   mCurrentBonusPromoType = *promo;
   for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) PromoTypeImage[i]->SetActive(i == IndexOf(*promo));
+  if (PromoBonusText) PromoBonusText->SetActive(false);
+  if (AdsPromoBonusText) AdsPromoBonusText->SetActive(false);
 }
 
 void MainMenu::OnPromoBonusClicked() {

@@ -9,6 +9,7 @@
 namespace zen {
 
 class Button;
+class Label;
 class OnScreenAnimation;
 
 /// The hub. Its promo button offers whichever free reward is most urgent.
@@ -60,6 +61,9 @@ class MainMenu final : public BaseUIMenu {
   Ref<Button> SettingButton;
   Ref<Object> PromoBonusArea;
   Ref<Button> PromoBonusButton;
+  // Optional, and always hidden: each picture has its own caption.
+  Ref<Label> PromoBonusText;
+  Ref<Label> AdsPromoBonusText;
   /// By `PromoBonusType`.
   std::vector<Ref<Object>> PromoTypeImage;
   /// A rival behind the hero, if the remote configuration asks for one.

@@ -34,12 +34,13 @@ void StoryModeLevelItem::LevelItemTheme::Describe(Fields& fields) {
 }
 
 void StoryModeLevelItem::Describe(Fields& fields) {
-  fields("TextStateName", TextStateName)("bossIndicatorText", bossIndicatorText)("starNumberText", starNumberText);
+  fields("TextStateName", TextStateName)("bossIndicatorText", bossIndicatorText)("starNumberText",
+                                                                                 starNumberText);
   fields("LockTheme", LockTheme)("NormalTheme", NormalTheme)("SelectedTheme", SelectedTheme);
   fields("ImgBackground", ImgBackground)("ImgCharacter", ImgCharacter)("ImgOver", ImgOver);
   fields("ImgBorderOuter1", ImgBorderOuter1)("ImgBorderOuter2", ImgBorderOuter2);
   fields("Lock", Lock)("UnlockInfoGroup", UnlockInfoGroup)("SelectOuter", SelectOuter);
-  fields("claimNotification", claimNotification);
+  fields("claimNotification", claimNotification)("TextRewardValue", TextRewardValue)("ImgReward", ImgReward);
 }
 
 void StoryModeLevelItem::Awake() {

@@ -58,6 +58,10 @@ class StoryModeLevelItem final : public BaseUIComp {
   Ref<Object> UnlockInfoGroup;
   Ref<Object> SelectOuter;
   Ref<Object> claimNotification;
+
+  // A template may name these, and the node leaves them as they are.
+  Ref<Label> TextRewardValue;
+  Ref<Image> ImgReward;
 };
 
 }  // namespace zen

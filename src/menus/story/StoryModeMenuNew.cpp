@@ -41,13 +41,19 @@ ZEN_REGISTER(StoryModeMenuNew);
 void StoryModeMenuNew::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("DotsManager", DotsManager)("Items", Items)("Vistas", Vistas)("TextStateInfo", TextStateInfo);
-  fields("LeftArrow", LeftArrow)("RightArrow", RightArrow)("BackButton", BackButton)("NextButton", NextButton);
+  fields("LeftArrow", LeftArrow)("RightArrow", RightArrow)("BackButton", BackButton)("NextButton",
+                                                                                     NextButton);
   fields("RewardLine", RewardLine)("currentMissionRewardText", currentMissionRewardText);
   fields("mapRewardImages", mapRewardImages)("BonusProgressFill", BonusProgressFill);
   fields("BonusRewardImage", BonusRewardImage)("BonusRewardCharImage", BonusRewardCharImage);
   fields("BonusRewardClaimed", BonusRewardClaimed)("BonusRewardRequirement", BonusRewardRequirement);
   fields("BonusRewardAmount", BonusRewardAmount)("SpecialRewardProgressText", SpecialRewardProgressText);
-  fields("SpecialRewardClaimButton", SpecialRewardClaimButton);
+  fields("SpecialRewardClaimButton", SpecialRewardClaimButton)("BonusProgressBackground",
+                                                               BonusProgressBackground);
+  fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup)("MapSprite", MapSprite);
+  fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
+  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
+  fields("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
 }
 
 void StoryModeMenuNew::Awake() {
@@ -64,6 +70,9 @@ void StoryModeMenuNew::Awake() {
 
 void StoryModeMenuNew::Init(const InitParams& /*params*/) {
   UpdateMissionStatus();
+  if (ConfirmButton) ConfirmButton->SetActive(false);
+  if (MiniPopup) MiniPopup->SetActive(false);
+  BonusProgressBackground->SetActive(true);
   AdsManager::I()->HideBanner();
   UpdateBonusReward();
   GroupIndex = std::min(Progress() / kStagesPerPage, kPages - 1);
@@ -79,7 +88,8 @@ void StoryModeMenuNew::UpdateMissionStatus() {
   if (!RewardLine->IsActive()) return;
 
   currentMissionRewardText->SetText(reward.IsFighter() ? "" : std::to_string(amount));
-  for (std::size_t i = 0; i < mapRewardImages.size(); ++i) mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
+  for (std::size_t i = 0; i < mapRewardImages.size(); ++i)
+    mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
   if (reward.IsFighter()) {
     mapRewardImages.back()->GetInChildren<Portrait>()->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
   }
@@ -95,7 +105,8 @@ void StoryModeMenuNew::UpdateBonusReward() {
   BonusProgressFill->fillAmount = stars < goal ? static_cast<float>(stars) / static_cast<float>(goal) : 1;
   for (int slot = 0; slot < kBonusSlots; ++slot) ShowBonusSlot(slot, first + slot, first + slot < claimed);
   SpecialRewardProgressText->SetNumber(stars);
-  SpecialRewardClaimButton->SetActive(claimed < bonuses.Count() && stars >= bonuses.StarRequirement.at(claimed));
+  SpecialRewardClaimButton->SetActive(claimed < bonuses.Count() &&
+                                      stars >= bonuses.StarRequirement.at(claimed));
 }
 
 void StoryModeMenuNew::ShowBonusSlot(int slot, int bonus, bool claimed) {
@@ -107,7 +118,8 @@ void StoryModeMenuNew::ShowBonusSlot(int slot, int bonus, bool claimed) {
   BonusRewardCharImage[slot]->SetActive(reward.IsFighter());
   BonusRewardImage[slot]->SetActive(reward.IsCurrency());
   if (reward.IsFighter()) BonusRewardCharImage[slot]->SetSkin(FighterOrFirst(reward.CurrentAmount()).avatar);
-  if (reward.IsCurrency()) BonusRewardImage[slot]->sprite = GlobalInfo::I()->RewardIcon.at(IndexOf(reward._Type));
+  if (reward.IsCurrency())
+    BonusRewardImage[slot]->sprite = GlobalInfo::I()->RewardIcon.at(IndexOf(reward._Type));
 }
 
 void StoryModeMenuNew::UpdateMissionUIInfo() {

@@ -11,6 +11,7 @@ class Button;
 class Image;
 class Label;
 class Portrait;
+class Sprite;
 class StoreModeDotsManager;
 class StoryModeLevelItem;
 struct StoryModeMission;
@@ -65,6 +66,10 @@ class StoryModeMenuNew final : public BaseUIMenu {
   std::array<Ref<Object>, 3> mapRewardImages;
   Ref<Button> BackButton;
   Ref<Button> NextButton;
+  // Optional, and hidden whenever the map opens: a stage is chosen by one tap.
+  Ref<Button> ConfirmButton;
+  Ref<Object> MiniPopup;
+  Ref<Object> BonusProgressBackground;
   Ref<Image> BonusProgressFill;
   PerSlot<Image> BonusRewardImage;
   PerSlot<Portrait> BonusRewardCharImage;
@@ -73,6 +78,16 @@ class StoryModeMenuNew final : public BaseUIMenu {
   PerSlot<Label> BonusRewardAmount;
   Ref<Label> SpecialRewardProgressText;
   Ref<Button> SpecialRewardClaimButton;
+
+  // A template may name these, and the map leaves them as they are.
+  std::vector<const Sprite*> MapSprite;
+  Ref<Image> MissionMapBackground;
+  Ref<Label> MapLevelText;
+  Ref<Object> RewardObject;
+  Ref<Label> RewardAmount;
+  std::vector<Ref<Image>> RewardImage;
+  std::vector<Ref<Image>> LeftCharacter;
+  std::vector<Ref<Image>> RightCharacter;
 };
 
 }  // namespace zen

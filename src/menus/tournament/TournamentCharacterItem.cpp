@@ -24,12 +24,15 @@ ZEN_REGISTER(TournamentCharacterItem);
 
 void TournamentCharacterItem::Describe(Fields& fields) {
   fields("ItemBG", ItemBG)("AvatarBackground", AvatarBackground)("FighterAvatar", FighterAvatar);
-  fields("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName)("StartLine",
-                                                                                       StartLine);
+  fields("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName);
+  fields("StartLine", StartLine);
 }
+
+void TournamentCharacterItem::Awake() { FighterAvatar->Self().Parent()->SetActive(false); }
 
 void TournamentCharacterItem::SetFighter(int id, bool isPlayer) {
   PlayerMark->SetActive(isPlayer);
+  if (std::exchange(CharacterIds[0], id) == id) return;
   const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(id);
   FighterAvatar->Self().Parent()->SetActive(fighter != nullptr);
   FighterName->SetText(fighter ? fighter->name : "");
@@ -47,7 +50,9 @@ void TournamentCharacterItem::ClearPath() {
 
 void TournamentCharacterItem::UpdateUI() {
   const bool alive = WinCount == TournamentManager::I()->CurrentRound();
-  FighterAvatar->grey = AvatarBackground->grey = !alive;
+  const Material material = alive ? Material{} : GlobalInfo::I()->GreyMaterial;
+  material.ApplyTo(*FighterAvatar);
+  material.ApplyTo(*AvatarBackground);
   LostImage->SetActive(!alive);
   ItemBG->color.a = FighterName->color.a = alive ? 1 : kLostAlpha;
 

@@ -15,12 +15,15 @@ class Portrait;
 class TournamentCharacterItem final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override;
+  void Awake() override;
 
   void SetFighter(int id, bool isPlayer);
   /// Paths share their later pieces, so every entry is cleared before any is painted.
   void ClearPath();
   void UpdateUI();
 
+  /// One id; -1 until the entry is filled.
+  std::vector<int> CharacterIds{-1};
   int WinCount = 0;
 
  private:

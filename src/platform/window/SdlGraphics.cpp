@@ -6,8 +6,9 @@ namespace {
 class SdlTexture final : public Texture {
  public:
   SdlTexture(SDL_Renderer* renderer, int width, int height)
-      : mTexture(OrThrow(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                         "can't make a texture")) {
+      : mTexture(OrThrow(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+            "can't make a texture")) {
     SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
   }
 
@@ -24,12 +25,11 @@ class SdlTexture final : public Texture {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
-    : mRenderer(OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
-                        "can't draw with OpenGL")),
-      mPremultiplied(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
+SdlGraphics::SdlGraphics(SDL_Window& window)
+    : mRenderer(OrThrow(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), "can't draw with OpenGL")),
+      mPremultiplied(SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {}
 
 int SdlGraphics::MaxTextureSize() const {
   SDL_RendererInfo info{};

@@ -7,8 +7,9 @@ namespace zen {
 
 class SdlGraphics final : public Graphics {
  public:
-  /// Throws if the window can't be drawn into.
-  SdlGraphics(SDL_Window& window, bool vsync);
+  /// Throws if the window can't be drawn into. There is no vertical sync: the game sets its own rates, and a
+  /// fight's 45 frames a second don't divide a display's 60.
+  explicit SdlGraphics(SDL_Window& window);
 
   int MaxTextureSize() const override;
   std::unique_ptr<Texture> CreateTexture(int width, int height) override;

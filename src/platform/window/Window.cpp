@@ -75,10 +75,7 @@ float DpiOf(SDL_Window& window) {
 }  // namespace
 
 struct Window::Parts {
-  Parts(Mode mode, Vec2 size)
-      : video(mode == Mode::Offscreen),
-        window(Open(mode, size)),
-        graphics(*window, mode != Mode::Offscreen) {}
+  Parts(Mode mode, Vec2 size) : video(mode == Mode::Offscreen), window(Open(mode, size)), graphics(*window) {}
 
   Video video;
   SdlPointer<SDL_Window, SDL_DestroyWindow> window;

@@ -21,6 +21,10 @@ struct AdEvent {
     Closed,
     ShowFailed,
     Clicked,
+    // What a click on a banner led to.
+    ScreenPresented,
+    ScreenDismissed,
+    LeftApplication,
     /// Without `credits`, the request for them failed.
     Credited,
   };

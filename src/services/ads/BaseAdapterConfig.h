@@ -20,6 +20,8 @@ struct PlatformConfig {
   std::string OfferWallId;
   /// The setting `mediation_app_key` goes before this.
   std::string MediationAppKey;
+  /// For a second network, should one be attached.
+  std::string SecondaryAppKey;
   // Placement names and unit keys in turn, separated by ';'.
   std::string BannerAdPlacementConfig;
   std::string InterstitialAdPlacementConfig;

@@ -11,6 +11,8 @@ class GameAds final : public AdsManager {
   static constexpr const char* INTERSTITIAL_LOCATION_END = "end";
   static constexpr const char* INTERSTITIAL_LOCATION_EXIT = "exit";
 
+  static GameAds* I() { return &dynamic_cast<GameAds&>(*AdsManager::I()); }
+
  private:
   void OnRewardAdsViewed(bool completed) override;
 };

@@ -11,6 +11,7 @@ class MediationAdsAdapter final : public BaseAdsAdapter {
  public:
   void Init(const BaseAdapterConfig& config) override;
   void OnApplicationPause(bool paused) override;
+  const BaseAdapterConfig* Config() const { return mConfig; }
 
   void HideAdsBanner() override;
   bool ShowAdsInterstitial(AdCallback callback, const std::string& adId) override;

@@ -6,8 +6,6 @@
 
 namespace zen {
 
-enum class eLocalNotificationType { DailyReward, FreeCasino, FreeMoney, FreeHero };
-
 /// Read and written back as it is.
 struct TrackingSaveData {
   void Describe(Fields& fields);
@@ -59,7 +57,8 @@ class GameTracking final : public TrackingManager, public SavedComponent<Trackin
 
   std::string AttributionKey() const override;
   std::string AttributionAppId() const override;
-  void TrackMenuActiveTime(const std::string& menuName, float time, EventParams additionalParams = {}) override;
+  void TrackMenuActiveTime(const std::string& menuName, float time,
+                           EventParams additionalParams = {}) override;
   void TrackEarnVirtualCurrency(const std::string& type, int amount, const std::string& reason,
                                 EventParams additionalParams = {}) override;
   void TrackSpendVirtualCurrency(const std::string& type, int amount, const std::string& reason,

@@ -1,5 +1,6 @@
 #include "services/analytics/TrackingManager.h"
 
+#include "framework/JsonHelper.h"
 #include "services/analytics/ServiceAnalytics.h"
 #include "services/analytics/SocialAnalytics.h"
 
@@ -50,13 +51,15 @@ void TrackingManager::TrackEvent(const std::string& eventName, EventParams param
   for (const auto& backEnd : Analytics) backEnd->TrackEvent(eventName, parameters);
 }
 
-void TrackingManager::TrackEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void TrackingManager::TrackEvent(const std::string& eventName, const std::string& key,
+                                 const std::string& value) {
   TrackEvent(eventName, EventParams{{key, value}});
 }
 
 void TrackingManager::TrackEvent(const std::string& eventName, std::span<const std::string> keysAndValues) {
   EventParams parameters;
-  for (std::size_t i = 0; i + 1 < keysAndValues.size(); i += 2) parameters.Set(keysAndValues[i], keysAndValues[i + 1]);
+  for (std::size_t i = 0; i + 1 < keysAndValues.size(); i += 2)
+    parameters.Set(keysAndValues[i], keysAndValues[i + 1]);
   TrackEvent(eventName, std::move(parameters));
 }
 
@@ -81,19 +84,22 @@ void TrackingManager::TrackAdsClick(AdsType adsType) {
   if (adsType == AdsType::RewardedVideo) {
     TrackEvent("ADS_REWARD_CLICK", cached);
   } else if (adsType == AdsType::Interstitial) {
-    TrackEvent(mRewardAdsTrackingCacheData ? "ADS_REWARD_INTERSTITIAL_CLICK" : "ADS_INTERSTITIAL_CLICK", cached);
+    TrackEvent(mRewardAdsTrackingCacheData ? "ADS_REWARD_INTERSTITIAL_CLICK" : "ADS_INTERSTITIAL_CLICK",
+               cached);
   } else if (adsType == AdsType::Banner) {
     TrackEvent("ADS_BANNER_CLICK");
   }
   TrackLimitedEvent("af_ad_click", {{"af_adrev_ad_type", std::string(EnumName(adsType))}});
 }
 
-void TrackingManager::TrackStandard(const std::string& eventName, EventParams fixed, const EventParams& additional) {
+void TrackingManager::TrackStandard(const std::string& eventName, EventParams fixed,
+                                    const EventParams& additional) {
   fixed.SetAll(additional);
   TrackEvent(eventName, std::move(fixed));
 }
 
-void TrackingManager::TrackMenuActiveTime(const std::string& menuName, float time, EventParams additionalParams) {
+void TrackingManager::TrackMenuActiveTime(const std::string& menuName, float time,
+                                          EventParams additionalParams) {
   TrackStandard("MENU", {{"name", menuName}, {"time", time}}, additionalParams);
 }
 
@@ -111,18 +117,20 @@ void TrackingManager::TrackLevelUp(const std::string& character, int level, Even
 
 void TrackingManager::TrackPostScore(const std::string& character, int level, int score,
                                      EventParams additionalParams) {
-  TrackStandard("post_score", {{"character", character}, {"level", level}, {"score", score}}, additionalParams);
+  TrackStandard("post_score", {{"character", character}, {"level", level}, {"score", score}},
+                additionalParams);
 }
 
 void TrackingManager::TrackEarnVirtualCurrency(const std::string& type, int amount, const std::string& reason,
                                                EventParams additionalParams) {
-  TrackStandard("earn_virtual_currency", {{"virtual_currency_name", type}, {"value", amount}, {"reason", reason}},
-                additionalParams);
+  TrackStandard("earn_virtual_currency",
+                {{"virtual_currency_name", type}, {"value", amount}, {"reason", reason}}, additionalParams);
 }
 
-void TrackingManager::TrackSpendVirtualCurrency(const std::string& type, int amount, const std::string& reason,
-                                                EventParams additionalParams) {
-  TrackStandard("spend_virtual_currency", {{"virtual_currency_name", type}, {"value", amount}, {"item_name", reason}},
+void TrackingManager::TrackSpendVirtualCurrency(const std::string& type, int amount,
+                                                const std::string& reason, EventParams additionalParams) {
+  TrackStandard("spend_virtual_currency",
+                {{"virtual_currency_name", type}, {"value", amount}, {"item_name", reason}},
                 additionalParams);
 }
 
@@ -132,14 +140,11 @@ void TrackingManager::TrackSelectContent(const std::string& contentType, const s
 }
 
 void TrackingManager::UpdateCustomRuleData(const std::string& data) {
-  std::vector<CustomRuleEvent> rules;
-  if (!data.empty()) {
-    const std::vector<std::string> problems = FromJson(data, "the custom analytics rules", rules);
-    if (!problems.empty()) Log::Warning("{}", problems.front());
-    if (!problems.empty() && rules.empty()) return;  // unreadable: the old rules stay
-  }
+  auto rules =
+      JsonHelper::getJsonArray<CustomRuleEvent>(data.empty() ? "[]" : data, "the custom analytics rules");
+  if (!rules) return;  // unreadable: the old rules stay
   customRuleEventList.clear();
-  for (CustomRuleEvent& rule : rules) {
+  for (CustomRuleEvent& rule : *rules) {
     if (rule.Build()) customRuleEventList[rule.eventName].push_back(rule);
   }
 }

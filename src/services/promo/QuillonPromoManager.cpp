@@ -53,6 +53,7 @@ Object* MakeCinema() {
 
 void FitPicture(const BitmapImage& picture) {
   const Vec2 pixels(picture.bitmap->width, picture.bitmap->height);
+  if (pixels.x * pixels.y == 0) return;  // of unknown size until its first frame
   const Vec2 scale = picture.Self().Parent()->Size() / pixels;
   picture.Self().SetSize(pixels * std::min(scale.x, scale.y));
 }
@@ -114,7 +115,8 @@ Routine QuillonPromoManager::CRFetch(std::string url, Path target) {
   }
 }
 
-std::unique_ptr<VideoHandler> QuillonPromoManager::PlayVideo(BitmapImage& videoHolder, Action endCallback) const {
+std::unique_ptr<VideoHandler> QuillonPromoManager::PlayVideo(BitmapImage& videoHolder,
+                                                             Action endCallback) const {
   return Data ? std::make_unique<VideoHandler>(videoHolder, *Data, std::move(endCallback)) : nullptr;
 }
 

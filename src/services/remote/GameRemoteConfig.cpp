@@ -34,7 +34,7 @@ void RemoteConfigSaveData::Describe(Fields& fields) {
   fields("_ShowCharacterInMainMenu", _ShowCharacterInMainMenu);
 }
 
-void GameRemoteConfig::Awake() { mValues = {.minVersion = Utility::GetVersionNumber()}; }
+void GameRemoteConfig::ResetValues() { mValues = {.minVersion = Utility::GetVersionNumber()}; }
 
 void GameRemoteConfig::OnLoaded(SaveRepairs& repairs) {
   mData.DailyRewardMulti = std::max(mData.DailyRewardMulti, SaveGameData::kDefaultMultiplier);
@@ -45,7 +45,7 @@ void GameRemoteConfig::OnLoaded(SaveRepairs& repairs) {
 }
 
 void GameRemoteConfig::SetupDefaultConfig() {
-  Awake();
+  ResetValues();
   Data defaults;
   defaults.Set("prebattle_ads", WriteValue(PreBattleAdsFeature()));
   defaults.Set("max_trial", WriteValue(MaxTrialPerDay()));

@@ -18,14 +18,15 @@ struct RemoteConfigSaveData {
 };
 
 /// The tuning that a server may change without a new build. The README lists the keys.
-class GameRemoteConfig final : public SingletonMono<GameRemoteConfig, Quillon::RemoteService::RemoteConfigService>,
-                               public SavedComponent<RemoteConfigSaveData> {
+class GameRemoteConfig final
+    : public SingletonMono<GameRemoteConfig, Quillon::RemoteService::RemoteConfigService>,
+      public SavedComponent<RemoteConfigSaveData> {
  public:
   using SaveGameData = RemoteConfigSaveData;
 
   GameRemoteConfig() : SavedComponent("remote_config") {}
 
-  void Awake() override;
+  void Awake() override { ResetValues(); }
   void OnAllDataLoaded() override { mDataLoaded = true; }
 
   bool PreBattleAdsFeature() const { return mValues.preBattleAds; }
@@ -48,6 +49,7 @@ class GameRemoteConfig final : public SingletonMono<GameRemoteConfig, Quillon::R
     bool showCharacterInMainMenu = false;
   };
 
+  void ResetValues();
   void OnLoaded(SaveRepairs& repairs) override;
   void SetupDefaultConfig() override;
   void UpdateGameParams() override;
