@@ -8,11 +8,15 @@ namespace zen {
 class SoundEffect final : public AudioSource {
  public:
   void Describe(Fields& fields) override;
-  void OnEnable() override { mDelay.Rearm(); mDue = true; }
+  void OnEnable() override { mDelay.Rearm(); mDue = playOnEnable; }
   /// Not in `OnEnable`: pools show each object for an instant when they make it.
   void LateUpdate() override;
 
+  /// At once, if the sound setting is on.
+  void PlayIfAudible();
+
  private:
+  bool playOnEnable = true;
   Countdown mDelay;
   bool mDue = false;
 };

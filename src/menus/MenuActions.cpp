@@ -1,7 +1,9 @@
 #include "menus/MenuActions.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/CanvasManager.h"
+#include "menus/TopBar.h"
 
 namespace zen {
 
@@ -14,6 +16,10 @@ void BindButton(Button& button, MenuSoundIndex sound, Action action) {
 
 void MoveOn(BaseUIMenu& from, std::string_view to) {
   if (CanvasManager::Push(to)) from.Pop();
+}
+
+void TellTopBarOf(const Button& source) {
+  if (TopBar* bar = World::Current().Find<TopBar>()) bar->SetPositionOnCanvas(source.Position());
 }
 
 }  // namespace zen

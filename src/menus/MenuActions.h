@@ -15,4 +15,7 @@ void BindButton(Button& button, MenuSoundIndex sound, Action action);
 /// Opens the next screen, and then closes this one.
 void MoveOn(BaseUIMenu& from, std::string_view to);
 
+/// Tells the top bar that a reward came from this button.
+void TellTopBarOf(const Button& source);
+
 }  // namespace zen

@@ -17,8 +17,8 @@ void Prepare(Object& child) {
 ZEN_REGISTER(Layout);
 
 void Layout::Describe(Fields& fields) {
-  fields("direction", direction)("columns", columns)("spacing", spacing)("padding", padding)("align", align);
-  fields("fitWidth", fitWidth)("fitHeight", fitHeight);
+  fields("direction", direction)("columns", columns)("rows", rows)("spacing", spacing)("padding", padding);
+  fields("align", align)("fitWidth", fitWidth)("fitHeight", fitHeight);
 }
 
 template <class Visit>
@@ -53,6 +53,7 @@ void Layout::Apply() {
 }
 
 Vec2 Layout::ContentSize() const {
+  if (direction == Direction::Shelf) return ShelfSize();
   Vec2 size{0, -spacing.y};
   ForEachRow([&](const auto& /*row*/, Vec2 rowSize) {
     size = {std::max(size.x, rowSize.x), size.y + spacing.y + rowSize.y};
@@ -64,6 +65,7 @@ void Layout::Place(Vec2 contentSize) const {
   const Rect area = Self().LocalRect();
   const Vec2 corner = area.min + padding + (area.Size() - 2.F * padding - contentSize) * align;
   float top = corner.y + contentSize.y;
+  if (direction == Direction::Shelf) return FillShelf({corner.x, top});
   ForEachRow([&](const auto& row, Vec2 rowSize) {
     // A grid's last row stays under the columns above it.
     float left = corner.x + (direction == Direction::Grid ? 0 : (contentSize.x - rowSize.x) * align.x);
@@ -76,6 +78,25 @@ void Layout::Place(Vec2 contentSize) const {
     }
     top -= rowSize.y + spacing.y;
   });
+}
+
+Vec2 Layout::ShelfSize() const {
+  auto cells = Self().Children() | std::views::filter(&Object::IsActive);
+  if (cells.empty()) return {};
+  const auto count = static_cast<int>(std::ranges::distance(cells));
+  const int perColumn = std::clamp(rows, 1, count);
+  const Vec2 grid((count + perColumn - 1) / perColumn, perColumn);
+  return grid * (cells.front()->Size() + spacing) - spacing;
+}
+
+void Layout::FillShelf(Vec2 topLeft) const {
+  const int perColumn = std::max(rows, 1);
+  for (int i = 0; const auto& cell : Self().Children() | std::views::filter(&Object::IsActive)) {
+    const Vec2 size = cell->Size();
+    const Vec2 corner = topLeft + Vec2(i / perColumn, -(i % perColumn)) * (size + spacing);
+    cell->SetLocalPosition(corner + size * (cell->Pivot() - Vec2(0, 1)));
+    ++i;
+  }
 }
 
 }  // namespace zen

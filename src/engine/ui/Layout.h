@@ -8,7 +8,8 @@ namespace zen {
 /// and from the top.
 class Layout final : public Behaviour {
  public:
-  enum class Direction { Row, Column, Grid };
+  /// `Shelf` is a grid of equal cells that is filled column by column, for scrolling sideways.
+  enum class Direction { Row, Column, Grid, Shelf };
 
   void Describe(Fields& fields) override;
   void OnEnable() override { Apply(); }
@@ -20,6 +21,8 @@ class Layout final : public Behaviour {
   Direction direction = Direction::Row;
   /// Of a grid.
   int columns = 1;
+  /// Of a shelf.
+  int rows = 1;
   Vec2 spacing{};
   /// Kept clear on both sides.
   Vec2 padding{};
@@ -35,6 +38,8 @@ class Layout final : public Behaviour {
   void ForEachRow(const Visit& visit) const;
   Vec2 ContentSize() const;
   void Place(Vec2 contentSize) const;
+  Vec2 ShelfSize() const;
+  void FillShelf(Vec2 topLeft) const;
 };
 
 }  // namespace zen

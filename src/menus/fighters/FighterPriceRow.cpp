@@ -10,40 +10,12 @@
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 #include "menus/ads/RewardedVideo.h"
-#include "services/analytics/GameTracking.h"
+#include "menus/fighters/FighterPurchase.h"
 
 namespace zen {
 namespace {
 
 constexpr const char* kLocation = GlobalInfo::UIMenuChooseFighter;
-
-std::string PriceOf(const ConfigFighterRecord& fighter) {
-  const int price = fighter.unlock_price;
-  switch (fighter.price_type) {
-    case CurrencyType::ZENIE:
-    case CurrencyType::DIAMOND: return fmt::format("x{}", price);
-    case CurrencyType::ADS:
-      return fmt::format("{}/{} Ads", GameData::I()->GetAdsUnlockProgress(fighter.id), price);
-    case CurrencyType::WIN: return fmt::format("0/{} Wins", price);
-    case CurrencyType::CASINO: return fmt::format("{}/{} Spins", GameData::I()->CasinoSpinTime(), price);
-    case CurrencyType::STORY_MAP: return fmt::format("Story Mode\nStage {} Reward", price);
-  }
-  Log::Error("Unhandle price type");
-  return {};
-}
-
-void Welcome(int id) { RewardPopup::Show(RewardType::CHARACTER, id, nullptr); }
-
-void Buy(const ConfigFighterRecord& fighter) {
-  GameData& data = *GameData::I();
-  const bool zenie = fighter.price_type == CurrencyType::ZENIE;
-  const std::string reason = fmt::format("fighter_{}", fighter.id);
-  const int price = fighter.unlock_price;
-  if (!(zenie ? data.UseSoftCurrency(price, reason) : data.UseHardCurrency(price, reason))) return;
-  data.UnlockFighter(fighter.id, zenie ? FighterUnlockReason::ZENIE : FighterUnlockReason::DIAMOND,
-                     kLocation);
-  Welcome(fighter.id);
-}
 
 }  // namespace
 
@@ -69,33 +41,33 @@ void FighterPriceRow::Offer(const ConfigFighterRecord& fighter) {
 void FighterPriceRow::UpdateBuyButton() {
   if (!mFighter) return;
   for (const auto& [price, button] : BuyButton) button->SetActive(price == mFighter->price_type);
-  const std::string text = PriceOf(*mFighter);
+  const std::string text = FighterPurchase::PriceOf(*mFighter);
   if (!text.empty()) PriceText.at(mFighter->price_type)->SetText(text);
 }
 
 void FighterPriceRow::OnBuyButtonClicked() {
   switch (mFighter->price_type) {
     case CurrencyType::ZENIE:
-    case CurrencyType::DIAMOND: Buy(*mFighter); break;
-    case CurrencyType::ADS: UnlockByVideo(); break;
-    case CurrencyType::WIN: break;
-    case CurrencyType::CASINO: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
+    case CurrencyType::DIAMOND:
+      FighterPurchase::Buy(*mFighter, kLocation);
+      break;
+    case CurrencyType::ADS:
+      UnlockByVideo();
+      break;
+    case CurrencyType::WIN:
+      break;
+    case CurrencyType::CASINO:
+      CanvasManager::Push(GlobalInfo::UIMenuCasino);
+      break;
     case CurrencyType::STORY_MAP:
-      MessagePopup::Show("Story Mode Reward!",
-                         fmt::format("Defeat Boss at Story Mode Stage {} to ask the hero join your team.",
-                                     mFighter->unlock_price));
+      MessagePopup::Show(FighterPurchase::kStoryTitle, FighterPurchase::StoryHint(*mFighter));
       break;
   }
 }
 
 void FighterPriceRow::UnlockByVideo() {
   if (!RewardedVideo::CheckAvailable(kLocation)) return;
-  const int id = mFighter->id;
-  const std::string item = fmt::format("{}{}", GameTracking::kItemHero, id);
-  RewardedVideo::Show(GlobalInfo::UIPopupBuyFighter, item, [this, id](bool completed) {
-    if (completed && GameData::I()->AddAdsUnlockProgress(id, kLocation)) Welcome(id);
-    UpdateBuyButton();
-  });
+  FighterPurchase::WatchVideo(*mFighter, GlobalInfo::UIPopupBuyFighter, kLocation, [this] { UpdateBuyButton(); });
 }
 
 }  // namespace zen

@@ -11,6 +11,7 @@
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 #include "menus/fighters/OnScreenAnimation.h"
+#include "menus/shop/ShopMenu.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameTracking.h"
 #include "services/remote/GameRemoteConfig.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// A fighter who costs fewer videos than this is worth offering.
 constexpr int kCheapVideoPrice = 3;
+/// How far along the shop's money tab the diamonds are.
+constexpr float kDiamondShelf = 0.65F;
 
 const ConfigFighterRecord& LastFighter() {
   ConfigFighter& table = *ConfigDataManager::configFighter;
@@ -61,7 +64,7 @@ void MainMenu::Describe(Fields& fields) {
 
 void MainMenu::Awake() {
   BindButton(*StartButton, MenuSoundIndex::CLICK, [this] { MoveOn(*this, GlobalInfo::UIMenuGameMode); });
-  BindButton(*ShopButton, MenuSoundIndex::CLICK, [this] { OpenShop({}); });
+  BindButton(*ShopButton, MenuSoundIndex::CLICK, [this] { ShopMenu::OpenFrom(*this); });
   BindButton(*PromoBonusButton, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); });
   BindToOpen(*DailyTask, GlobalInfo::UIPopupDailyTask);
   BindToOpen(*CasinoButton, GlobalInfo::UIMenuCasino);
@@ -127,10 +130,10 @@ void MainMenu::OnPromoBonusClicked() {
   switch (mCurrentBonusPromoType) {
     case PromoBonusType::DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
     case PromoBonusType::FreeCoin:
-      // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, 0.F});
+      ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, 0.F});
       break;
     case PromoBonusType::FreeDiamond:
-      // WIRE(ShopMenu): OpenShop({ShopMenu::eShopMenuType::Money, kDiamondShelf}); with kDiamondShelf = 0.65F
+      ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, kDiamondShelf});
       break;
     case PromoBonusType::AdsDiamond: CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); break;
     case PromoBonusType::AdsCharacter:
@@ -143,10 +146,11 @@ void MainMenu::OnPromoBonusClicked() {
   UpdatePromoBonus();
 }
 
-void MainMenu::OpenShop(const InitParams& params) {
-  if (!CanvasManager::Push(GlobalInfo::UIMenuShop, params)) return;
-  // WIRE(ShopMenu): SetBackMenu(GlobalInfo::UIMenuMain) on the pushed shop
-  Pop();
+void MainMenu::WithdrawDiamondOffer() {
+  SetCurrentBonusPromoStatus(PromoBonusType::AdsDiamond, false);
+  if (auto* menu = dynamic_cast<MainMenu*>(CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain))) {
+    menu->UpdatePromoBonus();
+  }
 }
 
 }  // namespace zen

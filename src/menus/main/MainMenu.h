@@ -29,6 +29,8 @@ class MainMenu final : public BaseUIMenu {
   static bool HasVisitMainMenu() { return sHasVisitMainMenu; }
   /// An offer that is switched off gives way to the others for the rest of the run.
   static void SetCurrentBonusPromoStatus(PromoBonusType promoType, bool status);
+  /// Switches off the diamonds for a video, at once if the menu is open.
+  static void WithdrawDiamondOffer();
   /// The first locked fighter that only a few videos unlock, or -1.
   static int HasPromoFreeChar();
 
@@ -48,7 +50,6 @@ class MainMenu final : public BaseUIMenu {
   static bool IsOffered(PromoBonusType promoType);
   static std::optional<PromoBonusType> ChoosePromo();
   void OnPromoBonusClicked();
-  void OpenShop(const InitParams& params);
 
   static inline bool sHasVisitMainMenu = false;
   static inline std::array<bool, kPromoTypes> sCurrentBonusStatus{true, true, true, true, true, true, true};

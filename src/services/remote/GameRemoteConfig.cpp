@@ -9,20 +9,20 @@
 #include "framework/Utility.h"
 #include "framework/popups/MessagePopup.h"
 #include "menus/main/MainMenu.h"
+#include "menus/casino/CasinoMenu.h"
 
 namespace zen {
 namespace {
 
 constexpr int kRateScale = 100000;
-constexpr std::size_t kCasinoSlots = 8;
 /// Keeps a multiplied reward far from overflowing.
 constexpr int kMaxMultiplier = 1000;
 
 void UpdateCasinoRate(const std::string& text) {
   const std::optional<std::vector<int>> weights = ParseIntegers(text, ';');
-  if (!weights || weights->size() != kCasinoSlots || std::ranges::min(*weights) < 0) return;
+  if (!weights || weights->size() != CasinoWheel::kSlots || std::ranges::min(*weights) < 0) return;
   if (std::reduce(weights->begin(), weights->end(), std::int64_t{0}) != kRateScale) return;
-  // WIRE(CasinoMenu): CasinoMenu::UpdatePercentage(*weights);
+  CasinoMenu::UpdatePercentage(*weights);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "data/ProfileRecord.h"
+#include "data/RewardData.h"
+#include "framework/ui/BaseUIMenu.h"
+
+namespace zen {
+
+class Button;
+class Label;
+
+/// A ladder of gifts, taken in order, for one video each.
+class AdsGiftPopup final : public BaseUIMenu {
+ public:
+  AdsGiftPopup() : BaseUIMenu(eUILayer::Popup) {}
+
+  void Describe(Fields& fields) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Init(const InitParams& params) override;
+  void Pop() override;
+  void HandleSafeChoice() override;
+
+ private:
+  template <class T>
+  using PerGift = std::array<T, ProfileRecord::kMaxAdsGift>;
+
+  void UpdateUI();
+  void ClaimNext();
+
+  PerGift<RewardData> RewardConfig;
+  PerGift<Ref<Label>> RewardAmountText;
+  PerGift<Ref<Object>> GoldIcon;
+  PerGift<Ref<Object>> DiamondIcon;
+  PerGift<Ref<Button>> UseButton;
+  /// The button's face while its gift is the next one; `StatusText` is its face otherwise.
+  PerGift<Ref<Object>> AdsText;
+  PerGift<Ref<Label>> StatusText;
+  Ref<Button> BackButton;
+};
+
+}  // namespace zen

@@ -1,0 +1,91 @@
+#include "menus/settings/SettingPopup.h"
+
+#include "data/GameData.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuActions.h"
+#include "menus/settings/FeedbackMail.h"
+#include "menus/settings/SettingActions.h"
+#include "services/Settings.h"
+
+namespace zen {
+namespace {
+
+/// Lets the click be heard before another program comes to the front.
+constexpr float kLinkDelay = 0.33F;
+
+}  // namespace
+
+ZEN_REGISTER(SettingPopup);
+
+void SettingPopup::OpenFanpage() { Device::Current().OpenUrl(Settings::Current().fanPageUrl); }
+
+void SettingPopup::OpenPolicy() { Device::Current().OpenUrl(Settings::Current().policyUrl); }
+
+void SettingPopup::OpenTermOfUse() { Device::Current().OpenUrl(Settings::Current().termsUrl); }
+
+void SettingPopup::OpenMailToFeedback() {
+  Device& device = Device::Current();
+  device.OpenUrl(FeedbackMailLink(Settings::Current().supportMail, device.Info()));
+}
+
+void SettingPopup::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields("BackButton", BackButton)("SoundButton", SoundButton)("MusicButton", MusicButton);
+  fields("VibrationButton", VibrationButton)("Links", Links)("FanpageButton", FanpageButton);
+  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton)("FeedbackButton", FeedbackButton);
+  fields("CheatUnlockAll", CheatUnlockAll)("CheatMoney", CheatMoney);
+}
+
+void SettingPopup::Awake() {
+  BackButton->onClick.Subscribe(this, &SettingPopup::Pop);
+  BindSwitch(SoundButton, SettingActions::ToggleSound);
+  BindSwitch(MusicButton, SettingActions::ToggleMusic);
+  BindSwitch(VibrationButton, SettingActions::ToggleVibration);
+
+  const Settings& settings = Settings::Current();
+  BindLink(*FanpageButton, settings.fanPageUrl, OpenFanpage);
+  BindLink(*PrivatePolicyButton, settings.policyUrl, OpenPolicy);
+  BindLink(*TermButton, settings.termsUrl, OpenTermOfUse);
+  BindLink(*FeedbackButton, settings.supportMail, OpenMailToFeedback);
+  if (!Links->GetInChildren<Button>()) Self().SetSize(Self().Size() - Vec2(0, Links->Size().y));
+
+  Destroy(CheatUnlockAll.Get());
+  Destroy(CheatMoney.Get());
+}
+
+void SettingPopup::Init(const InitParams& /*params*/) { ShowSwitches(); }
+
+void SettingPopup::Pop() {
+  BaseUIMenu::Pop();
+  AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
+}
+
+void SettingPopup::HandleSafeChoice() { BackButton->Click(); }
+
+void SettingPopup::BindSwitch(const Switch& buttons, void (*toggle)()) {
+  for (const Ref<Button>& button : buttons) {
+    button->onClick.Subscribe(this, [this, toggle] {
+      toggle();
+      ShowSwitches();
+    });
+  }
+}
+
+void SettingPopup::BindLink(Button& button, const std::string& address, void (*open)()) {
+  button.SetActive(!address.empty());
+  BindButton(button, MenuSoundIndex::CLICK, [this, open] { Invoke(kLinkDelay, open); });
+}
+
+void SettingPopup::ShowSwitches() const {
+  const auto show = [](const Switch& buttons, bool on) {
+    buttons[0]->SetActive(on);
+    buttons[1]->SetActive(!on);
+  };
+  const GameData& data = *GameData::I();
+  show(SoundButton, data.GetSoundStatus());
+  show(MusicButton, data.GetMusicStatus());
+  show(VibrationButton, data.GetVibrationStatus());
+}
+
+}  // namespace zen
