@@ -8,6 +8,8 @@
 #include "engine/core/Text.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/ads/RewardedVideo.h"
+#include "menus/fighters/FighterMessagePopup.h"
+#include "menus/settings/RatePopup.h"
 #include "services/ads/GameAds.h"
 #include "services/analytics/GameTracking.h"
 
@@ -19,17 +21,21 @@ constexpr std::array kWinsThatAskForRating{3, 6, 9};
 
 bool IsRatingDue() {
   const GameData& profile = *GameData::I();
-  return !profile.RateStatus() && std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
+  if (profile.RateStatus() || !RatePopup::HasStore()) return false;
+  return std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
 }
 
-bool IsForSale(int fighterId) { return ConfigDataManager::Fighter(fighterId).price_type <= CurrencyType::ADS; }
+bool IsForSale(int fighterId) {
+  return ConfigDataManager::Fighter(fighterId).price_type <= CurrencyType::ADS;
+}
 
 void ShowTrialCooldown(int fighterId) {
   const std::string wait = Utility::TimeFormat(DailyTaskManager::I()->NextResetRemainSeconds());
-  const std::string text = fmt::format("Come back tomorrow for more trial fighters!\nCooldown time {}s", wait);
-  // WIRE(FighterMessagePopup): Push<FighterMessagePopup>(...) and SetCharacter(fighterId) on it
-  (void)fighterId;
-  CanvasManager::Push(GlobalInfo::UIPopupFighterMessage, {"", text, nullptr});
+  const std::string text =
+      fmt::format("Come back tomorrow for more trial fighters!\nCooldown time {}s", wait);
+  auto* const popup =
+      CanvasManager::Push<FighterMessagePopup>(GlobalInfo::UIPopupFighterMessage, {"", text, nullptr});
+  if (popup) popup->SetCharacter(fighterId);
 }
 
 }  // namespace

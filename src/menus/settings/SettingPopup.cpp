@@ -1,11 +1,9 @@
 #include "menus/settings/SettingPopup.h"
 
-#include "data/GameData.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuActions.h"
 #include "menus/settings/FeedbackMail.h"
-#include "menus/settings/SettingActions.h"
 #include "services/Settings.h"
 
 namespace zen {
@@ -31,17 +29,14 @@ void SettingPopup::OpenMailToFeedback() {
 
 void SettingPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("BackButton", BackButton)("SoundButton", SoundButton)("MusicButton", MusicButton);
-  fields("VibrationButton", VibrationButton)("Links", Links)("FanpageButton", FanpageButton);
-  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton)("FeedbackButton", FeedbackButton);
+  fields("BackButton", BackButton)("Links", Links)("FanpageButton", FanpageButton);
+  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton)("FeedbackButton",
+                                                                               FeedbackButton);
   fields("CheatUnlockAll", CheatUnlockAll)("CheatMoney", CheatMoney);
 }
 
 void SettingPopup::Awake() {
   BackButton->onClick.Subscribe(this, &SettingPopup::Pop);
-  BindSwitch(SoundButton, SettingActions::ToggleSound);
-  BindSwitch(MusicButton, SettingActions::ToggleMusic);
-  BindSwitch(VibrationButton, SettingActions::ToggleVibration);
 
   const Settings& settings = Settings::Current();
   BindLink(*FanpageButton, settings.fanPageUrl, OpenFanpage);
@@ -54,8 +49,6 @@ void SettingPopup::Awake() {
   Destroy(CheatMoney.Get());
 }
 
-void SettingPopup::Init(const InitParams& /*params*/) { ShowSwitches(); }
-
 void SettingPopup::Pop() {
   BaseUIMenu::Pop();
   AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
@@ -63,29 +56,9 @@ void SettingPopup::Pop() {
 
 void SettingPopup::HandleSafeChoice() { BackButton->Click(); }
 
-void SettingPopup::BindSwitch(const Switch& buttons, void (*toggle)()) {
-  for (const Ref<Button>& button : buttons) {
-    button->onClick.Subscribe(this, [this, toggle] {
-      toggle();
-      ShowSwitches();
-    });
-  }
-}
-
 void SettingPopup::BindLink(Button& button, const std::string& address, void (*open)()) {
   button.SetActive(!address.empty());
   BindButton(button, MenuSoundIndex::CLICK, [this, open] { Invoke(kLinkDelay, open); });
-}
-
-void SettingPopup::ShowSwitches() const {
-  const auto show = [](const Switch& buttons, bool on) {
-    buttons[0]->SetActive(on);
-    buttons[1]->SetActive(!on);
-  };
-  const GameData& data = *GameData::I();
-  show(SoundButton, data.GetSoundStatus());
-  show(MusicButton, data.GetMusicStatus());
-  show(VibrationButton, data.GetVibrationStatus());
 }
 
 }  // namespace zen
