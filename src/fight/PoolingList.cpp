@@ -70,7 +70,13 @@ void PoolingList::CreateUltimates() {
 }
 
 Object* PoolingList::Ultimate() {
-  if (!characterSkillControl) CreateUltimates();
+  const BaseSkill* const skill = characterSkillControl ? characterSkillControl->Get<BaseSkill>() : nullptr;
+  const bool spent = skill && skill->ServesOneCast() && !skill->IsWarmUp();
+  if (spent) {
+    characterSkillControl->SetActive(false);
+    Destroy(characterSkillControl);
+  }
+  if (spent || !characterSkillControl) CreateUltimates();
   return characterSkillControl;
 }
 

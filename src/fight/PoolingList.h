@@ -20,7 +20,7 @@ class PoolingList final : public Behaviour {
   void OnCharacterCreation();
   /// Makes the ultimate skill object and gives it its warm-up start.
   void CreateUltimates();
-  /// `characterSkillControl`, made anew if the last cast destroyed it. Null if the fighter has none.
+  /// `characterSkillControl`, made anew if the last cast used it up. Null if the fighter has none.
   Object* Ultimate();
 
   /// The first free object, or null.

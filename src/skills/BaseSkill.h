@@ -20,6 +20,8 @@ class BaseSkill : public Behaviour {
   virtual void StartSkill(BaseCharacter* owner_);
   /// Sends the object back to its pool.
   virtual void GetDisable() { SetActive(false); }
+  /// Such an ultimate is made afresh for each cast.
+  virtual bool ServesOneCast() const { return false; }
 
   virtual void SetHitDataIndex(HitDataIndexName /*hitNormalIndex*/, HitDataIndexName /*hitHardIndex*/) {}
   virtual void OwnerPushSpeed(float /*speed*/) {}

@@ -1,0 +1,49 @@
+#include "skills/Contact.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "fight/fighter/HitboxArea.h"
+#include "skills/BaseSkill.h"
+
+namespace zen {
+namespace Contact {
+
+BaseCharacter* FighterOf(const Collider& other) {
+  const auto* const hurtbox = other.Self().Get<HitboxArea>();
+  return hurtbox ? hurtbox->parent.Get() : nullptr;
+}
+
+BaseSkill* SkillOf(const Collider& other) { return other.Self().Get<BaseSkill>(); }
+
+BaseSkill* BlastOf(const Collider& other) { return other.Self().tag == "KI_BLAST" ? SkillOf(other) : nullptr; }
+
+bool IsBeam(const Collider& other) { return other.Self().tag == "KI_BEAM" && SkillOf(other); }
+
+BaseSkill* RivalOf(const BaseSkill& skill, const Collider& other) {
+  BaseSkill* const rival = SkillOf(other);
+  return rival && rival->owner != skill.owner && !rival->indestructible ? rival : nullptr;
+}
+
+PhysicsHits Touching(const BaseSkill& skill, const Collider& own) {
+  const Rect box = own.Bounds();
+  PhysicsHits others;
+  for (const PhysicsHit& hit : Physics::OverlapBox(box.Centre(), box.Size(), own.Self().Angle(), skill.targetMask)) {
+    if (&hit.collider->Self() != &skill.Self()) others.Add(hit);
+  }
+  return others;
+}
+
+}  // namespace Contact
+
+Vec2 BodyCentre(const BaseCharacter& fighter) { return fighter.bodyCollider->Bounds().Centre(); }
+
+Vec2 Scattered(Vec2 direction, float degrees) { return Rotated(direction, Random::Range(-degrees, degrees)); }
+
+void Steer(Object& object, Vec2 direction, float fraction) {
+  const Vec2 heading = object.Right();
+  const float turn = Degrees(std::atan2(Cross(heading, direction), Dot(heading, direction)));
+  object.SetAngle(object.Angle() + turn * Clamp01(fraction));
+}
+
+}  // namespace zen

@@ -1,0 +1,62 @@
+#include "skills/SkillTimeline.h"
+
+#include "fight/effects/FighterEffectSpam.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/BaseSkill2.h"
+
+namespace zen {
+
+ZEN_REGISTER(SkillTimeline);
+
+void SkillTimeline::Cue::Describe(Fields& fields) {
+  fields("time", time)("pose", pose)("loop", loop);
+  fields("spawn", spawn)("offset", offset)("onOpponent", onOpponent)("endsCast", endsCast);
+}
+
+void SkillTimeline::Validate(const Data& source, Reader& reader) {
+  if (!Self().Get<BaseSkill>()) reader.Report(source, "a timeline needs a skill beside it");
+  if (!std::ranges::is_sorted(cues, {}, &Cue::time)) reader.Report(source, "the cues must be in order of time");
+}
+
+void SkillTimeline::Awake() { mSkill = Self().Get<BaseSkill>(); }
+
+bool SkillTimeline::HasBegun() const {
+  const auto* const script = dynamic_cast<const BaseSkill2*>(mSkill.Get());
+  return mSkill->IsStarted() && (!script || script->currentStep >= startStep);
+}
+
+void SkillTimeline::Update() {
+  const BaseCharacter* const owner = mSkill->owner;
+  if (!HasBegun() || !owner || !owner->Opponent() || owner->isBeingPaused()) return;
+  if (owner->stateID() != StateID::UltimateSkillStateID) return;
+  mTime += Time::Delta();
+  while (mNext < cues.size() && cues[mNext].time <= mTime) Run(cues[mNext++]);
+}
+
+void SkillTimeline::Run(const Cue& cue) {
+  BaseCharacter& owner = *mSkill->owner;
+  if (!cue.pose.empty()) cue.loop ? owner.PlayAnimation(cue.pose, true) : owner.RestartAnimation(cue.pose);
+  if (cue.spawn) Spawn(cue);
+  if (cue.endsCast) owner.ChangeState(owner.idleState);
+}
+
+void SkillTimeline::Spawn(const Cue& cue) {
+  BaseCharacter& owner = *mSkill->owner;
+  Object& copy = *mSpawned.emplace_back(owner.effectSpam->SpawnEffect(cue.spawn));
+  copy.SetPosition((cue.onOpponent ? *owner.Opponent() : owner).CalculatorSpawnPosition(cue.offset));
+  if (auto* skill = copy.Get<BaseSkill>()) {
+    copy.LookAt(owner.Opponent()->Position());
+    skill->StartSkill(&owner);
+  } else {
+    copy.SetScale(copy.Scale() * Vec2(Sign(owner.bodyTrans->Scale().x), 1));
+  }
+}
+
+void SkillTimeline::OnDisable() {
+  for (const Ref<Object>& object : mSpawned) Destroy(object);
+  mSpawned.clear();
+  mTime = 0;
+  mNext = 0;
+}
+
+}  // namespace zen

@@ -1,0 +1,30 @@
+#include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/characters/UltimateScript.h"
+
+namespace zen {
+
+/// Looses arrows for as long as her animation plays.
+class ZedaRov final : public UltimateScript {
+  enum Step { kKnockBack, kVolley };
+  enum Anim { kVolleyAnim };
+  enum Slot { kVolleySlot, kKnockBackSlot };
+
+  bool IsOver() const override { return AnimationDone(kVolleyAnim); }
+
+  void RunStep() override {
+    switch (currentStep) {
+      case kKnockBack: return KnockBackOpening(kKnockBackSlot);
+      case kVolley: return Volley();
+    }
+  }
+
+  void Volley() {
+    PlayAnimation(kVolleyAnim);
+    animPlayTimeArray.at(kVolleyAnim).Tick();
+    AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnArrowVolley({}, true);
+  }
+};
+
+ZEN_REGISTER(ZedaRov);
+
+}  // namespace zen

@@ -1,0 +1,57 @@
+#include "skills/effects/TemplateEffects.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "fight/effects/FighterEffectSpam.h"
+#include "fight/fighter/BaseCharacter.h"
+#include "skills/BaseSkill.h"
+
+namespace zen {
+namespace {
+
+constexpr std::size_t kPairedEffects = 6;
+constexpr float kPairInterval = 0.3F;
+
+}  // namespace
+
+ZEN_REGISTER(PairedEffectsSkill, AnimationSwitchSkill, DecoyFireBall, GrowingSphere);
+
+void PairedEffectsSkill::Validate(const Data& source, Reader& reader) {
+  if (effects.size() != kPairedEffects) reader.Report(source, "it takes three pairs of effects");
+}
+
+Routine PairedEffectsSkill::CRActiveStuff() {
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (i % 2 == 0) co_await Wait(kPairInterval);
+    effects[i]->SetActive(true);
+  }
+}
+
+void AnimationSwitchSkill::Describe(Fields& fields) {
+  fields("animator", animator)("startAnimName", startAnimName)("animName", animName)("timer", timer);
+}
+
+void AnimationSwitchSkill::Update() {
+  if (timer.Tick()) ChangeAnimation();
+}
+
+void AnimationSwitchSkill::Play(const std::string& name) const {
+  if (animator && animator->AnimationName() != name) animator->SetAnimation(name, animator->IsLooping());
+}
+
+void DecoyFireBall::Describe(Fields& fields) {
+  fields("fakeFireBallPrefab", fakeFireBallPrefab)("baseSkill", baseSkill)("fxOffset", fxOffset);
+}
+
+void DecoyFireBall::Start() {
+  const BaseCharacter* const owner = baseSkill->Owner();
+  Object* const decoy = owner ? owner->effectSpam->SpawnPrefab(fakeFireBallPrefab) : nullptr;
+  if (decoy) decoy->SetPosition(owner->CalculatorSpawnPosition(fxOffset));
+}
+
+void GrowingSphere::Update() {
+  if (scaleTime.Done()) return;
+  scaleTime.Tick();
+  Self().SetScale(Self().Scale() + scaleSpeed * Time::Delta());
+}
+
+}  // namespace zen
