@@ -10,7 +10,7 @@ ZEN_REGISTER(SkillTimeline);
 
 void SkillTimeline::Cue::Describe(Fields& fields) {
   fields("time", time)("pose", pose)("loop", loop);
-  fields("spawn", spawn)("offset", offset)("onOpponent", onOpponent)("endsCast", endsCast);
+  fields("spawn", spawn)("offset", offset)("onOpponent", onOpponent)("aimed", aimed)("endsCast", endsCast);
 }
 
 void SkillTimeline::Validate(const Data& source, Reader& reader) {
@@ -43,9 +43,11 @@ void SkillTimeline::Run(const Cue& cue) {
 void SkillTimeline::Spawn(const Cue& cue) {
   BaseCharacter& owner = *mSkill->owner;
   Object& copy = *mSpawned.emplace_back(owner.effectSpam->SpawnEffect(cue.spawn));
-  copy.SetPosition((cue.onOpponent ? *owner.Opponent() : owner).CalculatorSpawnPosition(cue.offset));
+  Object& opponent = owner.Opponent()->Self();
+  if (cue.onOpponent) copy.SetParent(&opponent);
+  copy.SetPosition(cue.onOpponent ? opponent.Position() + cue.offset : owner.CalculatorSpawnPosition(cue.offset));
+  if (cue.aimed) copy.LookAt(opponent.Position());
   if (auto* skill = copy.Get<BaseSkill>()) {
-    copy.LookAt(owner.Opponent()->Position());
     skill->StartSkill(&owner);
   } else {
     copy.SetScale(copy.Scale() * Vec2(Sign(owner.bodyTrans->Scale().x), 1));

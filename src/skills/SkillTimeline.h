@@ -25,11 +25,14 @@ class SkillTimeline final : public Behaviour {
     float time = 0;
     std::string pose;
     bool loop = false;
-    /// A skill object is aimed at the opponent and started; an effect is mirrored with the owner.
+    /// A skill object is started; an effect is mirrored with the owner.
     Ref<Object> spawn;
-    /// In the frame of the owner's body, or of the opponent's.
+    /// In the frame of the owner's body.
     Vec2 offset{};
+    /// Fastens it to the opponent instead.
     bool onOpponent = false;
+    /// Turns its right axis to the opponent.
+    bool aimed = false;
     bool endsCast = false;
   };
 

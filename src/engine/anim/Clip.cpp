@@ -28,13 +28,14 @@ std::optional<std::string> ClipTrack::Bind(Object& animator) {
   mBound = mTarget ? mTarget.Get() : &animator;
   mColors.clear();
   mNumbers.clear();
+  mFlags.clear();
   const auto bindColor = [this](Behaviour& owner, Color& color) {
     mColors.push_back({&owner, &color, &mColor});
   };
   if (mColor && !ForEachField<Color>(*mBound, "color", bindColor)) return "color";
   if (mAlpha && !BindNumber("alpha", mAlpha) && !BindTints()) return "alpha";
   for (const auto& [name, keys] : mFields) {
-    if (keys && !BindNumber(name, keys)) return name;
+    if (keys && !BindNumber(name, keys) && !BindFlag(name, keys)) return name;
   }
   return std::nullopt;
 }
@@ -43,6 +44,10 @@ bool ClipTrack::BindNumber(std::string_view name, const Keys<float>& keys) {
   return ForEachField<float>(*mBound, name, [&](Behaviour& owner, float& number) {
     mNumbers.push_back({&owner, &number, &keys});
   });
+}
+
+bool ClipTrack::BindFlag(std::string_view name, const Keys<float>& keys) {
+  return ForEachField<bool>(*mBound, name, [&](Behaviour& owner, bool& flag) { mFlags.push_back({&owner, &flag, &keys}); });
 }
 
 bool ClipTrack::BindTints() {
@@ -61,6 +66,7 @@ void ClipTrack::Apply(float time) const {
   };
   write(mColors);
   write(mNumbers);
+  write(mFlags);
   if (mActive) mBound->SetActive(mActive.SpanAt(time).from);
 }
 

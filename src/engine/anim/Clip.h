@@ -20,14 +20,15 @@ class ClipTrack {
   float EndTime() const;
 
  private:
-  template <class T>
+  template <class T, class Field = T>
   struct Binding {
     Ref<Behaviour> owner;
-    T* field;
+    Field* field;
     const Keys<T>* keys;
   };
 
   bool BindNumber(std::string_view name, const Keys<float>& keys);
+  bool BindFlag(std::string_view name, const Keys<float>& keys);
   bool BindTints();
   void ApplyPlacement(Object& target, float time) const;
 
@@ -41,6 +42,7 @@ class ClipTrack {
   Ref<Object> mBound;
   std::vector<Binding<Color>> mColors;
   std::vector<Binding<float>> mNumbers;
+  std::vector<Binding<float, bool>> mFlags;
 };
 
 struct Clip {

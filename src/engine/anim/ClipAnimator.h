@@ -24,7 +24,8 @@
 //   active             true or false
 //   color              the `color` field of the target's behaviours
 //   alpha              their `alpha` field, or else the alpha of their `color`
-//   fields             {name: keys} for any other number field of theirs, such as fillAmount
+//   fields             {name: keys} for any other number field of theirs, such as fillAmount, or for a
+//                      flag, which is set unless its value is 0
 
 #include <map>
 #include <string>

@@ -10,6 +10,7 @@ namespace zen {
 void ThrownGlobe::Start(BaseSkill2& script) {
   mGlobe.Hide();  // the last one may still be flying, fully grown
   const Ref<Object> globe = mGlobe.Show(*script.owner, script.owner->Position());
+  globe->SetAngle(0);
   const Ref<LerpMoveBullet> bullet = globe->Get<LerpMoveBullet>();
   bullet->controllerSkillControl = &script;
   bullet->isTheLastBullet = true;
