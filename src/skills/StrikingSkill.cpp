@@ -27,12 +27,14 @@ const HitData* StrikingSkill::RequireHit(HitDataIndexName index) const {
 }
 
 void StrikingSkill::Strike(BaseCharacter& victim, const HitData& hit, Vec2 position) const {
-  if (showsImpacts) {
-    const PoolingList& pool = *owner->pool;
-    PoolingList::Show(hit.hitType == HitType::Normal ? pool.ultiNormalHitFxList : pool.ultiStrongHitFxList,
-                      BodyCentre(victim));
-  }
+  if (showsImpacts) ShowImpact(hit, BodyCentre(victim));
   victim.OnGetHit(hit, position);
+}
+
+void StrikingSkill::ShowImpact(const HitData& hit, Vec2 position) const {
+  if (hit.index == HitDataIndexName::ULTIMATE_MOVE_2) return SpawnOneOff(hit.hitFx, position);  // it has no pool
+  const PoolingList& pool = *owner->pool;
+  PoolingList::Show(hit.hitType == HitType::Normal ? pool.ultiNormalHitFxList : pool.ultiStrongHitFxList, position);
 }
 
 void StrikingSkill::StrikeAloud(BaseCharacter& victim, const HitData& hit, Vec2 position) const {

@@ -35,6 +35,8 @@ class StrikingSkill : public BaseSkill {
   bool IsOnHold() const;
 
  private:
+  void ShowImpact(const HitData& hit, Vec2 position) const;
+
   /// Each hit shows the effect that the fighter's definition gives it.
   bool showsImpacts = false;
 };

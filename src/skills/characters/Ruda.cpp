@@ -1,7 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/bullets/LerpMoveBullet.h"
 #include "skills/characters/LaserScript.h"
-#include "skills/effects/DaviEnergyBall.h"
+#include "skills/characters/ThrownGlobe.h"
 
 namespace zen {
 
@@ -12,8 +11,7 @@ class Ruda final : public LaserScript {
     LaserScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPos", spawnPos);
     fields("spellCastingFxPrefab", spellCastingFx)("spellCastingFxOffset", spellCastingFxOffset);
-    // Only its template is listed, so that the globe flies on when the cast is cut short.
-    fields("energyGlobePrefab", energyGlobe.source);
+    fields("energyGlobePrefab", energyGlobe.Source());
   }
 
  private:
@@ -48,28 +46,15 @@ class Ruda final : public LaserScript {
   void Globe() {
     PlayAnimation(kGlobeAnim);
     StopLaser(kLinesSlot);
-    if (First(energyGlobeSpawned)) StartGlobe();
-    Object& globe = *energyGlobe.Instance();
-    if (Ref(globe.Get<LerpMoveBullet>())->IsWaiting()) {
-      globe.SetPosition(owner->crossHair->Position());
-    } else {
-      Ref(globe.Get<DaviEnergyBall>())->StopScaling();
-    }
-  }
-
-  void StartGlobe() {
-    const Ref<Object> globe = energyGlobe.Show(*owner, owner->crossHair->Position());
-    const Ref<LerpMoveBullet> bullet = globe->Get<LerpMoveBullet>();
-    bullet->controllerSkillControl = this;
-    bullet->isTheLastBullet = true;
-    bullet->StartSkill(owner);
+    if (First(energyGlobeSpawned)) energyGlobe.Start(*this);
+    energyGlobe.Hold(owner->crossHair->Position());
   }
 
   Countdown anim1SpawnTime;
   Vec2 spawnPos{};
   CastEffect spellCastingFx;
   Vec2 spellCastingFxOffset{};
-  CastEffect energyGlobe;
+  ThrownGlobe energyGlobe;
 
   OnceFlag energyGlobeSpawned;
 };
