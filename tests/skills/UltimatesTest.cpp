@@ -22,26 +22,17 @@ struct Ultimate {
 void PrintTo(const Ultimate& ultimate, std::ostream* out) { *out << ultimate.name; }
 
 const Ultimate kUltimates[] = {
-    {1, "Roza", "n{16}H"},           {2, "Vedadaro", "n{6}Hn{3}H"},
-    {3, "Voskaren", "n{8}H"},        {4, "Derura", "n{12}H"},
-    {5, "Ruda", "n{8}HH"},           {6, "Dodirod", "n{13}H"},
-    {7, "Zuru", "n{13}H"},           {8, "Vozo", "n{9}Hn{5}H"},
-    {9, "Dariru", "n{5}Hn{5}H"},
-    {10, "Zaze", "n{5}Hn{4}Hn{6}H"}, {11, "Zavire", "Hn{9}H"},
-    {12, "Gelvira", "n{13}H"},       {13, "Deruz", "n{13}H"},
-    {14, "Dudozi", "n{14}H"},        {15, "Tarrovan", "n{10}H"},
-    {16, "Brannoch", "n{8}H"},
-    {18, "Duvid", "n{4}Hn{7}H"},     {19, "Bee", "n{8}H"},
-    {20, "Rirer", "n{13}H"},         {25, "Mabrin", "n{4}Hn{5}H"},
-    {21, "Davi", "n{6}Hn{3}H"},
-    {22, "Ravuda", "n{14}H"},
-    {23, "Zeda", "n{13}H"},
-    {24, "Raduz", "n{14}H"},
-    {26, "Solvane", "n{10}H"},
-    {27, "Korrik", "n{4}x"},
-    {28, "Ignar", "n{5}H"},
+    {1, "Roza", "n{16}H"},           {2, "Vedadaro", "n{6}Hn{3}H"}, {3, "Voskaren", "n{8}H"},
+    {4, "Derura", "n{12}H"},         {5, "Ruda", "n{8}HH"},         {6, "Dodirod", "n{13}H"},
+    {7, "Zuru", "n{13}H"},           {8, "Vozo", "n{9}Hn{5}H"},     {9, "Dariru", "n{5}Hn{5}H"},
+    {10, "Zaze", "n{5}Hn{4}Hn{6}H"}, {11, "Zavire", "Hn{9}H"},      {12, "Gelvira", "n{13}H"},
+    {13, "Deruz", "n{13}H"},         {14, "Dudozi", "n{14}H"},      {15, "Tarrovan", "n{10}H"},
+    {16, "Brannoch", "n{8}H"},       {18, "Duvid", "n{4}Hn{7}H"},   {19, "Bee", "n{8}H"},
+    {20, "Rirer", "n{13}H"},         {25, "Mabrin", "n{4}Hn{5}H"},  {21, "Davi", "n{6}Hn{3}H"},
+    {22, "Ravuda", "n{14}H"},        {23, "Zeda", "n{13}H"},        {24, "Raduz", "n{14}H"},
+    {26, "Solvane", "n{10}H"},       {27, "Korrik", "n{4}x"},       {28, "Ignar", "n{5}H"},
     {29, "Sennet", "ssH{6}n"},  // his two descriptions are swapped
-    {30, "Nyxa", "n{8}x"},
+    {30, "Nyxa", "n{8}xx?"},    // the computer may carry her combo on
 };
 
 /// Where the fighters stand for a cast to the right, from the middle of the arena or else from its right
