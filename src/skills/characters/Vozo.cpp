@@ -93,7 +93,7 @@ class Vozo final : public UltimateScript {
 
   void Impale(Vec2 position) {
     slashFx.Show(*owner, position);
-    opponent->SetPosition(position);
+    CarryOpponent(position);
     opponent->PlayAnimation(kCaughtAnimation);
   }
 
