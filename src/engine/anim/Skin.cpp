@@ -18,12 +18,9 @@ Palette WithShades(const Palette& palette) {
 const Skin* Skin::Find(std::string_view name) {
   return Assets::Cached<Skin>(name, [name]() -> std::shared_ptr<Skin> {
     const std::string path = fmt::format("skins/{}", name);
-    const std::optional<Data> source = Assets::Exists(path) ? Assets::Parse(path) : std::nullopt;
+    const Skin* const source = Assets::Exists(path) ? Assets::Load<Skin>(path) : nullptr;
     if (!source) return nullptr;
-    auto skin = std::make_shared<Skin>();
-    Reader reader;
-    ReadValue(*skin, *source, reader);
-    reader.LogProblems();
+    auto skin = std::make_shared<Skin>(*source);
     skin->name = name;
     skin->palette = WithShades(skin->palette);
     for (auto& [piece, sprite] : skin->pieces) {
