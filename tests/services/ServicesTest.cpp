@@ -61,15 +61,4 @@ void ServicesTest::Configure(const std::string& key, const std::string& value) {
   std::ofstream(options.session.settingsFile, std::ios::app) << key << ": " << value << '\n';
 }
 
-std::vector<std::string> ServicesTest::Events(const std::string& journal) {
-  Game().Frame();
-  std::vector<std::string> events;
-  std::ifstream lines(DataFolder() / "analytics" / (journal + ".jsonl"));
-  for (std::string line; std::getline(lines, line);) {
-    const Json event = Json::parse(line);
-    events.push_back(event["event"].get<std::string>() + ' ' + event["params"].dump());
-  }
-  return events;
-}
-
 }  // namespace zen

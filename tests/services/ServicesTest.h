@@ -36,8 +36,6 @@ class ServicesTest : public ProfileTest {
  protected:
   /// Adds a line to the settings file. Call it before the game starts.
   void Configure(const std::string& key, const std::string& value);
-  /// The service's journal, as "name {params}" each.
-  std::vector<std::string> Events(const std::string& journal = "service");
 };
 
 }  // namespace zen

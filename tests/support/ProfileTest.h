@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/config/ConfigDataManager.h"
@@ -43,6 +45,18 @@ class ProfileTest : public GameTest {
       if (name == key) return Json::parse(text);
     }
     return {};
+  }
+
+  /// An analytics journal, as "name {params}" each.
+  std::vector<std::string> Events(const std::string& journal = "service") {
+    Game().Frame();
+    std::vector<std::string> events;
+    std::ifstream lines(DataFolder() / "analytics" / (journal + ".jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+      const Json event = Json::parse(line);
+      events.push_back(event["event"].get<std::string>() + ' ' + event["params"].dump());
+    }
+    return events;
   }
 
   GameData& profile = *GameData::I();

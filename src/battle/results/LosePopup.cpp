@@ -2,6 +2,7 @@
 
 #include "audio/BGMusic.h"
 #include "battle/hud/BattleMenu.h"
+#include "battle/results/SuggestCharacterPopup.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
@@ -26,7 +27,6 @@ constexpr float kReviveWindow = 5;
 constexpr float kLastCall = 2;
 constexpr Tweens::ShakeOptions kTremble{.strength = 8, .vibrato = 80, .randomness = 90};
 constexpr float kBannerTime = 2.5F;
-constexpr std::size_t kMaxSuggestions = 3;
 
 /// Cheapest first.
 std::vector<const ConfigFighterRecord*> LockedFighters(CurrencyType priceType) {
@@ -55,9 +55,9 @@ void LosePopup::ShowSuggestCharacter() {
     if (!locked.empty() && available >= locked.front()->unlock_price) suggestions.Add(locked.front());
   }
   for (const ConfigFighterRecord* fighter : LockedFighters(CurrencyType::ADS)) {
-    if (suggestions.Size() < kMaxSuggestions) suggestions.Add(fighter);
+    if (suggestions.Size() < SuggestCharacterPopup::kSlots) suggestions.Add(fighter);
   }
-  // WIRE(SuggestCharacterPopup): if (!suggestions.Empty()) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter, suggestions);
+  if (!suggestions.Empty()) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter, suggestions);
 }
 
 void LosePopup::Describe(Fields& fields) {

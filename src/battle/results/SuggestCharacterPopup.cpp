@@ -1,0 +1,31 @@
+#include "battle/results/SuggestCharacterPopup.h"
+
+#include "data/config/ConfigFighter.h"
+#include "engine/ui/Button.h"
+#include "menus/MenuActions.h"
+#include "menus/shop/ShopCharacterItem.h"
+
+namespace zen {
+
+ZEN_REGISTER(SuggestCharacterPopup);
+
+void SuggestCharacterPopup::Describe(Fields& fields) {
+  BaseUIMenu::Describe(fields);
+  fields("PromoItem", PromoItem)("BackButton", BackButton);
+}
+
+void SuggestCharacterPopup::Awake() {
+  BindButton(*BackButton, MenuSoundIndex::BACK, [this] { Pop(); });
+}
+
+void SuggestCharacterPopup::Init(const InitParams& params) {
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    const auto* const fighter = params.Find<const ConfigFighterRecord*>(slot);
+    PromoItem[slot]->SetActive(fighter != nullptr);
+    if (fighter) PromoItem[slot]->SetData(**fighter, *this);
+  }
+}
+
+void SuggestCharacterPopup::HandleSafeChoice() { BackButton->Click(); }
+
+}  // namespace zen

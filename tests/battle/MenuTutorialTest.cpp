@@ -1,0 +1,32 @@
+#include "battle/tutorial/TutorialManager.h"
+#include "support/JourneyTest.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+using MenuTutorialTest = JourneyTest;
+
+TEST_F(MenuTutorialTest, AMissingButtonEndsItsTutorial) {
+  OpenMainMenu({{"UITutorialStep", 1}});
+  // With the free spin spent, the casino doesn't show its button.
+  profile.UseFreeCasino(3600);
+  Play("tap CasinoButton\nwait 1");
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("FreeButton"));
+  Play("tap BackButton\nwait 1\ntap StartButton");
+  EXPECT_THAT(Screens(), ElementsAre("GameModeMenu"));
+}
+
+TEST_F(MenuTutorialTest, TheBackKeyNeverLeavesThePlayerUnderTheOverlay) {
+  OpenMainMenu({{"UITutorialStep", 1}});
+  Play("back\nwait 0.5\ntap ButtonNo\nwait 0.5");
+  EXPECT_FALSE(CanTap("StartButton"));
+  Play("tap CasinoButton\nwait 1\nback\nwait 1");
+  EXPECT_THAT(Screens(), ElementsAre("MainMenu"));
+  EXPECT_TRUE(CanTap("StartButton"));
+  EXPECT_EQ(Sent("TUTORIAL_UI").at(0)["status"], "skip");
+}
+
+}  // namespace
+}  // namespace zen

@@ -1,0 +1,133 @@
+// A new player's first minutes, from an empty data folder.
+
+#include "battle/tutorial/TutorialManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "support/JourneyTest.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+using Step = TutorialManager::eTutorialStep;
+
+class FirstLaunchTest : public JourneyTest {
+ protected:
+  static constexpr int kFinger = 1;
+
+  void AwaitStep(Step step) {
+    const auto reached = [step] { return Driver::IsOpen("BattleMenu") && TutorialManager::I()->CurrentStep() == step; };
+    ASSERT_TRUE(Eventually(reached, 15)) << "the tutorial never came to " << EnumName(step);
+    Seconds(0.3);
+  }
+
+  /// In pixels.
+  static Vec2 PlaceOf(const std::string& control) {
+    const Object& object = *Ref(World::Current().FindByName(control));
+    return object.GetInParent<Canvas>()->WorldToScreen(object.Position());
+  }
+  void Touch(const std::string& control, double seconds, Vec2 drag = {}) {
+    const Vec2 place = PlaceOf(control);
+    Input::PointerDown(kFinger, place);
+    Input::PointerMove(kFinger, place + drag);
+    Seconds(seconds);
+    Input::PointerUp(kFinger, place + drag);
+    Frames();
+  }
+  void Type(Key key, double seconds) {
+    Input::SetKey(key, true);
+    Seconds(seconds);
+    Input::SetKey(key, false);
+    Frames();
+  }
+
+  /// Takes the five steps; `use` works a control for some seconds.
+  void FollowFightTutorial(const std::function<void(const std::string& control, Key key, double seconds)>& use) {
+    AwaitStep(Step::Move);
+    use("Joystick-0", Key::D, 1.1);
+    AwaitStep(Step::Fight);
+    for (int i = 0; i < 3; ++i) use("ATK-Button", Key::J, 0.35);
+    AwaitStep(Step::KI);
+    for (int i = 0; i < 2; ++i) use("KI-Button", Key::K, 0.65);
+    AwaitStep(Step::Block);
+    use("BLOCK-Button", Key::L, 2.1);
+    AwaitStep(Step::SuperKI);
+    Seconds(1.5);
+    use("ULTIMATE-Button", Key::I, 0.1);
+    Play("until Popup/MessagePopup\nwait 0.5");
+    EXPECT_TRUE(Shows("DONE TUTORIAL!"));
+  }
+
+  /// The overlay leaves only that button open.
+  void FollowPointer(const std::string& message, const std::string& button) {
+    ASSERT_TRUE(Eventually([&] { return Shows(message); })) << message;
+    Seconds(0.6);
+    EXPECT_EQ(CanvasQuery::Widgets().size(), 1U);
+    Play("tap " + button);
+  }
+};
+
+TEST_F(FirstLaunchTest, TouchLeadsThroughTheTutorialsToTheFirstSpin) {
+  FollowFightTutorial([this](const std::string& control, Key key, double seconds) {
+    Touch(control, seconds, key == Key::D ? Vec2(80, 0) : Vec2());
+  });
+  EXPECT_EQ(Npc().HP(), Npc().maxHP());
+  Play("tap ButtonOk\nbot on\nuntil Popup/WinStoryPopup 180\nbot off\nwait 2");
+  EXPECT_THAT(Screens(), ElementsAre("BattleMenu", "Popup/WinStoryPopup"));
+  EXPECT_FALSE(CanTap("NextButton"));
+  Play("tap ExitButton");
+  Collect("MainMenu");
+  EXPECT_EQ(profile.GetSoftCurrency(), 40);
+
+  FollowPointer("You have some rewards! Come to get it!", "PromoBonusButton");
+  Play("until Popup/DailyGiftPopup\nwait 1\ntap ButtonClaim");
+  Collect("MainMenu");
+  FollowPointer("Let try your luck at Lucky Spin!", "CasinoButton");
+  FollowPointer("Go go with free spin!", "FreeButton");
+  ASSERT_TRUE(Eventually(CanvasManager::IsPopupShown, 20));
+  if (Driver::IsOpen("Popup/AdsMessagePopup")) Play("wait 0.5\ntap ButtonNo");
+  Collect("CasinoMenu");
+
+  const Json saved = Saved();
+  EXPECT_EQ(saved["FightTutorialStep"], 1);
+  EXPECT_EQ(saved["UITutorialStep"], 3);
+  EXPECT_EQ(saved["StoryModeProgress"], 1);
+  EXPECT_EQ(saved["CasinoSpinTime"], 1);
+  EXPECT_EQ(Stored("dailytask")["DailyRewardClaimedTime"], 1);
+  EXPECT_EQ(Sent("earn_virtual_currency").size(), 3U);
+  EXPECT_THAT(EventNames("tutorial_.*|TUTORIAL_(BATTLE|MENU).*|.*_PLAY"),
+              ElementsAre("START_PLAY", "tutorial_begin", "TUTORIAL_BATTLE_0", "TUTORIAL_BATTLE_1",
+                          "TUTORIAL_BATTLE_2", "TUTORIAL_BATTLE_3", "TUTORIAL_BATTLE_4", "END_PLAY",
+                          "TUTORIAL_MENU_0", "TUTORIAL_MENU_1", "tutorial_complete"));
+}
+
+TEST_F(FirstLaunchTest, AnInterruptedTutorialStartsOverAndTheKeyboardFinishesIt) {
+  EarlierLaunch([this] {
+    AwaitStep(Step::Move);
+    Type(Key::Left, 1.1);
+    AwaitStep(Step::Fight);
+  });
+  FollowFightTutorial([this](const std::string& /*control*/, Key key, double seconds) { Type(key, seconds); });
+  Type(Key::Escape, 0.05);
+  EXPECT_THAT(Screens(), ElementsAre("BattleMenu"));
+  Play("bot on");
+  EXPECT_TRUE(Eventually([] { return Npc().HP() < Npc().maxHP(); }, 30));
+  EXPECT_FALSE(TutorialManager::I()->OnTutorial);
+}
+
+TEST_F(FirstLaunchTest, OnlyTheTaughtControlAnswersAndHastyPressesCountOnce) {
+  AwaitStep(Step::Move);
+  EXPECT_TRUE(CanvasQuery::Widgets().empty());
+  Play("back\npad 1 0\nwait 0.6\npad 0 0\nwait 2");
+  EXPECT_THAT(Screens(), ElementsAre("BattleMenu"));
+  EXPECT_TRUE(Shows("Move time: 0.6/1s"));
+  Play("pad 0 1\nwait 0.5\npad 0 0");
+
+  AwaitStep(Step::Fight);
+  EXPECT_FALSE(CanTap("KI-Button"));
+  Play("tap ATK-Button\ntap ATK-Button\ntap ATK-Button\nwait 1");
+  EXPECT_TRUE(Shows("Atk count: 1/3"));
+}
+
+}  // namespace
+}  // namespace zen
