@@ -15,7 +15,10 @@ class MainRoadTest : public JourneyTest {
 
   void ChooseMode(ModeButton mode) {
     OpenMainMenu({{"SoftCurrency", 100}, {"HardCurrency", 5}});
-    Play(fmt::format("tap StartButton\ntap ModeButton{}\ntap NextButton\nwait 0.5", static_cast<int>(mode)));
+    Play("tap StartButton");
+    // The story is chosen already.
+    if (mode != kStory) Play(fmt::format("tap ModeButton{}", static_cast<int>(mode)));
+    Play("tap NextButton\nwait 0.5");
   }
   void Fight() {
     Play("tap FightButton");
@@ -35,7 +38,8 @@ class MainRoadTest : public JourneyTest {
     EXPECT_THAT(Screens(), ElementsAre(menu));
     EXPECT_FALSE(World::Current().FindScene("Battle"));
     EXPECT_EQ(World::Current().ActiveScene().Name(), "Main");
-    EXPECT_TRUE(CanvasManager::UICanvas()->renderCamera && CanvasManager::UICanvas()->renderCamera->IsRunning());
+    EXPECT_TRUE(CanvasManager::UICanvas()->renderCamera &&
+                CanvasManager::UICanvas()->renderCamera->IsRunning());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::TargetFrameRate(), BattleManager::kMenuFrameRate);
   }
@@ -54,8 +58,9 @@ TEST_F(MainRoadTest, AVersusWinIsPaidSavedAndReportedInOrder) {
   EXPECT_EQ(saved["SoftCurrency"], 160);
   EXPECT_EQ(saved["WinRecord"], 1);
   EXPECT_EQ(saved["MatchCount"], 6);
-  EXPECT_THAT(EventNames("select_content|.*_PLAY|earn_.*|BATTLE_ACTIONS"),
-              ElementsAre("select_content", "START_PLAY", "earn_virtual_currency", "END_PLAY", "BATTLE_ACTIONS"));
+  EXPECT_THAT(
+      EventNames("select_content|.*_PLAY|earn_.*|BATTLE_ACTIONS"),
+      ElementsAre("select_content", "START_PLAY", "earn_virtual_currency", "END_PLAY", "BATTLE_ACTIONS"));
   EXPECT_THAT(Sent("earn_virtual_currency").at(0).dump(), testing::HasSubstr("versus_normal"));
   EXPECT_EQ(Sent("END_PLAY").at(0)["EndPlay_result"], "win");
 }
@@ -125,7 +130,7 @@ TEST_F(MainRoadTest, ATournamentIsWonAcrossARestart) {
     Play("tap FightButton");
     winTwoRounds();
   });
-  Play("until MainMenu\nwait 1\ntap StartButton\ntap ModeButton2\ntap NextButton");
+  Play("until MainMenu\nwait 1\ntap StartButton\ntap NextButton");
   ASSERT_THAT(Screens(), ElementsAre("TournamentMenu"));
   EXPECT_EQ(TournamentManager::I()->CurrentRound(), 2);
   winTwoRounds();

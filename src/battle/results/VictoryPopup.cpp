@@ -9,7 +9,6 @@
 #include "framework/ui/CanvasManager.h"
 #include "menus/ads/RewardedVideo.h"
 #include "menus/fighters/FighterMessagePopup.h"
-#include "menus/settings/RatePopup.h"
 #include "services/ads/GameAds.h"
 #include "services/analytics/GameTracking.h"
 
@@ -21,8 +20,7 @@ constexpr std::array kWinsThatAskForRating{3, 6, 9};
 
 bool IsRatingDue() {
   const GameData& profile = *GameData::I();
-  if (profile.RateStatus() || !RatePopup::HasStore()) return false;
-  return std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
+  return !profile.RateStatus() && std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
 }
 
 bool IsForSale(int fighterId) {

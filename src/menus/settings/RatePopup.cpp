@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "menus/MenuActions.h"
 #include "services/Settings.h"
 
@@ -10,17 +11,20 @@ namespace zen {
 
 ZEN_REGISTER(RatePopup);
 
-bool RatePopup::HasStore() { return !Settings::Current().storeUrl.empty(); }
-
 void RatePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  fields("TitleText", TitleText)("ContentText", ContentText)("ButtonNoText", ButtonNoText);
 }
 
 void RatePopup::Awake() {
   ButtonNo->onClick.Subscribe(this, &RatePopup::Pop);
   BindButton(*ButtonYes, MenuSoundIndex::CLICK, [this] { RateGame(); });
-  ButtonYes->SetActive(HasStore());
+  if (!Settings::Current().storeUrl.empty()) return;
+  ButtonYes->SetActive(false);
+  TitleText->SetText("THANK YOU");
+  ContentText->SetText("Enjoying Zentrova? Tell a friend about it!");
+  ButtonNoText->SetText("OK");
 }
 
 void RatePopup::Pop() {

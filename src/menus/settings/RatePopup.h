@@ -5,13 +5,11 @@
 namespace zen {
 
 class Button;
+class Label;
 
-/// Asks the player to rate the game on its store page.
+/// Asks the player to rate the game on its store page. Without one, it only says thank you.
 class RatePopup final : public BaseUIMenu {
  public:
-  /// Without a store page the popup has no Yes, and isn't worth opening.
-  static bool HasStore();
-
   RatePopup() : BaseUIMenu(eUILayer::Popup) {}
 
   void Describe(Fields& fields) override;
@@ -24,6 +22,9 @@ class RatePopup final : public BaseUIMenu {
 
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;
+  Ref<Label> TitleText;
+  Ref<Label> ContentText;
+  Ref<Label> ButtonNoText;
 };
 
 }  // namespace zen
