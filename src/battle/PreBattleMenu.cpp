@@ -152,7 +152,7 @@ Routine PreBattleMenu::CRLoadBattleScene() {
   while (!BattleManager::I()->FightStarted) co_await NextFrame();
   co_await Wait(kCloseDelay);
   CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
-  Time::SetTargetFrameRate(BattleManager::kFightFrameRate);
+  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_AP);
 }
 
 }  // namespace zen

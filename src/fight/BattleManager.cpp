@@ -221,7 +221,7 @@ bool BattleManager::IsMirrorMatch() const {
 // ---- Opening it ----
 
 Routine BattleManager::StartFight(bool reborn) {
-  Time::SetTargetFrameRate(kFightFrameRate);
+  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_AP);
   FightStarted = true;
   for (const BattleInformation* side : {&PlayerInfo, &NPCInfo})
     side->CurrentCharacter()->Animator()->SetPlaySpeed(1);
@@ -280,7 +280,7 @@ void BattleManager::BattleEnd(bool isWin) {
   } else {
     GameData::I()->LoseBattle();
   }
-  Time::SetTargetFrameRate(kMenuFrameRate);
+  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
 }
 
 void BattleManager::Reborn() {

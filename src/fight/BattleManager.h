@@ -15,8 +15,7 @@ class MapInfo;
 /// Builds a fight, opens it, times it and records its result. Each load of "Battle" brings a new one.
 class BattleManager final : public ManualSingletonMono<BattleManager> {
  public:
-  static constexpr int kFightFrameRate = 45;
-  static constexpr int kMenuFrameRate = 30;
+  
 
   void Describe(Fields& fields) override;
   void Awake() override;

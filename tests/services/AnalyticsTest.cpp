@@ -101,6 +101,40 @@ TEST_F(AnalyticsTest, EventsReachTheServerInOrderWithTheirKeys) {
   EXPECT_EQ(posted, events);
 }
 
+TEST_F(AnalyticsTest, AFightIsReportedAtItsStartAndWhenItIsLeft) {
+  BootVeteran({{"StoryModeProgress", 4}});
+  Play("until MainMenu\nfight STORY 3 -1 2");
+  GameTracking::TrackExitMode();
+
+  std::vector<std::string> events = Events();
+  std::erase_if(events, [](const std::string& event) { return event.starts_with("MENU "); });
+  ASSERT_GE(events.size(), 4);
+  EXPECT_THAT(
+      std::vector(events.end() - 4, events.end()),
+      ElementsAre(R"(select_content {"content_type":"fighter","item_id":"3"})",
+                  R"(START_PLAY {"StartPlay_mode":"STORY","StartPlay_difficultly":"EASY","StartPlay_stage":2,)"
+                  R"("StartPlay_character0":3,"StartPlay_max_stage":4})",
+                  testing::EndsWith(R"("EndPlay_stage":2,"EndPlay_revive":"No","EndPlay_character0":3,)"
+                                    R"("EndPlay_result":"exit","EndPlay_stars":0})"),
+                  testing::StartsWith(R"(BATTLE_ACTIONS {"Battle_Combo1":0,)")));
+}
+
+TEST_F(AnalyticsTest, AClickBelongsToTheLastRewardedAdUntilAnotherKindIsViewed) {
+  BootVeteran();
+  Play("wait 1");
+  TrackingManager& hub = *TrackingManager::I();
+  hub.TrackAdsView(AdsType::InterstitialRewardedVideo, {{"location", "Here"}});
+  hub.TrackAdsClick(AdsType::Interstitial);
+  hub.TrackAdsView(AdsType::OfferWall, {});
+  hub.TrackAdsClick(AdsType::Interstitial);
+  hub.TrackAdsClick(AdsType::RewardedVideo);
+
+  std::vector<std::string> clicks = Events();
+  std::erase_if(clicks, [](const std::string& event) { return event.find("_CLICK") == std::string::npos; });
+  EXPECT_THAT(clicks, ElementsAre(R"(ADS_REWARD_INTERSTITIAL_CLICK {"location":"Here"})",
+                                  "ADS_INTERSTITIAL_CLICK {}", "ADS_REWARD_CLICK {}"));
+}
+
 TEST_F(AnalyticsTest, TheJournalsStayBounded) {
   BootVeteran();
   for (int i = 0; i < 300; ++i) TrackingManager::I()->TrackEvent("big", "text", std::string(10000, 'x'));

@@ -3,6 +3,7 @@
 #include "fight/BattleManager.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "support/ProfileTest.h"
+#include "data/GlobalInfo.h"
 
 namespace zen {
 
@@ -10,7 +11,7 @@ namespace zen {
 /// another profile, call `BootVeteran` first.
 class FightTest : public ProfileTest {
  protected:
-  static constexpr float kFrame = 1.F / BattleManager::kFightFrameRate;
+  static constexpr float kFrame = 1.F / GlobalInfo::MaxFPS_AP;
   /// The height of a standing fighter's root.
   static constexpr float kStanding = 20.5F;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "fight/fighter/HitData.h"
 #include "fight/fighter/StateData.h"
+#include "data/GameConfig.h"
 
 namespace zen {
 
@@ -16,7 +17,7 @@ enum class blackScreenFxType { tilt, vertical, focus, horizontal };
 
 /// A fighter at one power level, read from assets/CharacterInfo/ and shared by all who are built from it.
 struct CharacterInfo {
-  static constexpr int kComboSteps = 5;
+  static constexpr int kComboSteps = GameConfig::MAX_ATK_COMBO;
   template <class T>
   using PerComboStep = std::array<T, kComboSteps>;
 

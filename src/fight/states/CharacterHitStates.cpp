@@ -6,6 +6,7 @@
 #include "fight/fighter/AnimationIndex.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/fighter/FighterMoveController2D.h"
+#include "data/GlobalInfo.h"
 
 namespace zen {
 namespace {
@@ -16,7 +17,6 @@ constexpr float kStaggerShake = 3.5F;
 constexpr float kStaggerShakeSeconds = 0.5F;
 constexpr float kGroundSmashDelay = 0.3F;
 constexpr float kGroundSmashBrake = 10;
-constexpr int kCriticalPercent = 33;
 
 int AnyOf(std::span<const int> animations) {
   return animations[Random::Range(0, static_cast<int>(animations.size()))];
@@ -96,7 +96,7 @@ void CharacterHitHardState::Tumble() const {
 
 bool CharacterHitHardState::RollCriticalHit() const {
   const bool secondDashHit = mLastHitName == HitDataIndexName::DASH_ATK && mSameHitTime == 2;
-  return hitData.showSlowMotion && secondDashHit && Random::Range(0, 100) < kCriticalPercent;
+  return hitData.showSlowMotion && secondDashHit && Random::Range(0, 100) < GlobalInfo::SlowFXChance;
 }
 
 void CharacterHitHardState::ExcuseState() {
