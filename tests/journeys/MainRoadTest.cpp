@@ -1,5 +1,6 @@
 // From the main menu through each mode's fights and back, by taps on what is on the screen.
 
+#include "data/GlobalInfo.h"
 #include "data/TournamentManager.h"
 #include "engine/ui/Canvas.h"
 #include "support/JourneyTest.h"
@@ -41,7 +42,7 @@ class MainRoadTest : public JourneyTest {
     EXPECT_TRUE(CanvasManager::UICanvas()->renderCamera &&
                 CanvasManager::UICanvas()->renderCamera->IsRunning());
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(Time::TargetFrameRate(), BattleManager::kMenuFrameRate);
+    EXPECT_EQ(Time::TargetFrameRate(), GlobalInfo::MaxFPS_Menu);
   }
 };
 
