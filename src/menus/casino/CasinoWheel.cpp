@@ -66,8 +66,6 @@ void CasinoWheel::SpinTo(int slot, Action onStopped) {
   });
 }
 
-int CasinoWheel::SlotUnderPointer() const { return PegAt(WithinOneTurn(RotateObject->LocalAngle())) % kSlots; }
-
 void CasinoWheel::Tick() {
   TickSound->PlayIfAudible();
   Tweens::Kill(*Pointer);

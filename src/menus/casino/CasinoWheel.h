@@ -23,7 +23,6 @@ class CasinoWheel final : public Behaviour {
 
   /// Turns many times and stops on that slot. A turn under way is abandoned, along with its callback.
   void SpinTo(int slot, Action onStopped);
-  int SlotUnderPointer() const;
 
  private:
   void Tick();
