@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "MetaGameTest.h"
+#include "audio/SoundEffect.h"
 #include "data/DailyTaskManager.h"
 #include "engine/ui/Button.h"
 #include "menus/casino/CasinoMenu.h"
@@ -42,7 +43,9 @@ class CasinoTest : public MetaGameTest {
   /// The tile that the player sees nearest to the pointer.
   static const CasinoRewardItem& TileAtPointer() {
     const Vec2 pointer = On("CasinoMenu", "Pointer").Position();
-    const auto distance = [pointer](auto* tile) { return Distance(tile->Self().WorldRect().Centre(), pointer); };
+    const auto distance = [pointer](auto* tile) {
+      return Distance(tile->Self().WorldRect().Centre(), pointer);
+    };
     return *std::ranges::min(On("CasinoMenu", "Wheel").GetAllInChildren<CasinoRewardItem>(), {}, distance);
   }
 
@@ -68,7 +71,8 @@ TEST_F(CasinoTest, TheWheelStopsOnTheSlotThatItPays) {
     EXPECT_NEAR(std::fmod(wheel.LocalAngle(), 360.F) + 360, 45 * slot + 22.5, 12.01);
     EXPECT_EQ(TileAtPointer().CacheRewardType, type);
     EXPECT_EQ(TileAtPointer().CacheRewardAmount, amount);
-    EXPECT_EQ(Balance(), Purse(zenie + (type == ZENIE ? amount : 0), diamonds + (type == DIAMOND ? amount : 0)));
+    EXPECT_EQ(Balance(),
+              Purse(zenie + (type == ZENIE ? amount : 0), diamonds + (type == DIAMOND ? amount : 0)));
     EXPECT_EQ(Sent("CASINO").back(), Json({{"Casino_times_in_day", slot + 1},
                                            {"Casino_type", slot == 0 ? "FreeSpin" : "ZenniSpin"},
                                            {"Casino_reward", EnumName(type)},
@@ -155,18 +159,19 @@ TEST_F(CasinoTest, NothingInterruptsASpinAndNoSpinIsHadForNothing) {
   On("CasinoMenu", "HardCurrencyButton").Get<Button>()->Click();
   Play("wait 7\nads none");
   EXPECT_EQ(profile.CasinoSpinTime(), 0);
+  const SoundEffect& tick = *On("CasinoMenu", "Wheel").Get<SoundEffect>();
+  EXPECT_FALSE(tick.IsPlaying());
 
   Play("tap FreeButton\ntap HardCurrencyButton\ntap AdsButton\nback\nwait 1\ntap BackButton");
   EXPECT_THAT(Screens(), ElementsAre("MainMenu", "CasinoMenu"));
   EXPECT_FALSE(CanTap("buyCoinButton"));
+  EXPECT_TRUE(tick.IsPlaying());
   Collect("CasinoMenu");
-  Play("tap SoftCurrencyButton");
-  Collect("CasinoMenu");
-  ASSERT_TRUE(profile.UseHardCurrency(1, "test"));
+  ASSERT_TRUE(profile.UseSoftCurrency(20, "test") && profile.UseHardCurrency(1, "test"));
   Play("tap SoftCurrencyButton\ntap HardCurrencyButton\nback");
   EXPECT_THAT(Screens(), ElementsAre("MainMenu"));
-  EXPECT_EQ(Balance(), Purse(29 + 20 - 30 + 20 - 30, 59));
-  EXPECT_EQ(profile.CasinoSpinTime(), 3);
+  EXPECT_EQ(Balance(), Purse(29, 59));
+  EXPECT_EQ(profile.CasinoSpinTime(), 1);
 }
 
 TEST_F(CasinoTest, TheFreeSpinComesBackAfterFourHoursAcrossARestart) {

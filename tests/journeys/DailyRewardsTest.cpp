@@ -17,8 +17,13 @@ class DailyRewardsTest : public MetaGameTest {
   }
 
   void OpenCalendar() { Play("tap PromoBonusButton\nuntil Popup/DailyGiftPopup 1\nwait 0.5"); }
+  /// The promo button is chosen anew when the main menu opens.
+  void ReenterMainMenu() { Play("tap StartButton\nwait 0.3\nback\nwait 0.3"); }
   /// The day is looked at once a minute.
-  void NextDay() { Play("clock 86400\nwait 61"); }
+  void NextDay() {
+    Play("clock 86400\nwait 61");
+    ReenterMainMenu();
+  }
   void ClaimPlain(int mission) {
     Play(fmt::format("tap Mission{}/ClaimButton\nwait 0.5\ntap ButtonNo", mission));
     Collect(kMissions);
@@ -42,6 +47,7 @@ TEST_F(DailyRewardsTest, MidnightBringsTheNextGiftAndNewMissionsButARestartDoesN
   Play("wait 125");
   EXPECT_FALSE(Shows("2/3"));
   Play("back\nwait 0.3");
+  ReenterMainMenu();
   OpenCalendar();
   EXPECT_EQ(TimesShown("CLAIMED"), 1);
   Watch("ButtonClaimAds");
@@ -97,7 +103,9 @@ TEST_F(DailyRewardsTest, MissionsAreEarnedClaimedAndRefreshed) {
   Play("tap DailyTask\nwait 0.5");
   EXPECT_TRUE(Shows("3/3"));
   EXPECT_FALSE(CanTap("Mission5/ClaimButton"));
-  Play("tap Mission4/ClaimButton\nwait 0.5\nads none\ntap ButtonYes\nwait 0.5\ntap ButtonOk\nads complete\nwait 1.5");
+  Play(
+      "tap Mission4/ClaimButton\nwait 0.5\nads none\ntap ButtonYes\nwait 0.5\ntap ButtonOk\nads "
+      "complete\nwait 1.5");
   Play("tap Mission4/ClaimButton\nwait 0.5");
   Watch("ButtonYes");
   Collect(kMissions);
@@ -117,7 +125,8 @@ TEST_F(DailyRewardsTest, MissionsAreEarnedClaimedAndRefreshed) {
   Play("ads none\ntap Mission1/ClaimButton");
   Collect(kMissions);
   EXPECT_EQ(Balance(), Purse(zenie + 120 + 100 + 160, diamonds + 10 + 20));
-  EXPECT_EQ(Sent("DAILY_QUEST").back(), Json({{"DailyQuest_quest_ID_finish", 1}, {"DailyQuest_number_of_quest", 5}}));
+  EXPECT_EQ(Sent("DAILY_QUEST").back(),
+            Json({{"DailyQuest_quest_ID_finish", 1}, {"DailyQuest_number_of_quest", 5}}));
 
   Play("ads skip\nwait 1.5");
   Watch("RefreshTasks");
