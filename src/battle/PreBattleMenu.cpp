@@ -24,7 +24,9 @@ namespace {
 constexpr double kShortestShowing = 1;
 constexpr float kCloseDelay = 0.1F;
 
-int CurrentStageId() { return StoryModeMenuNew::CurrentMission ? StoryModeMenuNew::CurrentMission->MissionID : 0; }
+int CurrentStageId() {
+  return StoryModeMenuNew::CurrentMission ? StoryModeMenuNew::CurrentMission->MissionID : 0;
+}
 
 bool LeadsIntoTutorial() {
   const GameData& profile = *GameData::I();
@@ -40,8 +42,8 @@ void DrawOpponents(const std::vector<int>& players, std::vector<int>& opponents)
   for (std::size_t slot = 0; slot < players.size(); ++slot) {
     if (players[slot] < 0 || opponents.at(slot) >= 0) continue;
     // A roster of one leaves only a mirror match.
-    opponents[slot] =
-        candidates.empty() ? players[slot] : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    opponents[slot] = candidates.empty() ? players[slot]
+                                         : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     std::erase(candidates, opponents[slot]);
   }
 }
@@ -56,9 +58,11 @@ void SpendFreeTrial(const std::vector<int>& players) {
 /// The first fight is the tutorial's, whose fighter the player didn't choose.
 void RememberFighter() {
   GameData& profile = *GameData::I();
-  if (profile.LastSelectFighter().at(0) >= 0) return profile.SetLastSelectFighter(GameManager::I()->P1FighterID);
+  if (profile.LastSelectFighter().at(0) >= 0)
+    return profile.SetLastSelectFighter(GameManager::I()->P1FighterID);
   const std::vector<int>& roster = ConfigDataManager::availableFighters;
-  const auto owned = std::ranges::find_if(roster, [&profile](int id) { return profile.IsUnlockedFighter(id); });
+  const auto owned =
+      std::ranges::find_if(roster, [&profile](int id) { return profile.IsUnlockedFighter(id); });
   if (owned != roster.end()) profile.SetLastSelectFighter({*owned});
 }
 
@@ -90,7 +94,9 @@ void PreBattleMenu::OnEnable() {
   OpenMode();
 
   // Coins still flying to the purse would cross the page.
-  for (const auto* attractor : World::Current().FindAll<particleAttractorLinear>()) attractor->SetActive(false);
+  for (const auto* attractor : World::Current().FindAll<particleAttractorLinear>())
+    attractor->SetActive(false);
+  StartRoutine(CRShowFighter());
   StartRoutine(CRLoadBattleScene());
   if (GameData::I()->CurrentGameMode() != GameMode::TRAINING) GameData::I()->StartBattle();
 }
@@ -134,11 +140,14 @@ void PreBattleMenu::ShowStoryReward(int stageId) {
   }
 }
 
+Routine PreBattleMenu::CRShowFighter() { co_await NextFrame(); }
+
 Routine PreBattleMenu::CRLoadBattleScene() {
   World& world = World::Current();
   AdsManager::I()->HideBanner();
   // Still there when the story's win screen goes straight on to another fight.
-  if (world.FindScene(GlobalInfo::BattleSceneName)) co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
+  if (world.FindScene(GlobalInfo::BattleSceneName))
+    co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
   co_await UntilDone(world.LoadScene(GlobalInfo::BattleSceneName, LoadMode::Additive));
   const Ref<Scene> battle = world.FindScene(GlobalInfo::BattleSceneName);
   world.SetActiveScene(*battle);

@@ -20,9 +20,12 @@ class PreBattleMenu final : public BaseUIMenu {
   void OnEnable() override;
 
  private:
-  static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images, Label& name);
+  static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images,
+                       Label& name);
   void OpenMode();
   void ShowStoryReward(int stageId);
+  /// The fighters' entrance, which the template's own animation plays.
+  static Routine CRShowFighter();
   Routine CRLoadBattleScene();
 
   /// The time before which the page stays, however fast the scene loads.

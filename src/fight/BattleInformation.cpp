@@ -20,14 +20,16 @@ void BattleInformation::Reset() {
   CharacterList.clear();
   TotalKI = TotalMaxKi = 0;
   CurrentCharacterIndex = 0;
-  mLastCharacter = -1;
+  mLastAssistId = mLastCharacter = -1;
+  mLastSwitchCharacterTime = -1;
 }
 
 void BattleInformation::SetSide(bool left) {
   const Ref<BattleMenu> hud = BattleMenu::I();
   UpdateHP = std::bind_front(left ? &BattleMenu::SetHPP1 : &BattleMenu::SetHPP2, hud);
   UpdateKI = std::bind_front(left ? &BattleMenu::SetKIP1 : &BattleMenu::SetKIP2, hud);
-  UpdateCharacterUI = std::bind_front(left ? &BattleMenu::ChangeCharacterP1 : &BattleMenu::ChangeCharacterP2, hud);
+  UpdateCharacterUI =
+      std::bind_front(left ? &BattleMenu::ChangeCharacterP1 : &BattleMenu::ChangeCharacterP2, hud);
   NotifyAssist = std::bind_front(left ? &BattleMenu::NotifyAssistP1 : &BattleMenu::NotifyAssistP2, hud);
   IsAssistReady = std::bind_front(left ? &BattleMenu::IsAssistReadyP1 : &BattleMenu::IsAssistReadyP2, hud);
 }

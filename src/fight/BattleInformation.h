@@ -55,7 +55,10 @@ class BattleInformation final : public Tracked {
  private:
   const Ref<BaseCharacter>& CharacterAt(int index) const;
 
+  // Of the last call for help and the last switch of fighters; -1 for none.
+  int mLastAssistId = -1;
   int mLastCharacter = -1;
+  float mLastSwitchCharacterTime = -1;
   Ref<CharacterIndicator> mIndicator;
 };
 

@@ -20,6 +20,13 @@ constexpr float kNearWall = 3;
 constexpr float kInsideWall = 5;
 constexpr int kHitScatter = 5;
 
+void Stun(BaseCharacter* victim, int animation) {
+  // The hit that stuns may also have been the knock-out.
+  if (!victim || victim->isDead()) return;
+  victim->ChangeState(victim->nullState);
+  victim->PlayAnimation(animation, true);
+}
+
 }  // namespace
 
 void BaseSkill2::Describe(Fields& fields) {
@@ -64,41 +71,34 @@ void BaseSkill2::ReloadSkillControlInformation() {
 void BaseSkill2::AboutToBeDisabled() {
   beingDisabled = true;
   HideEffects(*this);
-  if (owner && owner->bodyCollider) owner->bodyCollider->SetEnabled(true);
+  if (owner && !owner->isDead()) owner->bodyCollider->SetEnabled(true);
   BattleCamera& camera = *BattleCamera::I();
   camera.ResetShow();
   camera.DeactiveFx();
   camera.DisableBlackFx();
   for (const Ref<AddOn>& addOn : addOnList) addOn->OnAddOnDisable();
-  if (owner && owner->stateID() == StateID::UltimateSkillStateID) owner->ChangeState(owner->idleState);
-  if (opponent && opponent->stateID() == StateID::NullStateID) opponent->ChangeState(opponent->idleState);
-  if (owner) owner->ghostEffect->StopGhostFx();
+  if (owner && owner->IsCastingUltimate()) owner->ChangeState(owner->idleState);
+  // Not by its id, which a winner shares.
+  if (opponent && opponent->currentState == opponent->nullState) opponent->ChangeState(opponent->idleState);
+  if (!owner) return;
+  owner->ghostEffect->StopGhostFx();
+  owner->ghostEffect->SetSprSortingOrder(GhostEffectSkeleton::kRestOrder);
 }
 
 void BaseSkill2::CheckAutoDestruct(std::initializer_list<bool> args) {
   if (std::ranges::count(args, true) > 0) EndCast();
 }
 
-bool BaseSkill2::CheckGettingHit() const {
-  return !owner || owner->HP() < 0 || owner->stateID() != StateID::UltimateSkillStateID;
-}
+bool BaseSkill2::CheckGettingHit() const { return !owner || owner->HP() < 0 || !owner->IsCastingUltimate(); }
 
 void BaseSkill2::EndCast() {
   AboutToBeDisabled();
   SetActive(false);
 }
 
-void BaseSkill2::StunOpponent() {
-  if (opponent->isDead()) return;  // the pose would stand it up again
-  opponent->ChangeState(opponent->nullState);
-  opponent->PlayAnimation(AnimationIndex::STUN, true);
-}
+void BaseSkill2::StunOpponent() { Stun(opponent, AnimationIndex::STUN); }
 
-void BaseSkill2::StunOpponent(std::string_view animName) {
-  if (opponent->isDead()) return;
-  opponent->ChangeState(opponent->nullState);
-  opponent->PlayAnimation(animName, true);
-}
+void BaseSkill2::StunOpponent(std::string_view animName) { Stun(opponent, HashName(animName)); }
 
 void BaseSkill2::PlayAnimation(std::size_t value, bool looping) {
   if (animPlayedArray.at(value)) return;

@@ -15,7 +15,7 @@ void DieWithBaseSkill::SetParent(BaseSkill* skill_) { parent = skill_; }
 void DieWithBaseSkill::Update() {
   if (!parent) return SetActive(false);
   const BaseCharacter* const owner = parent->Owner();
-  if (parent->IsRunning() && owner && owner->stateID() == StateID::UltimateSkillStateID) return;
+  if (parent->IsRunning() && owner && owner->IsCastingUltimate()) return;
   SetActive(false);
   BattleCamera::I()->ResetShow();
   BattleCamera::I()->DisableBlackFx();

@@ -24,7 +24,8 @@ TEST_F(BattleControlsTest, EachButtonAndItsKeyStartTheSameMove) {
     if (Player().stateID() != StateID::IdleStateID) started = Player().stateID();
   });
   const auto rest = [&] {
-    ASSERT_TRUE(Eventually([] { return Player().stateID() == StateID::IdleStateID; }, 15));
+    ASSERT_TRUE(
+        Eventually([] { return Player().stateID() == StateID::IdleStateID && !Npc().IsReeling(); }, 15));
     Player().SetKI(100);
     PlaceApart(140);
     started = {};

@@ -40,6 +40,20 @@ TEST_F(FighterEffectsTest, SpawnedEffectsTakeTheArenasScaleAndTheirFightersColou
   }
 }
 
+TEST_F(FighterEffectsTest, AGuardAndAWallShowWhereTheyStopSomething) {
+  PlaceApart(30);
+  Play("hold BLOCK\nwait 0.1");
+  Player().OnGetHit(*Npc().GetHitData(HitDataIndexName::ATK_COMBO_1), {});
+  ASSERT_EQ(Showing("Block").size(), 1U);
+  EXPECT_THAT(Showing("Block")[0]->Position().x, testing::AllOf(testing::Gt(-15), testing::Lt(15)));
+
+  Npc().OnGetHit(*Player().GetHitData(HitDataIndexName::ATK_COMBO_5), {});
+  EXPECT_FALSE(Eventually([] { return !Showing("WallHit").empty(); }, 1)) << "it falls short of the wall";
+  Npc().OnGetHit(*Player().GetHitData(HitDataIndexName::ATK_COMBO_5), {});
+  ASSERT_TRUE(Eventually([] { return !Showing("WallHit").empty(); }, 1));
+  EXPECT_GT(Showing("WallHit")[0]->Position().x, Npc().Position().x);
+}
+
 TEST_F(FighterEffectsTest, WallHitsAreRationedMirroredAndReused) {
   FighterEffectSpam& effects = *Player().effectSpam;
   effects.SpawnWallHitFX({250, 40}, 1);

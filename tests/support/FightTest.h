@@ -12,8 +12,7 @@ namespace zen {
 class FightTest : public ProfileTest {
  protected:
   static constexpr float kFrame = 1.F / GlobalInfo::MaxFPS_AP;
-  /// The height of a standing fighter's root.
-  static constexpr float kStanding = 20.5F;
+  static constexpr float kStanding = BaseCharacter::kStandingHeight;
 
   /// Returns when the fighters can act. In TRAINING the opponent stands still and nobody is knocked out.
   /// May be called again for another fight.

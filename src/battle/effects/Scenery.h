@@ -52,11 +52,16 @@ class ZoomingForeGround final : public Behaviour {
 /// Marks a foreground layer, and leaves it where it is.
 class MovingForgeGround final : public Behaviour {
  public:
-  void Describe(Fields& fields) override { fields("MovingPercent", MovingPercent)("CenterPos", CenterPos); }
+  void Describe(Fields& fields) override {
+    fields("MovingPercent", MovingPercent)("CenterPos", CenterPos)("mTarget", mTarget);
+  }
+  void Awake() override { mOriginPos = Position(); }
 
  private:
   Vec2 MovingPercent{};
   Vec2 CenterPos{};
+  Ref<Object> mTarget;
+  Vec2 mOriginPos{};
 };
 
 }  // namespace zen

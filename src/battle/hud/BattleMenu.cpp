@@ -100,6 +100,8 @@ Routine BattleMenu::CRPlayBeepSound() {
   co_await NextFrame();
 }
 
+Routine BattleMenu::CRPlayHeartBeatFlatLineSound() { co_await NextFrame(); }
+
 void BattleMenu::HandleSafeChoice() {
   if (!TutorialManager::I()->OnTutorial) OnPauseClicked();
 }

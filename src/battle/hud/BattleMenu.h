@@ -61,7 +61,9 @@ class BattleMenu final : public SingletonMono<BattleMenu, BaseUIMenu> {
  private:
   void OnPauseClicked();
   void ClearLowHealth() { p1HpIsLow = p2HpIsLow = mWarningRuns = false; }
+  // The warnings of low health and of none left. Both are silent.
   Routine CRPlayBeepSound();
+  static Routine CRPlayHeartBeatFlatLineSound();
 
   Routine ActPlayerWin();
   Routine ActNPCWin();

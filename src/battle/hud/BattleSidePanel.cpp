@@ -20,10 +20,6 @@ constexpr float kBannerCooldown = 5;
 
 const ConfigFighterRecord& Fighter(int id) { return ConfigDataManager::Fighter(id); }
 
-float HealthFraction(const BaseCharacter& fighter) {
-  return Clamp01(static_cast<float>(fighter.HP()) / static_cast<float>(fighter.maxHP()));
-}
-
 }  // namespace
 
 ZEN_REGISTER(BattleSidePanel);
@@ -62,7 +58,7 @@ void BattleSidePanel::ChangeCharacter(const BattleInformation::Characters& chara
   const BaseCharacter& current = *characters.at(beginIndex);
   ShowFighter(current.CharacterId());
   Name->SetText(ToUpper(Name->Text()));
-  DelayHP->fillAmount = HealthFraction(current);
+  DelayHP->fillAmount = current.HealthFraction();
   SetKI(current.KI());
 
   const std::size_t slots = std::min({characters.size(), Avatar.size(), CurrentHP.size()});
@@ -70,7 +66,7 @@ void BattleSidePanel::ChangeCharacter(const BattleInformation::Characters& chara
     const BaseCharacter& member = *characters[(slot + beginIndex) % characters.size()];
     Avatar[slot]->SetSkin(Fighter(member.CharacterId()).avatar);
     Avatar[slot]->grey = member.isDead();
-    CurrentHP[slot]->fillAmount = HealthFraction(member);
+    CurrentHP[slot]->fillAmount = member.HealthFraction();
   }
 }
 

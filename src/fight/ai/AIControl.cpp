@@ -4,6 +4,7 @@
 #include "data/config/ConfigAI.h"
 #include "data/config/ConfigDataManager.h"
 #include "engine/core/Random.h"
+#include "fight/MapInfo.h"
 #include "fight/ai/NpcStates.h"
 #include "fight/fighter/NpcControl.h"
 
@@ -31,6 +32,7 @@ ZEN_REGISTER(AIControl);
 
 void AIControl::InitData() {
   _parent = Self().GetInParent<NpcControl>();
+  _currentMap = MapInfo::Find();
   currentTask = None;
   mDelayThink = -1;
   const int id = GameManager::I()->RandomAILevel();
@@ -94,7 +96,7 @@ void AIControl::ActOnTask() {
 void AIControl::OpenCombo() {
   BasicState* const firstStep = _parent->atkComboState.front();
   if (aiParam->action_delay > 0) {
-    StartRoutine(ExecuteState(firstStep, aiParam->action_delay));
+    pendingChange = StartRoutine(ExecuteState(firstStep, aiParam->action_delay));
   } else {
     ForceExecuteState(firstStep);
   }
@@ -162,7 +164,7 @@ bool AIControl::AtkComboThinking(int comboIndex, bool isHitOP, bool isHitBlock) 
   } else if (RollUnder(isHitBlock ? aiParam->counter_block_rate : aiParam->stop_atk_rate)) {
     ForceChangeTask(isHitBlock ? WantToAtk : None);
   } else {
-    StartRoutine(ExecuteState(nextStep, isHitBlock ? kDelayAfterBlock : kDelayAfterMiss));
+    pendingChange = StartRoutine(ExecuteState(nextStep, isHitBlock ? kDelayAfterBlock : kDelayAfterMiss));
   }
   return true;
 }
@@ -211,7 +213,8 @@ Routine AIControl::ExecuteState(BasicState* nextState, float delay) {
   isChangingState = true;
   co_await Wait(delay);
   isChangingState = false;
-  ForceExecuteState(nextState);
+  // A plan made earlier doesn't free a fighter that has been hit or stunned since, or has won.
+  if (!_parent->IsReeling() && _parent->stateID() != StateID::NullStateID) ForceExecuteState(nextState);
 }
 
 }  // namespace zen

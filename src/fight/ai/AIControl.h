@@ -5,6 +5,7 @@
 
 namespace zen {
 
+class MapInfo;
 class NpcControl;
 struct ConfigAIRecord;
 
@@ -76,7 +77,9 @@ class AIControl final : public Behaviour {
   Routine ExecuteState(BasicState* nextState, float delay);
 
   Ref<NpcControl> _parent;
+  Ref<MapInfo> _currentMap;
   bool isChangingState = false;
+  TaskId pendingChange{};
   float mDelayThink = -1;
 };
 

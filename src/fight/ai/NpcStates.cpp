@@ -57,11 +57,15 @@ void NPCSuperSkillState::CheckNextState() {
   if (_runStateTime > stateData->EndTime) aiControl->StrongAtkThinging();
 }
 
+void NPCSuperSkillState::EndState() { aiControl->EndCurrentTask(); }
+
 void NPCDashState::CheckNextState() {
   if (_runStateTime > stateData->endTime) aiControl->AtkComboThinking(0, false, false);
 }
 
-void NPCChargeEnergyState::CheckNextState() { aiControl->ChargeEnergyStateThinking(false); }
+void NPCDashState::EndState() { aiControl->EndCurrentTask(); }
+
+void NPCChargeEnergyState::CheckNextState() { aiControl->ChargeEnergyStateThinking(isMaxKi); }
 
 void NPCCounterState::CheckNextState() {
   if (!IsOver()) return;

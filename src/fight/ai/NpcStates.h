@@ -104,12 +104,14 @@ class NPCSuperSkillState final : public NpcState<CharacterSuperSkillState> {
  public:
   using NpcState::NpcState;
   void CheckNextState() override;
+  void EndState();
 };
 
 class NPCDashState final : public NpcState<CharacterDashState> {
  public:
   using NpcState::NpcState;
   void CheckNextState() override;
+  void EndState();
 };
 
 class NPCChargeEnergyState final : public NpcState<CharacterChargeEnergyState> {

@@ -35,8 +35,6 @@ constexpr float kClearEnough = 0.01F;
 BaseCharacter& P1() { return *BattleManager::I()->PlayerInfo.CurrentCharacter(); }
 BaseCharacter& P2() { return *BattleManager::I()->NPCInfo.CurrentCharacter(); }
 
-bool IsCasting(const BaseCharacter& fighter) { return fighter.stateID() == StateID::UltimateSkillStateID; }
-
 /// A critically damped spring, which never overshoots.
 Vec2 SmoothDamp(Vec2 from, Vec2 to, Vec2& velocity, float smoothTime, float maxSpeed, float delta) {
   const float omega = 2 / std::max(smoothTime, 1e-4F);
@@ -194,7 +192,7 @@ void BattleCamera::DisableBlackFx() {
 }
 
 void BattleCamera::UpdateOverlay() {
-  if (!IsCasting(P1()) && !IsCasting(P2())) {
+  if (!P1().IsCastingUltimate() && !P2().IsCastingUltimate()) {
     isDarkening = false;
     isBrightening = true;
   }

@@ -55,6 +55,7 @@ inline constexpr int NORMAL_SKILL_1 = HashName("skill_multi_fireball3");
 inline constexpr std::array HIT_NORMAL_0{HashName("basic/hit_1"), HashName("basic/hit_2")};
 inline constexpr std::array HIT_HARD{HashName("basic/hit_loop_1")};
 inline constexpr int DEAD = HashName("basic/knockdown_1");
+inline constexpr int VICTORY = HashName("menu/win");
 inline constexpr int STUN = HashName("basic/stun");
 
 inline constexpr int TELEPORT_HIDE = HashName("teleport_in");

@@ -15,9 +15,9 @@
 namespace zen {
 namespace {
 
-constexpr float kStandingHeight = 20.5F;
 constexpr float kHidingDistance = 99999;
 constexpr float kStartingKiFraction = 0.5F;
+constexpr int kMostHitEffects = 10;
 
 }  // namespace
 
@@ -66,7 +66,11 @@ void BaseCharacter::LoadLevelPower() {
   mSide->TotalMaxKi = std::max(mSide->TotalMaxKi, definition.maxKI);
   SetKI(std::max(KI(), maxKI() * kStartingKiFraction));
   SetMaxHP(definition.maxHP);
+  def = definition.def;
   for (const auto& state : mStates) state->LoadData();
+  for (const HitData& hit : definition.hitDataList) {
+    if (hit.hitFx) effectSpam->AddNewEffect(hit.hitFx, 1, kMostHitEffects);
+  }
 }
 
 bool BaseCharacter::PowerUpLevel() {
@@ -138,7 +142,7 @@ bool BaseCharacter::isTraining() const { return GameData::I()->CurrentGameMode()
 bool BaseCharacter::InTutorial() { return TutorialManager::I()->OnTutorial; }
 
 float BaseCharacter::GravityEfforts() const {
-  return stateID() == StateID::DashStateID || stateID() == StateID::UltimateSkillStateID ? 0 : 1;
+  return stateID() == StateID::DashStateID || IsCastingUltimate() ? 0 : 1;
 }
 
 }  // namespace zen

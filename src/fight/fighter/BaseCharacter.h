@@ -43,6 +43,9 @@ class Renderer;
 /// Each section below has a source file of its own.
 class BaseCharacter : public Behaviour {
  public:
+  /// Of the top object, when the feet are on the floor.
+  static constexpr float kStandingHeight = 20.5F;
+
   // ---- Building and life cycle (BaseCharacter.cpp) ----
 
   void Describe(Fields& fields) override;
@@ -55,7 +58,7 @@ class BaseCharacter : public Behaviour {
   virtual void StartFight();
   virtual void OnPause();
   virtual void OnResume();
-  /// Freezes the fighter in its winning pose.
+  /// Freezes the fighter in its winning blow; the win state lets it go again.
   virtual void OnWin();
   /// Puts a knocked-out fighter back on its feet with that fraction of its health.
   virtual void Reborn(float percent);
@@ -101,6 +104,8 @@ class BaseCharacter : public Behaviour {
 
   int HP() const { return mHP; }
   int maxHP() const { return mMaxHP; }
+  /// What the health bar shows, from 0 to 1.
+  float HealthFraction() const;
   /// At 0 or less the fighter is knocked out, unless this fight doesn't allow that.
   void SetHP(int value);
   /// Energy is the side's, not the fighter's.
@@ -126,6 +131,10 @@ class BaseCharacter : public Behaviour {
   bool allowFinalUlti = false;
   /// Raised for each hit that reaches this fighter, blocked or not.
   Event<const HitData&> wasHit;
+  /// Ready to answer a hit with a counter-attack, which no move makes a fighter.
+  bool canCounterAtk = false;
+  /// From the definition. It plays no part in the damage.
+  int def = 0;
 
   // ---- Hitting with the body (BaseCharacterMelee.cpp) ----
 
@@ -149,6 +158,8 @@ class BaseCharacter : public Behaviour {
   void RestartAnimation(std::string_view animName);
   virtual void StopCustomAnim() { mCustomAnimFlow = false; }
   virtual void SetAnimatorStatus(bool newStatus);
+  /// Freezes the pose, whatever play speed is set meanwhile, or lets it run again.
+  void SetAnimatorsPlaying(bool playing);
   const Ref<QuillonBaseAnimator>& Animator() const { return animator; }
   Object& AnimatorTransform() const;
   float AnimatorNormalizedTime() const;
@@ -189,6 +200,9 @@ class BaseCharacter : public Behaviour {
   // ---- The state machine (BaseCharacterStates.cpp) ----
 
   StateID stateID() const { return currentState->ID(); }
+  bool IsCastingUltimate() const { return stateID() == StateID::UltimateSkillStateID; }
+  /// In one of the two hit reactions.
+  bool IsReeling() const { return currentState->IsHitReaction(); }
   /// Takes one of this fighter's own states. Ignored once it is knocked out.
   void ChangeState(BasicState* nextState);
   /// Enters the first now; the others replace the next changes, except hit reactions.
@@ -247,6 +261,7 @@ class BaseCharacter : public Behaviour {
   void CountHit(const HitData& hit);
   void TakeNormalHit(const HitData& hit);
   void TakeHardHit(const HitData& hit);
+  void Block(const HitData& hit) const;
   void Throw(const HitData& hit);
 
   /// The running step of the combo, or -1.
@@ -261,7 +276,6 @@ class BaseCharacter : public Behaviour {
   /// Mirrors the body toward the opponent, and tells whether that is to the right.
   bool TurnToOpponent();
   void TiltToOpponent(bool facingRight);
-  void SetAnimatorsPlaying(bool playing);
   template <class Action>
   void ForEachAnimator(const Action& action) {
     action(*animator);

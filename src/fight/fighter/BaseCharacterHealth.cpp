@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "fight/BattleManager.h"
 #include "fight/camera/BattleCamera.h"
+#include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterBlockState.h"
 #include "fight/states/CharacterDeadState.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float kKiPerBlow = 5;
 constexpr int kVictimOrder = -100;
 constexpr int kAttackerOrder = -50;
+// Where a guard meets a blow.
+constexpr Vec2 kGuardLift{0, 7};
+constexpr float kGuardReach = 10;
 constexpr float kCriticalHitSeconds = 0.5F;
 /// Up to this story progress, the computer takes half as much damage again.
 constexpr int kLastEasedProgress = 1;
@@ -43,10 +47,6 @@ bool IsUltimateHit(const HitData& hit) {
   return hit.index == ULTIMATE_MOVE_0 || hit.index == ULTIMATE_MOVE_1 || hit.index == ULTIMATE_MOVE_2;
 }
 
-bool IsCastingUltimate(const BaseCharacter& fighter) {
-  return fighter.stateID() == StateID::UltimateSkillStateID;
-}
-
 }  // namespace
 
 void BaseCharacter::SetMaxHP(int value) {
@@ -62,13 +62,17 @@ void BaseCharacter::SetHP(int value) {
   if (value <= 0) {
     if (isTraining() || (IsPlayer() && BattleManager::IsTutorialBattle)) {
       mHP = mMaxHP;
-    } else if (!IsPlayer() && IsCastingUltimate(*Opponent())) {
+    } else if (!IsPlayer() && Opponent()->IsCastingUltimate()) {
       allowFinalUlti = true;
     } else {
       OnDead();
     }
   }
-  if (!IsAssist()) mSide->UpdateHP(Clamp01(static_cast<float>(mHP) / static_cast<float>(mMaxHP)));
+  if (!IsAssist()) mSide->UpdateHP(HealthFraction());
+}
+
+float BaseCharacter::HealthFraction() const {
+  return Clamp01(static_cast<float>(mHP) / static_cast<float>(mMaxHP));
 }
 
 float BaseCharacter::KI() const { return mSide->TotalKI; }
@@ -126,7 +130,7 @@ void BaseCharacter::CountHit(const HitData& hit) {
 
 void BaseCharacter::TakeNormalHit(const HitData& hit) {
   if (stateID() == StateID::BlockStateID) {
-    blockState->SetForce(hit.pushVector.x, hit.pushVector.y, hit.moveTime);
+    Block(hit);
     blockState->ReloadState(nullptr);
     return;
   }
@@ -139,12 +143,12 @@ void BaseCharacter::TakeNormalHit(const HitData& hit) {
     ChangeState(hitNormalState);
   }
   // A combo builds up, while an ultimate's many hits would drown in their own shaking.
-  (reeling != IsCastingUltimate(*Opponent()) ? kFirmShake : kLightShake).Start();
+  (reeling != Opponent()->IsCastingUltimate() ? kFirmShake : kLightShake).Start();
 }
 
 void BaseCharacter::TakeHardHit(const HitData& hit) {
   if (stateID() == StateID::BlockStateID) {
-    blockState->SetForce(hit.pushVector.x, hit.pushVector.y, hit.moveTime);
+    Block(hit);
   } else if (stateID() == StateID::HitHardStateID) {
     OnGetDame(hit.dame);
     hitHardState->hitData = hit;
@@ -154,6 +158,11 @@ void BaseCharacter::TakeHardHit(const HitData& hit) {
     kThrowShake.Start();
     Throw(hit);
   }
+}
+
+void BaseCharacter::Block(const HitData& hit) const {
+  blockState->SetForce(hit.pushVector.x, hit.pushVector.y, hit.moveTime);
+  effectSpam->SpawnBlockFX(Position() + kGuardLift + GetOpDirection() * kGuardReach);
 }
 
 void BaseCharacter::Throw(const HitData& hit) {

@@ -3,13 +3,6 @@
 #include "fight/states/CharacterStanceStates.h"
 
 namespace zen {
-namespace {
-
-bool IsHitReaction(const BasicState& state) {
-  return state.ID() == StateID::HitNormalStateID || state.ID() == StateID::HitHardStateID;
-}
-
-}  // namespace
 
 void BaseCharacter::MakeSharedStates() {
   deadState = AddState<CharacterDeadState>();
@@ -21,7 +14,7 @@ void BaseCharacter::MakeSharedStates() {
 void BaseCharacter::ChangeState(BasicState* nextState) {
   if (mIsDead) return;
   currentState->ExitState();
-  if (!IsHitReaction(*nextState) && !mForceStates.empty()) {
+  if (!nextState->IsHitReaction() && !mForceStates.empty()) {
     nextState = mForceStates.back();
     mForceStates.pop_back();
   }

@@ -11,6 +11,8 @@ namespace {
 /// A bound counts as touched from this close.
 constexpr float checkMapValue = 2;
 constexpr float kMaxHeightApart = 155.5F;
+/// Climbing or diving toward the opponent is this much faster.
+constexpr float kChaseBonus = 50;
 
 /// How far apart the fighters may be and still both fit a screen of that shape.
 float MaxWidthApart(float aspect) {
@@ -56,6 +58,18 @@ void FighterMoveController2D::moveATK(Vec2 deltaMovement) {
   Trim(deltaMovement, {});
   if (deltaMovement != Vec2{}) moveEnemy(deltaMovement);
   Apply(deltaMovement);
+}
+
+Vec2 FighterMoveController2D::Steer(Vec2 from, Vec2 direction, Vec2 topSpeed, float smoothing, bool hitHard) {
+  if (direction.y * character->GetOpDirection().y > 0) topSpeed.y += kChaseBonus;
+  move(Lerp(from, direction * topSpeed, Time::Delta() * smoothing) * Time::Delta(), hitHard);
+  return velocity;
+}
+
+Vec2 FighterMoveController2D::CalDashPosition(Vec2 opPos) const {
+  const float width = bodyBoxCollider->size.x;
+  const float x = opPos.x + (Position().x < opPos.x ? -width : width);
+  return {std::clamp(x, mapInfo->left + width / 2, mapInfo->right - width / 2), opPos.y};
 }
 
 void FighterMoveController2D::Trim(Vec2& delta, Rules rules) const {

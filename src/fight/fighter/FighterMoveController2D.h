@@ -35,6 +35,11 @@ class FighterMoveController2D final : public Behaviour {
   void move(Vec2 deltaMovement, bool movement, bool dead_);
   /// Stops with the edge of the body at the opponent.
   void moveATK(Vec2 deltaMovement);
+  /// One frame of steered flight: eases `from` toward `topSpeed` along `direction`, at `smoothing` a second,
+  /// and moves by that. Returns the velocity that it came to.
+  Vec2 Steer(Vec2 from, Vec2 direction, Vec2 topSpeed, float smoothing, bool hitHard);
+  /// Where a dash at an opponent standing there would stop: beside it, on this fighter's side.
+  Vec2 CalDashPosition(Vec2 opPos) const;
 
   bool isGrounded() const { return collisionState.below; }
   bool becameGroundedThisFrame() const { return collisionState.becameGroundedThisFrame; }

@@ -85,7 +85,7 @@ void NpcControl::MoveToUpperLayer(bool upper) {
 
 void NpcControl::OnUpdate() {
   // The ultimate that took the last health may have ended before it could deal the knock-out.
-  if (allowFinalUlti && Opponent()->stateID() != StateID::UltimateSkillStateID) OnDead();
+  if (allowFinalUlti && !Opponent()->IsCastingUltimate()) OnDead();
 }
 
 void NpcControl::OnGetDame(int dame) {

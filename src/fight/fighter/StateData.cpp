@@ -1,6 +1,7 @@
 #include "fight/fighter/StateData.h"
 
 #include "engine/core/Fields.h"
+#include "engine/scene/Behaviour.h"
 
 namespace zen {
 
@@ -8,6 +9,8 @@ void AtkStateData::Describe(Fields& fields) {
   fields("spdMax", spdMax)("atkSound", atkSound)("friction", friction);
   fields("moveTime", moveTime)("endTime", endTime)("changeTime", changeTime);
 }
+
+void GuardStateData::Describe(Fields& fields) { fields("blockFx", blockFx); }
 
 void NormalMoveData::Describe(Fields& fields) {
   fields("projectile", projectile)("particleFx", particleFx)("endTime", endTime)("kiCost", kiCost);

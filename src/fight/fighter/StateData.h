@@ -25,6 +25,13 @@ struct AtkStateData {
   float changeTime = 0;
 };
 
+/// The block. No definition holds one: every fighter blocks alike.
+struct GuardStateData {
+  void Describe(Fields& fields);
+
+  Ref<Object> blockFx;
+};
+
 /// The energy blast.
 struct NormalMoveData {
   void Describe(Fields& fields);

@@ -5,7 +5,8 @@ namespace zen {
 ZEN_REGISTER(ConsistentPosition, FixRotation, OriginalScaleKeeper, DetermineUpDirection);
 
 void ConsistentPosition::Describe(Fields& fields) {
-  fields("XConsistent", XConsistent)("YConsistent", YConsistent)("Position", mPinned);
+  fields("XConsistent", XConsistent)("YConsistent", YConsistent)("ZConsistent", ZConsistent)("Position",
+                                                                                             mPinned);
 }
 
 void ConsistentPosition::Update() {

@@ -15,6 +15,8 @@ class ConsistentPosition final : public Behaviour {
  private:
   bool XConsistent = false;
   bool YConsistent = false;
+  /// The world is flat, so z stays put either way.
+  bool ZConsistent = false;
   Vec2 mPinned{};
 };
 

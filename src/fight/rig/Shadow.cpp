@@ -13,7 +13,8 @@ constexpr float kResizeRate = 10;
 ZEN_REGISTER(Shadow);
 
 void Shadow::Describe(Fields& fields) {
-  fields("fixedYPosition", fixedYPosition)("maxScaleSize", maxScaleSize);
+  fields("playerShadow", playerShadow)("fixedYPosition", fixedYPosition)("maxScaleSize", maxScaleSize);
+  fields("body", body);
 }
 
 void Shadow::Start() {
@@ -23,6 +24,7 @@ void Shadow::Start() {
 
 void Shadow::LateUpdate() {
   if (!grandparent) return;
+  if (body && !body->IsActive()) return SetActive(false);
   const Vec2 caster = grandparent->Position();
   SetPosition({caster.x, fixedYPosition});
   Self().SetAngle(originalRot);

@@ -13,8 +13,12 @@ class Shadow final : public Behaviour {
   void LateUpdate() override;
 
  private:
+  bool playerShadow = false;
   float fixedYPosition = 0;
   float maxScaleSize = 1;
+  /// When a beaten fighter's body is taken away, the shadow goes with it.
+  Ref<Object> body;
+
   float originalRot = 0;
   Ref<Object> grandparent;
 };

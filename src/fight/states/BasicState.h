@@ -33,6 +33,7 @@ class BasicState {
   virtual ~BasicState() = default;
 
   StateID ID() const { return _stateID; }
+  bool IsHitReaction() const { return ID() == StateID::HitNormalStateID || ID() == StateID::HitHardStateID; }
 
   /// Takes the state's tuning from the fighter's definition.
   virtual void LoadData() {}

@@ -44,6 +44,7 @@ void CharacterDashState::CheckNextState() {
 void CharacterDashState::ExitState() {
   _parent.effectSpam->ShowDash(false, false);
   StopTrail();
+  SetTrailBehind(false);
 }
 
 }  // namespace zen

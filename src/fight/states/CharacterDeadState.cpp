@@ -17,6 +17,7 @@ constexpr float friction = 300;
 constexpr float kDriftSpeed = 500;
 /// Below this height the body has landed.
 constexpr float kLandingHeight = 45;
+constexpr float kSettleSpeed = 300;
 constexpr float kSmashHeight = 20;
 constexpr Vec2 kRestingOffset{0, 10};
 constexpr int kSecondsUntilRemoved = 1;
@@ -54,6 +55,7 @@ void CharacterDeadState::ExcuseState() {
 
   Mover().move({}, false, true);
   if (!RIPposition) DetachBody();
+  Settle();
   PinBody();
 }
 
@@ -71,6 +73,14 @@ void CharacterDeadState::DetachBody() {
   }
   _parent.bodyTrans->SetParent(nullptr);
   RIPposition = _parent.bodyTrans->Position() + kRestingOffset;
+}
+
+void CharacterDeadState::Settle() {
+  // Where the fall ends, the body would still hang in front of the scenery.
+  const float above = _parent.Position().y - BaseCharacter::kStandingHeight;
+  const Vec2 drop{0, -std::clamp(above, 0.F, kSettleSpeed * Time::Delta())};
+  _parent.Self().Translate(drop);
+  *RIPposition += drop;
 }
 
 void CharacterDeadState::PinBody() const {

@@ -6,7 +6,7 @@
 
 namespace zen {
 
-/// Falls, if need be, and then leaves the body lying where it came down.
+/// Falls, if need be, and then leaves the body lying on the floor where it came down.
 class CharacterDeadState final : public CharacterState {
  public:
   explicit CharacterDeadState(BaseCharacter& parent) : CharacterState(StateID::NullStateID, parent) {}
@@ -21,6 +21,7 @@ class CharacterDeadState final : public CharacterState {
   void Collapse() const;
   void Fall();
   void DetachBody();
+  void Settle();
   void PinBody() const;
 
   Vec2 _velocity{};

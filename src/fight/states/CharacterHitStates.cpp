@@ -45,6 +45,7 @@ void CharacterHitState::SlowDown() {
 
 void CharacterHitNormalState::EnterState() {
   SetPlaySpeed(1);
+  SetTrailBehind(true);
   Flinch(AnyOf(AnimationIndex::HIT_NORMAL_0), false);
   StartKnockBack(kFirstHitSpeed);
   BattleCamera::I()->Shake(kStaggerShake, kStaggerShakeSeconds);
@@ -114,7 +115,11 @@ void CharacterHitHardState::ExcuseState() {
 void CharacterHitHardState::Bounce() {
   // The mover cancels a step that would cross a bound, so a fast body stops short of touching it.
   const Vec2 moved = Mover().velocity;
-  if (Mover().hitWall() || moved.x == 0) hitDirection.x = -hitDirection.x;
+  if (hitDirection.x != 0 && (Mover().hitWall() || moved.x == 0)) {
+    // The walls can't be seen, so the burst is what explains the bounce.
+    _parent.effectSpam->SpawnWallHitFX(_parent.Position(), hitDirection.x);
+    hitDirection.x = -hitDirection.x;
+  }
   if (Mover().hitSky() || (moved.y == 0 && hitDirection.y > 0)) hitDirection.y = -hitDirection.y;
 }
 
@@ -135,6 +140,7 @@ Routine CharacterHitHardState::CRGroundSmash(float delay) {
 
 void CharacterHitHardState::ExitState() {
   StopTrail();
+  CharacterHitState::ExitState();
   mLastHitName = HitDataIndexName::NONE;
   mSameHitTime = 0;
 }

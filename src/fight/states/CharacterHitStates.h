@@ -11,6 +11,7 @@ namespace zen {
 class CharacterHitState : public CharacterState {
  public:
   void CheckNextState() override;
+  void ExitState() override { SetTrailBehind(false); }
 
   /// Set before the state is entered or reloaded. A copy, because a skill may die before its victim recovers.
   HitData hitData;

@@ -1,5 +1,6 @@
 #include "fight/states/CharacterIdleState.h"
 
+#include "fight/BattleInformation.h"
 #include "fight/fighter/AnimationIndex.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterBlockState.h"
@@ -29,6 +30,8 @@ void CharacterIdleState::CheckNextState() {
 
   if (input.dash) {
     TryEnter(_parent.dashState);
+  } else if (input.assist_ultimate && _parent.BattleInfo()->CanRequestAssist()) {
+    _parent.BattleInfo()->AssistPerson();
   } else if (input.ki) {
     TryEnter(_parent.normalSkillState);
   } else if (input.attack) {

@@ -10,8 +10,6 @@ namespace zen {
 namespace {
 
 constexpr float smoothedMovementFactor = 20;
-/// Climbing or diving toward the opponent is this much faster.
-constexpr float kChaseBonus = 50;
 
 }  // namespace
 
@@ -28,11 +26,7 @@ void CharacterMoveState::ExcuseState() {
 }
 
 void CharacterMoveState::Fly(Vec2 direction) {
-  Vec2 topSpeed = moveSpeed;
-  if (direction.y * _parent.GetOpDirection().y > 0) topSpeed.y += kChaseBonus;
-  _velocity = Lerp(_velocity, direction * topSpeed, Time::Delta() * smoothedMovementFactor);
-  Mover().move(_velocity * Time::Delta(), false);
-  _velocity = Mover().velocity;
+  _velocity = Mover().Steer(_velocity, direction, moveSpeed, smoothedMovementFactor, /*hitHard=*/false);
   _parent.UpdateFacingEnemy();
   Animate(direction);
 }

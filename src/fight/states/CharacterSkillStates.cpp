@@ -58,12 +58,8 @@ void CharacterNormalSkillState::CheckNextState() {
 void CharacterUltimateSkillState::LoadData() { stateData = &_parent.currentPowerData().ultimateMoveData; }
 
 bool CharacterUltimateSkillState::CanEnterState() const {
-  switch (_parent.Opponent()->stateID()) {
-    case StateID::UltimateSkillStateID:
-    case StateID::HitNormalStateID:
-    case StateID::HitHardStateID: return false;
-    default: return _parent.KI() >= stateData->kiCost;
-  }
+  const BaseCharacter& opponent = *_parent.Opponent();
+  return !opponent.IsCastingUltimate() && !opponent.IsReeling() && _parent.KI() >= stateData->kiCost;
 }
 
 void CharacterUltimateSkillState::EnterState() {

@@ -27,6 +27,11 @@ void CharacterChargeEnergyState::CheckNextState() {
 
 void CharacterCounterState::LoadData() { stateData = &_parent.currentPowerData().counterStateData; }
 
+void CharacterCounterState::DropGuard() const {
+  _parent.canCounterAtk = false;
+  StopTrail();
+}
+
 void CharacterCounterState::ExcuseState() {
   if (!counterActive) {
     if (_runStateTime < stateData->moveTime) {
@@ -63,7 +68,28 @@ void CharacterTeleportState::CheckNextState() {
   if (_runStateTime > stateData->endTime) GoIdle();
 }
 
-void CharacterWinState::EnterState() { _parent.StopFacingEnemy(); }
+void CharacterStunState::EnterState() {
+  mTimer.Rearm();
+  _parent.PlayAnimation(AnimationIndex::STUN, true);
+}
+
+void CharacterStunState::CheckNextState() {
+  if (mTimer.Done()) GoIdle();
+}
+
+void CharacterWinState::EnterState() {
+  mHold.Rearm();
+  _parent.StopFacingEnemy();
+}
+
+void CharacterWinState::ExcuseState() {
+  if (mHold.Done() || !mHold.Tick()) return;
+  _parent.SetAnimatorsPlaying(true);
+  _parent.PlayAnimation(AnimationIndex::VICTORY, true);
+}
+
+// A blast that was still in flight may cut the hold short.
+void CharacterWinState::ExitState() { _parent.SetAnimatorsPlaying(true); }
 
 void CharacterAssistJumpInState::EnterState() { _parent.ShowCharacter(); }
 

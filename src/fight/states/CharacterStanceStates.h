@@ -2,6 +2,7 @@
 
 // The states in which a fighter stays where it is.
 
+#include "engine/core/Time.h"
 #include "fight/states/CharacterState.h"
 
 namespace zen {
@@ -20,6 +21,10 @@ class CharacterChargeEnergyState : public CharacterState {
   void CheckNextState() override;
   void ExitState() override { HideAura(); }
 
+ protected:
+  /// Charging gains no energy, so this never comes true.
+  bool isMaxKi = false;
+
  private:
   void HideAura() const;
 };
@@ -30,11 +35,11 @@ class CharacterCounterState : public CharacterState {
   explicit CharacterCounterState(BaseCharacter& parent) : CharacterState(StateID::CounterStateID, parent) {}
 
   void LoadData() override;
-  void EnterState() override { StopTrail(); }
+  void EnterState() override { DropGuard(); }
   void ExcuseState() override;
   void ReloadState(const ReloadStateParam* reloadData) override;
   void CheckNextState() override;
-  void ExitState() override { StopTrail(); }
+  void ExitState() override { DropGuard(); }
 
  protected:
   bool IsOver() const;
@@ -42,6 +47,8 @@ class CharacterCounterState : public CharacterState {
   bool counterActive = false;
 
  private:
+  void DropGuard() const;
+
   const CounterStateData* stateData = nullptr;
 };
 
@@ -60,17 +67,37 @@ class CharacterTeleportState : public CharacterState {
   const TeleportStateData* stateData = nullptr;
 };
 
+/// A second's daze. No fighter has it: a skill holds its victim in the null state, for as long as it needs.
+class CharacterStunState final : public CharacterState {
+ public:
+  explicit CharacterStunState(BaseCharacter& parent) : CharacterState(StateID::StunStateID, parent) {}
+
+  void EnterState() override;
+  void ExcuseState() override { mTimer.Tick(); }
+  void CheckNextState() override;
+
+ private:
+  Countdown mTimer{1};
+};
+
+/// Holds the winning blow for a moment, and then cheers.
 class CharacterWinState final : public CharacterState {
  public:
   explicit CharacterWinState(BaseCharacter& parent) : CharacterState(StateID::NullStateID, parent) {}
 
   void EnterState() override;
+  void ExcuseState() override;
+  void ExitState() override;
+
+ private:
+  Countdown mHold{0.7F};
 };
 
 /// A fighter on its way into the arena, when a side swaps its fighters.
 class CharacterAssistJumpInState final : public CharacterState {
  public:
-  explicit CharacterAssistJumpInState(BaseCharacter& parent) : CharacterState(StateID::AssitJumpInID, parent) {}
+  explicit CharacterAssistJumpInState(BaseCharacter& parent)
+      : CharacterState(StateID::AssitJumpInID, parent) {}
 
   void EnterState() override;
   void CheckNextState() override;

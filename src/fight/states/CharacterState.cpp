@@ -46,8 +46,14 @@ void CharacterState::SetPlaySpeed(float speed) const { _parent.animator->SetPlay
 
 void CharacterState::StartTrail() const {
   _parent.ghostEffect->RunGhostFx(_parent.currentPowerData().ghostColor);
+  SetTrailBehind(true);
 }
 
 void CharacterState::StopTrail() const { _parent.ghostEffect->StopGhostFx(); }
+
+void CharacterState::SetTrailBehind(bool behind) const {
+  _parent.ghostEffect->SetSprSortingOrder(behind ? GhostEffectSkeleton::kBackOrder
+                                                 : GhostEffectSkeleton::kRestOrder);
+}
 
 }  // namespace zen

@@ -32,6 +32,7 @@ class CharacterState : public BasicState {
   void SetPlaySpeed(float speed) const;
   void StartTrail() const;
   void StopTrail() const;
+  void SetTrailBehind(bool behind) const;
 
   BaseCharacter& _parent;
   /// Seconds since the state began, for the states that count them.

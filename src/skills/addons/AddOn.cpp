@@ -23,8 +23,14 @@ bool AddOn::OpponentWithin(Vec2 distance) const {
   return Rect::Around({}, 2.F * distance).Contains(opponent->Position() - owner->Position());
 }
 
-void AddonWithGhostEffect::ActiveGhostFx() const { owner->ghostEffect->RunGhostFx(ghostColor); }
+void AddonWithGhostEffect::ActiveGhostFx() const {
+  owner->ghostEffect->RunGhostFx(ghostColor);
+  owner->ghostEffect->SetSprSortingOrder(GhostEffectSkeleton::kBackOrder);
+}
 
-void AddonWithGhostEffect::DeactiveGhostFx() const { owner->ghostEffect->StopGhostFx(); }
+void AddonWithGhostEffect::DeactiveGhostFx() const {
+  owner->ghostEffect->StopGhostFx();
+  owner->ghostEffect->SetSprSortingOrder(GhostEffectSkeleton::kRestOrder);
+}
 
 }  // namespace zen

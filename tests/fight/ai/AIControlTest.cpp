@@ -41,6 +41,21 @@ TEST_F(AIControlTest, ItWaitsItsDelaysBeforeStriking) {
   EXPECT_EQ(Npc().stateID(), AtkComboStateID);
 }
 
+TEST_F(AIControlTest, ADelayedAttackFreesItNeitherFromAStunNorFromAHit) {
+  temper.melee_rate = 100;
+  temper.action_delay = 0.3F;
+  PlaceApart(30);
+  Frames(3);
+  FreezeNpc();
+  EXPECT_GE(TimeInState(Npc()), 9.9);
+
+  AI().EndCurrentTask();
+  Frames(3);
+  Strike(Npc(), Hit(HitType::Normal, 10, {}, 1));
+  EXPECT_NEAR(TimeInState(Npc()), 1, 2 * kFrame);
+  EXPECT_TRUE(Reaches(Npc(), AtkComboStateID)) << "it thinks again afterwards";
+}
+
 TEST_F(AIControlTest, AShooterSpendsItsEnergyAndThenClosesIn) {
   temper.normal_skill_rate = 100;
   ASSERT_TRUE(Reaches(Npc(), MoveStateID, 6));
@@ -56,7 +71,8 @@ TEST_F(AIControlTest, AMissOrABlockMayEndTheCombo) {
     int afreshRate;
     bool goesOn;
   };
-  const Case cases[]{{false, 100, 0, false}, {false, 0, 100, true}, {true, 0, 100, false}, {true, 100, 0, true}};
+  const Case cases[]{
+      {false, 100, 0, false}, {false, 0, 100, true}, {true, 0, 100, false}, {true, 100, 0, true}};
   PlaceApart(300);
   for (const auto& [blocked, stopRate, afreshRate, goesOn] : cases) {
     AI().EndCurrentTask();

@@ -1,4 +1,5 @@
 #include "battle/hud/BattleMenu.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider.h"
 #include "fight/FighterTest.h"
 
@@ -26,6 +27,21 @@ TEST_F(KnockOutTest, TheFightEndsOnceAndTheWinnerStaysUp) {
   EXPECT_EQ(Npc().currentState, fallen);
 }
 
+TEST_F(KnockOutTest, TheWinnerHoldsItsBlowAndThenCheers) {
+  StartDuel();
+  PlaceApart(30);
+  Npc().SetHP(1);
+  Press("ATK");
+  ASSERT_TRUE(Eventually([] { return Npc().isDead(); }, 1));
+  const float blow = Player().AnimatorNormalizedTime();
+  Seconds(0.5);
+  EXPECT_EQ(Player().AnimatorNormalizedTime(), blow);
+
+  Seconds(0.5);
+  EXPECT_EQ(Player().AnimatorTransform().Get<SkeletonAnimation>()->AnimationName(), "menu/win");
+  EXPECT_GT(Player().AnimatorNormalizedTime(), 0);
+}
+
 TEST_F(KnockOutTest, AFighterBeatenInTheAirFallsBackwardAndLiesLevel) {
   StartDuel();
   Npc().SetPosition({60, 150});
@@ -38,6 +54,8 @@ TEST_F(KnockOutTest, AFighterBeatenInTheAirFallsBackwardAndLiesLevel) {
   EXPECT_EQ(body->Position(), Npc().Position() + Vec2(0, 10));
   EXPECT_EQ(body->Angle(), 0);
   EXPECT_EQ(body->Scale().x, -1);
+  Seconds(0.2);
+  EXPECT_NEAR(body->Position().y, kStanding + 10, 0.01) << "as low as one beaten on the ground";
 }
 
 TEST_F(KnockOutTest, ARevivedFighterIsWholeAndCanFallAgain) {
@@ -81,10 +99,12 @@ TEST_F(KnockOutTest, AnUltimateThatEndsWithItsLastHitStillKnocksOut) {
 TEST_F(KnockOutTest, ASurvivalOpponentLeavesNoBodyBehind) {
   StartDuel("SURVIVAL");
   const Ref<Object> body = Npc().bodyTrans;
+  const Ref<Object> shadow = Npc().Self().FindChild("Shadow");
   Strike(Npc(), 1000);
   EXPECT_FALSE(Battle().IsFightOver());
   Seconds(1.2);
   EXPECT_FALSE(body->IsActive());
+  EXPECT_FALSE(shadow->IsActive());
   EXPECT_FALSE(Npc().isDead());
   Seconds(3);
   EXPECT_FALSE(body);
