@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/FightTest.h"
 
 namespace zen {
@@ -44,6 +45,18 @@ TEST_F(BattleControlsTest, EachButtonAndItsKeyStartTheSameMove) {
     Frames();
     EXPECT_EQ(started, state) << "the key of " << button;
   }
+}
+
+TEST_F(BattleControlsTest, AButtonFadesOnlyWhileItHidesAFighter) {
+  StartFight();
+  const Object* const button =
+      World::Current().FindObject([](const Object& object) { return object.name == "BLOCK-Button"; });
+  const float& alpha = button->Get<CanvasGroup>()->alpha;
+  Play("set p1 x 215\nset p2 x 245\nwait 2");
+  EXPECT_LT(alpha, 0.5);
+  PlaceApart(40);
+  Seconds(2);
+  EXPECT_NEAR(alpha, 1, 0.01);
 }
 
 TEST_F(BattleControlsTest, ThePadAndItsKeysFlyTheFighter) {
