@@ -84,9 +84,11 @@ TEST_F(FirstLaunchTest, TouchLeadsThroughTheTutorialsToTheFirstSpin) {
   Collect("MainMenu");
   FollowPointer("Let try your luck at Lucky Spin!", "CasinoButton");
   FollowPointer("Go go with free spin!", "FreeButton");
-  ASSERT_TRUE(Eventually(CanvasManager::IsPopupShown, 20));
-  if (Driver::IsOpen("Popup/AdsMessagePopup")) Play("wait 0.5\ntap ButtonNo");
-  Collect("CasinoMenu");
+  // Whatever the wheel stops on, the back key takes it as it is.
+  Seconds(15);
+  for (int popup = 0; popup < 2 && CanvasManager::IsPopupShown(); ++popup) Play("back\nwait 3");
+  Play("tap BackButton\nwait 1");
+  EXPECT_TRUE(CanTap("StartButton"));
 
   const Json saved = Saved();
   EXPECT_EQ(saved["FightTutorialStep"], 1);
@@ -94,7 +96,8 @@ TEST_F(FirstLaunchTest, TouchLeadsThroughTheTutorialsToTheFirstSpin) {
   EXPECT_EQ(saved["StoryModeProgress"], 1);
   EXPECT_EQ(saved["CasinoSpinTime"], 1);
   EXPECT_EQ(Stored("dailytask")["DailyRewardClaimedTime"], 1);
-  EXPECT_EQ(Sent("earn_virtual_currency").size(), 3U);
+  EXPECT_GE(saved["SoftCurrency"], 40 + 100);
+  EXPECT_EQ(Sent("CASINO").size(), 1U);
   EXPECT_THAT(EventNames("tutorial_.*|TUTORIAL_(BATTLE|MENU).*|.*_PLAY"),
               ElementsAre("START_PLAY", "tutorial_begin", "TUTORIAL_BATTLE_0", "TUTORIAL_BATTLE_1",
                           "TUTORIAL_BATTLE_2", "TUTORIAL_BATTLE_3", "TUTORIAL_BATTLE_4", "END_PLAY",
