@@ -58,6 +58,7 @@ void PausePopup::Exit() {
 }
 
 void PausePopup::GiveUp() {
+  if (IsLeaving()) return;
   Leave({.menu = SettleDefeat("quit"),
          .report = GameTracking::TrackExitMode,
          .interstitial = GameAds::INTERSTITIAL_LOCATION_EXIT});
