@@ -129,12 +129,14 @@ void BaseSkill2::CheckWithinMapBoundary(Vec2& position) const {
   if (position.x < mapInfo->left + kNearWall) position.x = mapInfo->left + kInsideWall;
 }
 
-void BaseSkill2::CarryOpponent(Vec2 position) const {
-  if (opponent->isDead()) return;
-  const Vec2 half = opponent->bodyCollider->size / 2.F;
-  opponent->SetPosition(glm::clamp(position, Vec2(mapInfo->left, mapInfo->ground) + half,
-                                   Vec2(mapInfo->right, mapInfo->sky) - half));
+void BaseSkill2::Carry(const BaseCharacter& fighter, Vec2 position) const {
+  if (fighter.isDead()) return;
+  const Vec2 half = fighter.bodyCollider->size / 2.F;
+  fighter.SetPosition(glm::clamp(position, Vec2(mapInfo->left, mapInfo->ground) + half,
+                                 Vec2(mapInfo->right, mapInfo->sky) - half));
 }
+
+void BaseSkill2::CarryOpponent(Vec2 position) const { Carry(*opponent, position); }
 
 void BaseSkill2::Strike(const HitData* hit) const {
   if (!hit) return Log::Error("{} has no hit description for its ultimate", owner->Self().name);

@@ -58,7 +58,8 @@ class BaseSkill2 : public BaseSkill {
   static void ScaleSomethingUp(Object& trf, float scaleValue) { trf.SetScale(trf.Scale() * scaleValue); }
   /// Pulls a point that is at or beyond a wall back inside.
   void CheckWithinMapBoundary(Vec2& position) const;
-  /// Puts the opponent there, or as near as its body stays inside the arena.
+  /// Puts a fighter there, or as near as its body stays inside the arena. A fallen one stays where it is.
+  void Carry(const BaseCharacter& fighter, Vec2 position) const;
   void CarryOpponent(Vec2 position) const;
 
   /// `fxPos` is in the frame of the opponent's body.

@@ -34,6 +34,11 @@ Object* CastEffect::Show(const BaseCharacter& owner, Vec2 position) {
   return mInstance;
 }
 
+Object* CastEffect::Follow(const BaseCharacter& owner, Vec2 position) {
+  if (mShown && mInstance) mInstance->SetPosition(position);
+  return ShowOnce(owner, position);
+}
+
 void CastEffect::Hide() const {
   if (mInstance) mInstance->SetActive(false);
 }

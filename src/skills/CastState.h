@@ -17,25 +17,34 @@ class CastEffect {
   /// Empty until it has been shown.
   const Ref<Object>& Instance() const { return mInstance; }
 
-  /// Makes it if need be, or anew if it was destroyed with a parent, but doesn't show it. Null if it isn't set.
+  /// Makes it if need be, or anew if it was destroyed with a parent, but doesn't show it. Null if it isn't
+  /// set.
   Object* Prepare(const BaseCharacter& owner);
   /// Places and activates it. Null if it isn't set.
   Object* Show(const BaseCharacter& owner, Vec2 position);
   /// The same at the first call of a cast; later calls do nothing and give null.
-  Object* ShowOnce(const BaseCharacter& owner, Vec2 position) { return mShown ? nullptr : Show(owner, position); }
+  Object* ShowOnce(const BaseCharacter& owner, Vec2 position) {
+    return mShown ? nullptr : Show(owner, position);
+  }
+  /// `ShowOnce`, but later calls move it there.
+  Object* Follow(const BaseCharacter& owner, Vec2 position);
   void Hide() const;
   void Rearm() { mShown = false; }
 
   Ref<Object> source;
 
- private:
+ protected:
   Ref<Object> mInstance;
+
+ private:
   bool mShown = false;
 };
 
-template <>
-struct Codec<CastEffect> {
-  static void Read(CastEffect& effect, const Data& data, Reader& reader) { ReadValue(effect.source, data, reader); }
+template <std::derived_from<CastEffect> T>
+struct Codec<T> {
+  static void Read(CastEffect& effect, const Data& data, Reader& reader) {
+    ReadValue(effect.source, data, reader);
+  }
   static void Repoint(CastEffect& effect, const CloneMap& clones) { RepointValue(effect.source, clones); }
 };
 
@@ -60,12 +69,14 @@ class TimerSeries {
 
 template <>
 struct Codec<TimerSeries> {
-  static void Read(TimerSeries& series, const Data& data, Reader& reader) { ReadValue(series.timers, data, reader); }
+  static void Read(TimerSeries& series, const Data& data, Reader& reader) {
+    ReadValue(series.timers, data, reader);
+  }
 };
 
 /// Rearms each `Countdown`, `TimerSeries` and `CastEffect` that the behaviour lists, alone or in a vector.
 void RearmFields(Behaviour& behaviour);
-/// Hides each `CastEffect` that the behaviour lists.
+/// Hides each `CastEffect` that the behaviour lists, but none of a derived type.
 void HideEffects(Behaviour& behaviour);
 
 }  // namespace zen

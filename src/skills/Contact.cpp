@@ -14,9 +14,16 @@ BaseCharacter* FighterOf(const Collider& other) {
   return hurtbox ? hurtbox->parent.Get() : nullptr;
 }
 
+BaseCharacter* VictimOf(const BaseSkill& skill, const Collider& other) {
+  BaseCharacter* const fighter = FighterOf(other);
+  return fighter == skill.owner ? nullptr : fighter;
+}
+
 BaseSkill* SkillOf(const Collider& other) { return other.Self().Get<BaseSkill>(); }
 
-BaseSkill* BlastOf(const Collider& other) { return other.Self().tag == "KI_BLAST" ? SkillOf(other) : nullptr; }
+BaseSkill* BlastOf(const Collider& other) {
+  return other.Self().tag == "KI_BLAST" ? SkillOf(other) : nullptr;
+}
 
 bool IsBeam(const Collider& other) { return other.Self().tag == "KI_BEAM" && SkillOf(other); }
 
@@ -28,15 +35,27 @@ BaseSkill* RivalOf(const BaseSkill& skill, const Collider& other) {
 PhysicsHits Touching(const BaseSkill& skill, const Collider& own) {
   const Rect box = own.Bounds();
   PhysicsHits others;
-  for (const PhysicsHit& hit : Physics::OverlapBox(box.Centre(), box.Size(), own.Self().Angle(), skill.targetMask)) {
+  for (const PhysicsHit& hit :
+       Physics::OverlapBox(box.Centre(), box.Size(), own.Self().Angle(), skill.targetMask)) {
     if (&hit.collider->Self() != &skill.Self()) others.Add(hit);
   }
   return others;
 }
 
+BaseCharacter* VictimTouching(const BaseSkill& skill, const Collider& own) {
+  for (const PhysicsHit& touch : Touching(skill, own)) {
+    if (BaseCharacter* victim = VictimOf(skill, *touch.collider)) return victim;
+  }
+  return nullptr;
+}
+
 }  // namespace Contact
 
 Vec2 BodyCentre(const BaseCharacter& fighter) { return fighter.bodyCollider->Bounds().Centre(); }
+
+Vec2 CalculateBezierPoint(float t, Vec2 start, Vec2 end, Vec2 control) {
+  return Lerp(Lerp(start, control, t), Lerp(control, end, t), t);
+}
 
 Vec2 Scattered(Vec2 direction, float degrees) { return Rotated(direction, Random::Range(-degrees, degrees)); }
 

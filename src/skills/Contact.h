@@ -14,6 +14,8 @@ namespace Contact {
 
 /// The fighter whose hurtbox it is, or null.
 BaseCharacter* FighterOf(const Collider& other);
+/// The same, unless that is the owner of `skill`.
+BaseCharacter* VictimOf(const BaseSkill& skill, const Collider& other);
 /// The skill that it carries, or null.
 BaseSkill* SkillOf(const Collider& other);
 /// Its skill if it is tagged "KI_BLAST", or null.
@@ -25,10 +27,14 @@ BaseSkill* RivalOf(const BaseSkill& skill, const Collider& other);
 
 /// What `skill` may hit in the box around its collider, not counting itself.
 PhysicsHits Touching(const BaseSkill& skill, const Collider& own);
+/// The fighter among those, or null.
+BaseCharacter* VictimTouching(const BaseSkill& skill, const Collider& own);
 
 }  // namespace Contact
 
 Vec2 BodyCentre(const BaseCharacter& fighter);
+/// On the quadratic curve from `start` to `end`, for a `t` from 0 to 1.
+Vec2 CalculateBezierPoint(float t, Vec2 start, Vec2 end, Vec2 control);
 /// `direction`, turned either way by up to that many degrees.
 Vec2 Scattered(Vec2 direction, float degrees);
 /// Turns the object's right axis that fraction of the shorter way to `direction`.

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "fight/PoolingList.h"
 #include "fight/fighter/BaseCharacter.h"
-#include "fight/fighter/HitboxArea.h"
+#include "skills/Contact.h"
 
 namespace zen {
 
@@ -35,13 +35,12 @@ void KiBlast::Update() {
 
 void KiBlast::CheckHit(Vec2 move) {
   for (const PhysicsHit& hit : Physics::Raycast(Position(), Self().Right(), Length(move), targetMask)) {
-    const Object& other = hit.collider->Self();
-    if (auto* blast = other.Get<KiBlast>(); blast && blast->owner != owner) {
+    if (auto* blast = hit.collider->Self().Get<KiBlast>(); blast && blast->owner != owner) {
       blast->GetDisable();
       return Burst(Position());
     }
-    if (const auto* area = other.Get<HitboxArea>(); area && area->parent != owner) {
-      Strike(*area->parent);
+    if (BaseCharacter* victim = Contact::VictimOf(*this, *hit.collider)) {
+      Strike(*victim);
       return Burst(hit.point);
     }
   }

@@ -10,7 +10,8 @@ namespace zen {
 class BaseSkill;
 
 /// Stages the ultimate that it sits beside, from data alone: the owner's poses, and the effects and
-/// projectiles that go with them. What it has spawned goes when the ultimate's object does.
+/// projectiles that go with them. What it spawns is left in the arena, and goes when the ultimate's object
+/// does. What the caster wears during a step is a `StepEffect`.
 ///
 ///   SkillTimeline:
 ///     cues:

@@ -48,6 +48,11 @@ class SkillTest : public FightTest {
   static bool IsCasting(const BaseCharacter& fighter) {
     return fighter.stateID() == StateID::UltimateSkillStateID;
   }
+  /// The first object of that name, if it is showing.
+  static Object* Showing(std::string_view name) {
+    Object* const object = World::Current().FindByName(name);
+    return object && object->IsActiveInHierarchy() ? object : nullptr;
+  }
 
   std::vector<HitData> hits;
 

@@ -18,9 +18,11 @@ void LerpCharacterPositionControl::ReloadInformation() {
   stop = hitEnemy = false;
 }
 
-void LerpCharacterPositionControl::MoveCharacter(const BaseCharacter& person, Vec2 startPos, Vec2 endPos, bool endStep,
-                                                 bool hitWhenPassByEnemy) {
-  MoveStuff(person.Self(), startPos, endPos, endStep);
+void LerpCharacterPositionControl::MoveCharacter(const BaseCharacter& person, Vec2 startPos, Vec2 endPos,
+                                                 bool endStep, bool hitWhenPassByEnemy) {
+  Vec2 position = person.Position();
+  LerpPosition(position, startPos, endPos, endStep);
+  parentSkill->Carry(person, position);
   if (hitWhenPassByEnemy) HitWhenPassByEnemy();
 }
 

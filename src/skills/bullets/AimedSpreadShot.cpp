@@ -31,13 +31,11 @@ void AimedSpreadShot::StartSkill(BaseCharacter* owner_) {
 void AimedSpreadShot::Update() {
   if (!initDone || IsOnHold()) return;
   Self().Translate(Self().Up() * moveSpeed * Time::Delta());
-  for (const PhysicsHit& touch : Contact::Touching(*this, *hitCollider)) {
-    BaseCharacter* const victim = Contact::FighterOf(*touch.collider);
-    if (!victim) continue;
-    StrikeAloud(*victim, *hitData, Position());
-    if (hitFx) SpawnHitEffect((Position() + BodyCentre(*victim)) / 2.F);
-    GetDisable();
-  }
+  BaseCharacter* const victim = Contact::VictimTouching(*this, *hitCollider);
+  if (!victim) return;
+  StrikeAloud(*victim, *hitData, Position());
+  if (hitFx) SpawnHitEffect((Position() + BodyCentre(*victim)) / 2.F);
+  GetDisable();
 }
 
 }  // namespace zen

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/BaseSkill2.h"
+#include "skills/Contact.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 
 namespace zen {
@@ -30,7 +31,8 @@ void BezierMoveBullet::StartSkill(BaseCharacter* owner_) {
   startingPoint = Position();
   ReloadInformation();
   if (isZazeZivSkill) {
-    const float height = Random::Range(0, kArcChoices) > kLastHighArc ? -maxControlPointHeight : maxControlPointHeight;
+    const float height =
+        Random::Range(0, kArcChoices) > kLastHighArc ? -maxControlPointHeight : maxControlPointHeight;
     controlPoint = (opponent->Position() + owner->Position()) / 2.F + Vec2(0, height);
   }
   initDone = true;
@@ -43,8 +45,7 @@ void BezierMoveBullet::Update() {
   const float totalMoveTimeXY = Distance(Position(), opponent->bodyTrans->Position()) / moveSpeed;
   t += Time::Delta();
   if (t > totalMoveTimeXY) return Land();
-  const float u = t / totalMoveTimeXY;
-  SetPosition(Lerp(Lerp(startingPoint, controlPoint, u), Lerp(controlPoint, opponent->Position(), u), u));
+  SetPosition(CalculateBezierPoint(t / totalMoveTimeXY, startingPoint, opponent->Position(), controlPoint));
 }
 
 void BezierMoveBullet::Land() {

@@ -1,6 +1,7 @@
 #include "fight/camera/BattleCamera.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/BaseSkill2.h"
+#include "skills/Contact.h"
 #include "skills/bullets/ComplexBullet_General.h"
 
 namespace zen {
@@ -12,14 +13,10 @@ constexpr float kReturnLift = 45;
 constexpr float kShake = 3;
 constexpr float kShakeSeconds = 1.5F;
 
-Vec2 CalculateBezierPoint(float t, Vec2 start, Vec2 end, Vec2 control) {
-  return Lerp(Lerp(start, control, t), Lerp(control, end, t), t);
-}
-
 }  // namespace
 
-/// A thrown weapon that homes on the opponent, grinds on it through a series of hits ending in a hard one, and
-/// curves back to its thrower. It finishes its flight even if the cast is cut short.
+/// A thrown weapon that homes on the opponent, grinds on it through a series of hits ending in a hard one,
+/// and curves back to its thrower. It finishes its flight even if the cast is cut short.
 class DuvididAdaduruShield final : public ComplexBullet_General {
  public:
   void Describe(Fields& fields) override {
@@ -94,7 +91,8 @@ class DuvididAdaduruShield final : public ComplexBullet_General {
     const Vec2 home = owner->Position();
     if (!mWayBack) {
       const Vec2 start = opponent->Position();
-      mWayBack = {start, (start + home) / 2.F + Vec2(0, kReturnLift), std::abs((start.x - home.x) / moveSpeed)};
+      mWayBack = {start, (start + home) / 2.F + Vec2(0, kReturnLift),
+                  std::abs((start.x - home.x) / moveSpeed)};
     }
     if (std::abs(Position().x - home.x) <= kCatchReach) return GetDisable();
     // It stops at the curve's end: a long frame could otherwise carry it past the catch for good.

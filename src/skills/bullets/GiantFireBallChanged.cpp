@@ -33,13 +33,11 @@ void GiantFireBallChanged::Update() {
 
 void GiantFireBallChanged::Fly() const {
   Self().Translate(Self().Up() * moveSpeed * Time::Delta());
-  for (const PhysicsHit& touch : Contact::Touching(*this, *hitCollider)) {
-    BaseCharacter* const victim = Contact::FighterOf(*touch.collider);
-    if (!victim) continue;
-    StrikeAloud(*victim, *hitData, Position());
-    SpawnOneOff(hitFx, Position());
-    Destroy(&Self());
-  }
+  BaseCharacter* const victim = Contact::VictimTouching(*this, *hitCollider);
+  if (!victim) return;
+  StrikeAloud(*victim, *hitData, Position());
+  SpawnOneOff(hitFx, Position());
+  Destroy(&Self());
 }
 
 }  // namespace zen

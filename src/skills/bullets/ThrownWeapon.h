@@ -1,30 +1,29 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+// What a script throws. Each is made once like any effect, but hides itself when its flight is over, and
+// flies on if the cast is cut short.
+
+#include "skills/CastState.h"
 
 namespace zen {
 
 class BaseSkill2;
 
-/// A weapon that a script throws. It is made at the first throw, kept for later casts, and hides itself when
-/// its flight is over. It is written as its template.
-class ThrownWeapon {
+/// A blade, shield or staff.
+class ThrownWeapon : public CastEffect {
  public:
   /// The first throw leaves from the cross-hair, and every later one from `position`.
   void Throw(BaseSkill2& script, Vec2 position);
   bool IsInFlight() const { return mInstance && mInstance->IsActive(); }
-  void Hide() const;
-
-  Ref<Object> source;
-
- private:
-  Ref<Object> mInstance;
 };
 
-template <>
-struct Codec<ThrownWeapon> {
-  static void Read(ThrownWeapon& weapon, const Data& data, Reader& reader) { ReadValue(weapon.source, data, reader); }
-  static void Repoint(ThrownWeapon& weapon, const CloneMap& clones) { RepointValue(weapon.source, clones); }
+/// A `LerpMoveBullet` with a `DaviEnergyBall`: it grows in a fighter's hand while it waits, then flies, and
+/// its hit ends the script's step.
+class ThrownGlobe : public CastEffect {
+ public:
+  void Start(BaseSkill2& script);
+  /// For each frame from the start on.
+  void Hold(Vec2 hand) const;
 };
 
 }  // namespace zen

@@ -1,10 +1,10 @@
 #include "skills/bullets/UltimateKiBlast.h"
 
 #include "audio/AudioHandle.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "fight/PoolingList.h"
 #include "fight/fighter/BaseCharacter.h"
-#include "fight/fighter/HitboxArea.h"
+#include "skills/Contact.h"
 
 namespace zen {
 
@@ -32,16 +32,13 @@ void UltimateKiBlast::Update() {
 }
 
 void UltimateKiBlast::CheckHit() {
-  const Rect box = collider2D->Bounds();
-  for (const PhysicsHit& touch : Physics::OverlapBox(box.Centre(), box.Size(), Self().Angle(), targetMask)) {
-    const Object& other = touch.collider->Self();
-    if (&other == &Self()) continue;
-    if (isKiBlast && other.tag == "KI_BLAST") {
-      if (BaseSkill* blast = other.Get<BaseSkill>()) blast->GetDisable();
+  for (const PhysicsHit& touch : Contact::Touching(*this, *collider2D)) {
+    if (BaseSkill* blast = Contact::BlastOf(*touch.collider); blast && isKiBlast) {
+      blast->GetDisable();
       ShowPooledEffect(touch.point);
       return GetDisable();
     }
-    if (const HitboxArea* hurtbox = other.Get<HitboxArea>()) Hit(*hurtbox->parent, touch.point);
+    if (BaseCharacter* victim = Contact::FighterOf(*touch.collider)) Hit(*victim, touch.point);
   }
 }
 

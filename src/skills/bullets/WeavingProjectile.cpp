@@ -11,7 +11,8 @@ ZEN_REGISTER(WeavingProjectile);
 
 void WeavingProjectile::Describe(Fields& fields) {
   StrikingSkill::Describe(fields);
-  fields("moveSpeed", moveSpeed)("lifeTime", lifeTime)("returnTimer", returnTimer)("RandomAngle", RandomAngle);
+  fields("moveSpeed", moveSpeed)("lifeTime", lifeTime)("returnTimer", returnTimer)("RandomAngle",
+                                                                                   RandomAngle);
 }
 
 void WeavingProjectile::StartSkill(BaseCharacter* owner_) {
@@ -58,8 +59,8 @@ void WeavingProjectile::CheckHit(Vec2 move) {
 }
 
 void WeavingProjectile::TryHit(const Collider& other) {
-  BaseCharacter* const victim = Contact::FighterOf(other);
-  if (hasHitTarget || !owner || !victim || victim == owner) return;
+  BaseCharacter* const victim = Contact::VictimOf(*this, other);
+  if (hasHitTarget || !owner || !victim) return;
   Strike(*victim, *hitData, other.Position());
   SpawnHitEffect(BodyCentre(*victim));
   owner->PlaySound(SoundIndex::DASH);

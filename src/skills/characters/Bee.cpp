@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -29,24 +28,20 @@ class Bee final : public UltimateScript {
     // A lancer who kept turning would chase the opponent on its own lance.
     if (!isBeeSKill) UpdateDirection();
     switch (currentStep) {
-      case kDash: return Dash();
+      case kDash: return DashStep(kDashSlot, kDash, true, {.disableBodyCollier = true});
       case kStun: return MeleeStunStep(kStunSlot, kStun);
       case kSeries: return Series();
       case kThrow: return Throw();
     }
   }
 
-  void Dash() {
-    UpdateDirection();
-    PlayAnimation(kDash, true);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy({.disableBodyCollier = true});
-  }
-
   void Series() {
     owner->bodyCollider->SetEnabled(false);
     PlayAnimation(kSeries);
     animPlayTimeArray.at(kSeries).Tick();
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.MultiHitAndMove = multiHitNeedDashing, .endStep = multiHitNeedDashing && isStaffSkill, .bonusDashSpeed = bonusDashSpeed});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.MultiHitAndMove = multiHitNeedDashing,
+                                                     .endStep = multiHitNeedDashing && isStaffSkill,
+                                                     .bonusDashSpeed = bonusDashSpeed});
     if (isBeeSKill) Pin();
   }
 

@@ -39,11 +39,10 @@ class Brannoch final : public UltimateScript {
 
   /// It starts on the opponent's side, and ends twice as far behind the fighter.
   void LaunchShuttle() {
-    const float side = enemyIsOnTheLeftSide() ? -1 : 1;
-    startPos = owner->Position() + shuttleSpawnPos * Vec2(side, 1);
-    endPos = owner->Position() + shuttleSpawnPos * Vec2(-2 * side, 1);
+    startPos = owner->Position() + TowardOpponent(shuttleSpawnPos);
+    endPos = owner->Position() + TowardOpponent(shuttleSpawnPos * Vec2(-2, 1));
     const Ref<Object> craft = shuttle.Show(*owner, startPos);
-    craft->SetScale({side * std::abs(craft->Scale().x), craft->Scale().y});
+    craft->SetScale(TowardOpponent(glm::abs(craft->Scale())));
   }
 
   Countdown anim1SpawnTime;

@@ -1,5 +1,4 @@
 #include "fight/MapInfo.h"
-#include "fight/camera/BattleCamera.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/DashingControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
@@ -34,9 +33,41 @@ class DariruZez final : public UltimateScript {
   }
 
  private:
-  enum Step { kKnockBack, kStun, kHook, kPull, kCombo, kHookAgain, kBind, kDash, kBlow, kThrow, kTether, kSwing, kNext };
-  enum Anim { kHookAnim = 1, kPullAnim, kComboAnim, kHookAgainAnim, kDashAnim, kThrowAnim, kTetherAnim, kSwingAnims };
-  enum Slot { kKnockBackSlot, kStunSlot, kThreadsSlot, kHaulSlot, kHitsSlot, kDashSlot, kBlowSlot, kSwingSlot };
+  enum Step {
+    kKnockBack,
+    kStun,
+    kHook,
+    kPull,
+    kCombo,
+    kHookAgain,
+    kBind,
+    kDash,
+    kBlow,
+    kThrow,
+    kTether,
+    kSwing,
+    kNext
+  };
+  enum Anim {
+    kHookAnim = 1,
+    kPullAnim,
+    kComboAnim,
+    kHookAgainAnim,
+    kDashAnim,
+    kThrowAnim,
+    kTetherAnim,
+    kSwingAnims
+  };
+  enum Slot {
+    kKnockBackSlot,
+    kStunSlot,
+    kThreadsSlot,
+    kHaulSlot,
+    kHitsSlot,
+    kDashSlot,
+    kBlowSlot,
+    kSwingSlot
+  };
   /// Which of the three swinging animations each swing asks for. None plays twice in a cast.
   static constexpr std::array<std::size_t, 5> kSwingOrder{0, 1, 0, 1, 2};
 
@@ -78,7 +109,7 @@ class DariruZez final : public UltimateScript {
       ShowWeb();
     }
     Threads().SetLineRenderer({BodyThread(), LeftThread(), RightThread()}, false);
-    Vec2 target = owner->Position() + enemyOffset * Vec2(BattleCamera::I()->P1IsOnTheRightSideOfP2() ? -1 : 1, 1);
+    Vec2 target = owner->Position() + TowardOpponent(enemyOffset);
     CheckWithinMapBoundary(target);
     Haul().MoveCharacter(*opponent, opponent->Position(), target);
   }
@@ -93,7 +124,8 @@ class DariruZez final : public UltimateScript {
     PlayAnimation(kHookAgainAnim);
     spiderWeb.Hide();
     const Vec2 hand = owner->crossHair->Position();
-    Threads().LerpLineRenderer({{hand, Target()}, {hand, Target() - kThreadSpread}, {hand, Target() + kThreadSpread}});
+    Threads().LerpLineRenderer(
+        {{hand, Target()}, {hand, Target() - kThreadSpread}, {hand, Target() + kThreadSpread}});
   }
 
   void Bind() {
@@ -105,8 +137,8 @@ class DariruZez final : public UltimateScript {
 
   /// Its arrival ends two steps, so the throw follows at once.
   void Dash() {
-    PlayAnimation(kDashAnim);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy({.disableBodyCollier = true, .eventAfterDash = [this] { EndStep(); }});
+    DashStep(kDashSlot, kDashAnim, false,
+             {.disableBodyCollier = true, .eventAfterDash = [this] { EndStep(); }});
   }
 
   void Blow() {
@@ -122,8 +154,7 @@ class DariruZez final : public UltimateScript {
 
   void Tether() {
     PlayAnimation(kTetherAnim);
-    flashFx.ShowOnce(*owner, owner->head->Position());
-    flashFx.Instance()->SetPosition(owner->head->Position());
+    flashFx.Follow(*owner, owner->head->Position());
     Threads().LerpLineRenderer({{owner->rightHand->Position(), Target()}});
   }
 
@@ -131,7 +162,8 @@ class DariruZez final : public UltimateScript {
     if (First(directionCheck)) ChangeDashDirection();
     if (RepeatTime < kSwingOrder.size()) PlayAnimation(kSwingAnims + kSwingOrder[RepeatTime]);
     const Vec2 point = opponent->Position() + dashPositions.at(RepeatTime) * mSwingSide;
-    AddOnAt<LerpCharacterPositionControl>(kSwingSlot).MoveCharacter(*owner, owner->Position(), point, true, true);
+    AddOnAt<LerpCharacterPositionControl>(kSwingSlot)
+        .MoveCharacter(*owner, owner->Position(), point, true, true);
     Threads().SetLineRenderer({BodyThread()}, false);
   }
 
@@ -144,7 +176,7 @@ class DariruZez final : public UltimateScript {
     }
   }
 
-  void ChangeDashDirection() { mSwingSide = enemyIsOnTheLeftSide() ? -1 : 1; }
+  void ChangeDashDirection() { mSwingSide = OpponentSide(); }
 
   /// It clings to the opponent, and so has to be made anew for the next one in a survival fight.
   void ShowWeb() {
@@ -171,7 +203,7 @@ class DariruZez final : public UltimateScript {
 
   Countdown anim1SpawnTimer;
   std::string beingPulledAnimation;
-  /// Where the opponent is pulled to, relative to the fighter.
+  /// Where the opponent is pulled to, relative to a fighter who faces right.
   Vec2 enemyOffset{};
   /// Where the swings end, relative to the opponent, for a fighter who starts on its left.
   std::vector<Vec2> dashPositions;

@@ -1,6 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
-#include "skills/characters/ThrownGlobe.h"
+#include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -10,7 +10,7 @@ class Davi final : public UltimateScript {
  public:
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
-    fields("stunTimer", stunTimer)("spawnPoints", spawnPoints)("energyGlobePrefab", energyGlobe.Source());
+    fields("stunTimer", stunTimer)("spawnPoints", spawnPoints)("energyGlobePrefab", energyGlobe);
   }
 
   void ReloadSkillControlInformation() override {

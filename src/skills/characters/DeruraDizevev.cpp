@@ -16,7 +16,8 @@ class DeruraDizevev final : public UltimateScript {
 
   void Validate(const Data& source, Reader& reader) override {
     UltimateScript::Validate(source, reader);
-    if (spawnPoints.size() < std::max(kCorners, spawnTimers.Count())) reader.Report(source, "too few spawn points");
+    if (spawnPoints.size() < std::max(kCorners, spawnTimers.Count()))
+      reader.Report(source, "too few spawn points");
   }
 
   void Awake() override {
@@ -27,9 +28,8 @@ class DeruraDizevev final : public UltimateScript {
   void ReloadSkillControlInformation() override {
     UltimateScript::ReloadSkillControlInformation();
     std::vector<Vec2>& muzzles = AddOnAt<SpawnMultiBulletControl>(kVolleySlot).spawnPoints;
-    const Vec2 side(enemyIsOnTheLeftSide() ? -1 : 1, 1);
     muzzles.clear();
-    for (const Vec2 point : spawnPoints) muzzles.push_back(owner->CalculatorSpawnPosition(point * side));
+    for (std::size_t i = 0; i < spawnPoints.size(); ++i) muzzles.push_back(Corner(i));
   }
 
   void AboutToBeDisabled() override {
@@ -72,7 +72,9 @@ class DeruraDizevev final : public UltimateScript {
   }
 
   Vec2 Corner(std::size_t index) const { return owner->CalculatorSpawnPosition(spawnPoints[index]); }
-  LineRenderderControl::Segment Edge(std::size_t from) const { return {Corner(from), Corner((from + 2) % kCorners)}; }
+  LineRenderderControl::Segment Edge(std::size_t from) const {
+    return {Corner(from), Corner((from + 2) % kCorners)};
+  }
 
   Countdown anim1SpawnTime;
   /// Of the portals and the bullets, in the frame of the fighter's body.

@@ -1,7 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
 #include "skills/addons/DashingControl.h"
-#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/LaserScript.h"
 
@@ -50,9 +49,8 @@ class DodirodEzavov final : public LaserScript {
   }
 
   void Daze() {
-    PlayAnimation(kDazeAnim);
     dashFx.Hide();
-    AddOnAt<MeleeStunControl>(kDazeSlot).HitAndStunEnemy(animPlayTimeArray.at(kDazeAnim).Remaining(), {});
+    MeleeStunStep(kDazeSlot, kDazeAnim);
   }
 
   void Laser() {

@@ -16,11 +16,6 @@ class Dudozi final : public UltimateScript {
     fields("dualBladeSpawnPosition", dualBladeSpawnPosition);
   }
 
-  void ReloadSkillControlInformation() override {
-    UltimateScript::ReloadSkillControlInformation();
-    PlaceVolley(kVolleySlot, spawnPositions);
-  }
-
   void AboutToBeDisabled() override {
     // Left flying, it would stun an opponent whom no cast is going to release.
     dualBlade.Hide();
@@ -47,7 +42,10 @@ class Dudozi final : public UltimateScript {
   }
 
   void Cut(std::size_t series, bool endStep) const {
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(series, {.alternativeHitFxTemplate = otherHitFX, .allNormalHit = true, .MultiHitAndMove = true, .endStep = endStep});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(series, {.alternativeHitFxTemplate = otherHitFX,
+                                                          .allNormalHit = true,
+                                                          .MultiHitAndMove = true,
+                                                          .endStep = endStep});
   }
 
   void Slashes() {
@@ -71,12 +69,13 @@ class Dudozi final : public UltimateScript {
 
   void Charge() {
     PlayAnimationAndEndStep(kChargeAnim);
-    chargeFx.ShowOnce(*owner, owner->leftHand->Position());
-    chargeFx.Instance()->SetPosition(owner->leftHand->Position());
+    chargeFx.Follow(*owner, owner->leftHand->Position());
   }
 
   void Volley() {
     chargeFx.Hide();
+    // Not at the start of the cast: the dash may have left that spot far behind.
+    if (First(mVolleyPlaced)) PlaceVolley(kVolleySlot, spawnPositions);
     PlayAnimation(kVolleyAnim);
     AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnProjectiles({}, false, true);
   }
@@ -89,6 +88,7 @@ class Dudozi final : public UltimateScript {
   OnceFlag dualBladeSpawned;
   CastEffect chargeFx;
   std::vector<Vec2> spawnPositions;
+  OnceFlag mVolleyPlaced;
 };
 
 ZEN_REGISTER(Dudozi);

@@ -1,5 +1,4 @@
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -27,21 +26,17 @@ class DuvididAdaduru final : public UltimateScript {
     switch (currentStep) {
       case kKnockBack: return KnockBackOpening(kKnockBackSlot);
       case kStun: return StunBulletOpening(kStunSlot, anim0SpawnTimer);
-      case kDash: return Dash();
+      case kDash: return DashStep(kDashSlot, kDashAnim, true, {.disableBodyCollier = true});
       case kBatter: return Batter();
       case kThrow: return Throw();
       case kCatch: return PlayAnimationAndEndStep(kCatchAnim);
     }
   }
 
-  void Dash() {
-    PlayAnimation(kDashAnim, true);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy({.disableBodyCollier = true});
-  }
-
   void Batter() {
     PlayAnimationAndEndStep(kBatterAnim);
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.MultiHitAndMove = true, .bonusDashSpeed = bonusDashSpeed});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0,
+                                                 {.MultiHitAndMove = true, .bonusDashSpeed = bonusDashSpeed});
   }
 
   void Throw() {

@@ -20,10 +20,10 @@ void LaserScript::Describe(Fields& fields) {
 void LaserScript::FireLaser(std::size_t hitsAddOn, std::size_t series, std::size_t linesAddOn) {
   const LineRenderderControl::Segment ray{owner->CalculatorSpawnPosition(spawnPoint),
                                           owner->CalculatorSpawnPosition(laserEndPoint)};
-  if (Object* flare = laserBeam.ShowOnce(*owner, ray.start)) flare->SetRight(owner->GetAtkDirection());
-  laserBeam.Instance()->SetPosition(ray.start);
+  if (Object* flare = laserBeam.Follow(*owner, ray.start)) flare->SetRight(owner->GetAtkDirection());
   AddOnAt<MultiHitControl>(hitsAddOn).MultiHit(
-      series, {.smallEffectPosition = kScorchPoint, .alternativeHitFxTemplate = laserHitPrefab, .endStep = true});
+      series,
+      {.smallEffectPosition = kScorchPoint, .alternativeHitFxTemplate = laserHitPrefab, .endStep = true});
   AddOnAt<LineRenderderControl>(linesAddOn).SetLineRenderer({ray, ray});
 }
 

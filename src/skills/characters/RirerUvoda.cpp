@@ -1,5 +1,4 @@
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -27,16 +26,11 @@ class RirerUvoda final : public UltimateScript {
     switch (currentStep) {
       case kKnockBack: return KnockBackOpening(kKnockBackSlot);
       case kStun: return StunBulletOpening(kStunSlot, anim0SpawnTimer);
-      case kDash: return Dash();
+      case kDash: return DashStep(kDashSlot, kDashAnim, true, {.disableBodyCollier = true});
       case kKicks: return Kicks();
       case kShock: return Shock();
       case kFinish: return Finish();
     }
-  }
-
-  void Dash() {
-    PlayAnimation(kDashAnim, true);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy({.disableBodyCollier = true});
   }
 
   void Kicks() {
@@ -46,7 +40,8 @@ class RirerUvoda final : public UltimateScript {
 
   void Shock() {
     PlayAnimationAndEndStep(kShockAnim);
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(1, {.smallEffectPosition = kShockHitPosition, .allNormalHit = true});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(
+        1, {.smallEffectPosition = kShockHitPosition, .allNormalHit = true});
     if (electricShockEffectSpawntimer.Tick()) {
       Object& victim = *opponent->bodyTrans;
       if (Object* shock = shockFx.ShowOnce(*owner, victim.Position())) shock->SetParent(&victim);

@@ -1,4 +1,3 @@
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
@@ -27,14 +26,9 @@ class Roza final : public UltimateScript {
     switch (currentStep) {
       case kKnockBack: return KnockBackOpening(kKnockBackSlot);
       case kStun: return StunBulletOpening(kStunSlot, anim1SpawnTimer);
-      case kDash: return Dash();
+      case kDash: return DashStep(kDashSlot, kDashAnim);
       case kFlurry: return Flurry();
     }
-  }
-
-  void Dash() {
-    PlayAnimation(kDashAnim);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy();
   }
 
   void Flurry() {

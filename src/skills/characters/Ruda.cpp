@@ -1,17 +1,18 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/LaserScript.h"
-#include "skills/characters/ThrownGlobe.h"
 
 namespace zen {
 
-/// Stuns the opponent, casts a spell, burns it with a laser, and then throws a globe that has grown in her hand.
+/// Stuns the opponent, casts a spell, burns it with a laser, and then throws a globe that has grown in her
+/// hand.
 class Ruda final : public LaserScript {
  public:
   void Describe(Fields& fields) override {
     LaserScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPos", spawnPos);
     fields("spellCastingFxPrefab", spellCastingFx)("spellCastingFxOffset", spellCastingFxOffset);
-    fields("energyGlobePrefab", energyGlobe.Source());
+    fields("energyGlobePrefab", energyGlobe);
   }
 
  private:

@@ -31,16 +31,16 @@ class Tarrovan final : public UltimateScript {
   void Gather() {
     UpdateDirection();
     PlayAnimationAndEndStep(kGather);
-    if (Object* glow = chargeFx.ShowOnce(*owner, owner->rightHand->Position())) glow->SetParent(owner->rightHand);
+    if (Object* glow = chargeFx.ShowOnce(*owner, owner->rightHand->Position()))
+      glow->SetParent(owner->rightHand);
   }
 
   void Charge() {
     PlayAnimation(kCharge, true);
-    if (Object* spear = spearFx.ShowOnce(*owner, owner->bodyTrans->Position())) {
+    if (Object* spear = spearFx.Follow(*owner, owner->bodyTrans->Position())) {
       chargeFx.Hide();
       spear->SetRight(owner->GetAtkDirection());
     }
-    spearFx.Instance()->SetPosition(owner->bodyTrans->Position());
     AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.endStep = true});
     AddOnAt<BayonetChargeControl>(kChargeSlot).BayonetChaaaaaarge();
   }

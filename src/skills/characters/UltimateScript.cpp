@@ -1,7 +1,6 @@
 #include "skills/characters/UltimateScript.h"
 
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
@@ -12,19 +11,22 @@ namespace zen {
 
 void UltimateScript::Update() {
   if (!initDone) return;
-  CheckAutoDestruct({CheckGettingHit(), !opponent, IsOver()});
-  if (!beingDisabled) RunStep();
+  CheckAutoDestruct({CheckGettingHit(), HasLostOpponent(), IsOver()});
+  // Pulls and charges go by the frame, and would run on through a pause.
+  if (!beingDisabled && Time::Delta() > 0) RunStep();
 }
+
+bool UltimateScript::HasLostOpponent() const { return !opponent || !owner || opponent != owner->Opponent(); }
 
 void UltimateScript::ReloadSkillControlInformation() {
   BaseSkill2::ReloadSkillControlInformation();
   ++mCast;
 }
 
-void UltimateScript::DashStep(std::size_t addOn, std::size_t anim, bool looping) {
+void UltimateScript::DashStep(std::size_t addOn, std::size_t anim, bool looping, const DashOptions& options) {
   UpdateDirection();
   PlayAnimation(anim, looping);
-  AddOnAt<DashingControl>(addOn).DashTowardsEnemy();
+  AddOnAt<DashingControl>(addOn).DashTowardsEnemy(options);
 }
 
 void UltimateScript::MeleeStunStep(std::size_t addOn, std::size_t anim) {
@@ -39,12 +41,15 @@ void UltimateScript::FinishingBlow(std::size_t addOn, std::size_t anim) {
   AddOnAt<StrongHitControl>(addOn).HitEnemyRealHard(animPlayTimeArray.at(anim), {});
 }
 
-void UltimateScript::KnockBackOpening(std::size_t addOn) const { AddOnAt<KnockBackControl>(addOn).KnockBackEnemy(); }
+void UltimateScript::KnockBackOpening(std::size_t addOn) const {
+  AddOnAt<KnockBackControl>(addOn).KnockBackEnemy();
+}
 
 bool UltimateScript::FireStunBullet(std::size_t addOn, Countdown& delay, std::optional<Vec2> offset) {
   PlayAnimation(0);
   if (!delay.Tick()) return false;
-  if (First(mStunBulletFired)) AddOnAt<StunningBulletControl>(addOn).SpawnBullet(offset.value_or(Vec2{}), !offset);
+  if (First(mStunBulletFired))
+    AddOnAt<StunningBulletControl>(addOn).SpawnBullet(offset.value_or(Vec2{}), !offset);
   return true;
 }
 
@@ -56,9 +61,8 @@ void UltimateScript::StunBulletOpening(std::size_t addOn, Countdown& delay, std:
 
 void UltimateScript::PlaceVolley(std::size_t addOn, const std::vector<Vec2>& offsets) const {
   std::vector<Vec2>& points = AddOnAt<SpawnMultiBulletControl>(addOn).spawnPoints;
-  const Vec2 side(enemyIsOnTheLeftSide() ? -1 : 1, 1);
   points.clear();
-  for (const Vec2 offset : offsets) points.push_back(owner->Position() + offset * side);
+  for (const Vec2 offset : offsets) points.push_back(owner->Position() + TowardOpponent(offset));
 }
 
 }  // namespace zen

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "skills/BaseSkill2.h"
-#include "skills/addons/AddOn.h"
+#include "skills/addons/DashingControl.h"
 
 namespace zen {
 
@@ -29,6 +29,11 @@ class UltimateScript : public BaseSkill2 {
   bool First(OnceFlag& flag) const { return std::exchange(flag.cast, mCast) != mCast; }
   bool IsSet(const OnceFlag& flag) const { return flag.cast == mCast; }
   bool AnimationDone(std::size_t index) const { return animPlayTimeArray.at(index).Done(); }
+  /// -1 for an opponent on the left, else 1.
+  float OpponentSide() const { return enemyIsOnTheLeftSide() ? -1 : 1; }
+  /// Mirrors an offset in the world, written for an opponent on the right. One on the body needs no such
+  /// help.
+  Vec2 TowardOpponent(Vec2 offset) const { return offset * Vec2(OpponentSide(), 1); }
 
   /// A template with another add-on there fails the frame's step.
   template <std::derived_from<AddOn> T>
@@ -39,7 +44,7 @@ class UltimateScript : public BaseSkill2 {
   }
 
   // Whole steps that recur. Each keeps the owner turned to the opponent, and plays animation `anim`.
-  void DashStep(std::size_t addOn, std::size_t anim, bool looping = false);
+  void DashStep(std::size_t addOn, std::size_t anim, bool looping = false, const DashOptions& options = {});
   /// Lasts as long as the animation's play time.
   void MeleeStunStep(std::size_t addOn, std::size_t anim);
   /// Never ends the step: the script is over when the animation is done.
@@ -56,6 +61,9 @@ class UltimateScript : public BaseSkill2 {
   void PlaceVolley(std::size_t addOn, const std::vector<Vec2>& offsets) const;
 
  private:
+  /// In a survival fight, the next one may step in while the cast still runs.
+  bool HasLostOpponent() const;
+
   int mCast = 0;
   OnceFlag mStunBulletFired;
 };

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kThrowPlaySpeed = 0.75F;
 constexpr Vec2 kBitePoint{0, 10};
-constexpr float kPullDistance = 20;
+/// In the frame of the body, which already mirrors with the side that it faces.
+constexpr Vec2 kPullPoint{20, 0};
 
 }  // namespace
 
@@ -20,7 +21,8 @@ class Vedadaro final : public UltimateScript {
  public:
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
-    fields("kunaiPrefab", kunai)("kunaiCreationtimer", kunaiCreationtimer)("kunaiSpawnpoint", kunaiSpawnpoint);
+    fields("kunaiPrefab", kunai)("kunaiCreationtimer", kunaiCreationtimer)("kunaiSpawnpoint",
+                                                                           kunaiSpawnpoint);
     fields("chargeEnergyPrefab", energyFx);
   }
 
@@ -53,8 +55,10 @@ class Vedadaro final : public UltimateScript {
     PlayAnimation(kThrowAnim, true);
     owner->Animator()->SetPlaySpeed(kThrowPlaySpeed);
     if (!kunaiCreationtimer.Tick()) return;
-    if (Object* thrown = kunai.ShowOnce(*owner, owner->rightHand->Position())) thrown->SetRight(owner->GetAtkDirection());
-    AddOnAt<LerpCharacterPositionControl>(kThrowSlot).MoveStuff(*kunai.Instance(), Hand(), opponent->head->Position());
+    if (Object* thrown = kunai.ShowOnce(*owner, owner->rightHand->Position()))
+      thrown->SetRight(owner->GetAtkDirection());
+    AddOnAt<LerpCharacterPositionControl>(kThrowSlot)
+        .MoveStuff(*kunai.Instance(), Hand(), opponent->head->Position());
     Chain().SetLineRenderer({{Hand(), kunai.Instance()->Position()}});
   }
 
@@ -66,9 +70,9 @@ class Vedadaro final : public UltimateScript {
 
   void Pull() {
     PlayAnimation(kPullAnim);
-    const Vec2 target = owner->CalculatorSpawnPosition({enemyIsOnTheLeftSide() ? -kPullDistance : kPullDistance, 0});
+    const Vec2 target = owner->CalculatorSpawnPosition(kPullPoint);
     AddOnAt<LerpCharacterPositionControl>(kPullSlot).MoveCharacter(*opponent, opponent->Position(), target);
-    kunai.Instance()->SetPosition(opponent->head->Position());
+    kunai.Follow(*owner, opponent->head->Position());
     Chain().SetLineRenderer({{Hand(), kunai.Instance()->Position()}}, false);
   }
 
@@ -83,7 +87,7 @@ class Vedadaro final : public UltimateScript {
   /// The last bullet's hit ends the step.
   void Volley() {
     PlayAnimation(kVolleyAnim);
-    energyFx.Show(*owner, Hand());
+    energyFx.Follow(*owner, Hand());
     if (First(stunTarget)) StunOpponent();
     AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnProjectiles();
   }

@@ -1,5 +1,4 @@
 #include "fight/fighter/BaseCharacter.h"
-#include "skills/addons/DashingControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StrongHitControl.h"
@@ -44,18 +43,13 @@ class Vozo final : public UltimateScript {
     switch (currentStep) {
       case kKnockBack: return KnockBackOpening(kKnockBackSlot);
       case kStun: return StunBulletOpening(kStunSlot, anim1SpawnTime);
-      case kDash: return Dash();
+      case kDash: return DashStep(kDashSlot, kDashAnim);
       case kHack: return Hack();
       case kHold: return Hold();
       case kDescend: return Descend();
       case kGrind: return Grind();
       case kHurl: return Hurl();
     }
-  }
-
-  void Dash() {
-    PlayAnimation(kDashAnim);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy();
   }
 
   void Hack() {
@@ -73,13 +67,13 @@ class Vozo final : public UltimateScript {
     Hits().MultiHit(kDescentHits);
     const Vec2 floor{owner->Position().x, maximumHeightToActiveFx};
     AddOnAt<LerpCharacterPositionControl>(kDescentSlot).MoveCharacter(*owner, owner->Position(), floor);
-    if (First(directionSet)) TurnRoot(enemyIsOnTheLeftSide() ? -1 : 1);
+    if (First(directionSet)) TurnRoot(OpponentSide());
     Impale(Blade());
     if (owner->Position().y <= floor.y + kLandingMargin) groundFx.ShowOnce(*owner, Blade());
   }
 
   void Grind() {
-    groundFx.Show(*owner, Blade());
+    groundFx.Follow(*owner, Blade());
     Impale(Blade() + kPinOffset);
     Hits().MultiHit(kGrindHits, {.smallEffectPosition = kGrindPoint, .allNormalHit = true, .endStep = true});
   }
@@ -92,9 +86,9 @@ class Vozo final : public UltimateScript {
   }
 
   void Impale(Vec2 position) {
-    slashFx.Show(*owner, position);
+    slashFx.Follow(*owner, position);
     CarryOpponent(position);
-    opponent->PlayAnimation(kCaughtAnimation);
+    if (!opponent->isDead()) opponent->PlayAnimation(kCaughtAnimation);
   }
 
   /// Half a turn of the root would stand the body on its head, so that is levelled again.

@@ -1,8 +1,6 @@
 #include "engine/core/Random.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
-#include "skills/addons/DashingControl.h"
-#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -32,7 +30,8 @@ class Zuru final : public UltimateScript {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime);
     fields("lightningDashPrefab", lightningDash)("lightningAuraEffectPrefab", lightningAura);
-    fields("lightningEffects", lightningEffects)("lightningStarts", lightningStarts)("lightningEnds", lightningEnds);
+    fields("lightningEffects", lightningEffects)("lightningStarts", lightningStarts)("lightningEnds",
+                                                                                     lightningEnds);
     fields("lightningPhase1ActiveTimer", lightningPhase1ActiveTimer);
     fields("lightningPhase1DeactiveTimer", lightningPhase1DeactiveTimer);
     fields("lightningPhase2ActiveTimer", lightningPhase2ActiveTimer);
@@ -65,22 +64,20 @@ class Zuru final : public UltimateScript {
   }
 
   void Dash() {
-    PlayAnimation(kDashAnim, true);
-    AddOnAt<DashingControl>(kDashSlot).DashTowardsEnemy();
-    if (!lightningDash.WasShown()) owner->PlaySound(SoundIndex::DASH);
-    if (Object* wake = lightningDash.Show(*owner, Hand())) wake->SetRight(owner->GetAtkDirection());
+    DashStep(kDashSlot, kDashAnim, true);
+    if (lightningDash.Follow(*owner, Hand())) owner->PlaySound(SoundIndex::DASH);
+    lightningDash.Instance()->SetRight(owner->GetAtkDirection());
   }
 
   void Charge() {
-    lightningDash.Show(*owner, Hand());
+    lightningDash.Follow(*owner, Hand());
     AddOnAt<BayonetChargeControl>(kChargeSlot).BayonetChaaaaaarge(false, false);
     AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(kChargeHits, {.allNormalHit = true, .endStep = true});
   }
 
   void Daze() {
-    PlayAnimation(kDazeAnim);
     lightningDash.Hide();
-    AddOnAt<MeleeStunControl>(kDazeSlot).HitAndStunEnemy(animPlayTimeArray.at(kDazeAnim).Remaining(), {});
+    MeleeStunStep(kDazeSlot, kDazeAnim);
   }
 
   /// A phase that ends lets the next begin in the same frame.

@@ -82,7 +82,8 @@ bool HomingMissileBlast::IsFarOutside() const {
 
 void HomingMissileBlast::Hover() {
   immobile = !immobileTimer.Tick();
-  if (sphereColl) sphereColl->radius = Lerp(sphereColl->radius, originalColliderSize, Time::Delta() * kSwellRate);
+  if (sphereColl)
+    sphereColl->radius = Lerp(sphereColl->radius, originalColliderSize, Time::Delta() * kSwellRate);
   mShieldsOwner = immobile;
   owner->bodyCollider->SetEnabled(!immobile && !owner->isDead());
   if (immobile) return;
@@ -126,8 +127,8 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
     SpawnOneOff(hitData->hitFx, other.Position());
   }
   const bool armed = immobileTimer.Done() && (useCollider || homingType == homingMissleType::fireBall);
-  BaseCharacter* const victim = Contact::FighterOf(other);
-  if (!armed || hitSth || noLongerHasHit || !victim || victim == owner) return;
+  BaseCharacter* const victim = Contact::VictimOf(*this, other);
+  if (!armed || hitSth || noLongerHasHit || !victim) return;
 
   homeAtTarget = false;
   hitSth = true;

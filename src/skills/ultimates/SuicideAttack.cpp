@@ -36,7 +36,8 @@ ZEN_REGISTER(SuicideAttack);
 void SuicideAttack::Describe(Fields& fields) {
   UltimateSkill::Describe(fields);
   fields("expandingSpeed", expandingSpeed)("hitTarget", hitTarget)("endCharge", endCharge);
-  fields("explosionTimer", explosionTimer)("chargingTime", chargingTime)("autodestroyTimer", autodestroyTimer);
+  fields("explosionTimer", explosionTimer)("chargingTime", chargingTime)("autodestroyTimer",
+                                                                         autodestroyTimer);
 }
 
 void SuicideAttack::Awake() { hitCollider = Self().Get<CircleCollider>(); }
@@ -75,7 +76,8 @@ void SuicideAttack::Release() const {
   BattleCamera::I()->ResetShow();
   BaseCharacter& opponent = *owner->Opponent();
   auto* const computer = dynamic_cast<NpcControl*>(&opponent);
-  if (!computer || owner->isTraining() || !ComputerBlocksInTime()) return opponent.ChangeState(opponent.idleState);
+  if (!computer || owner->isTraining() || !ComputerBlocksInTime())
+    return opponent.ChangeState(opponent.idleState);
   computer->ChangeState(computer->blockState);
   computer->BlockState().SetBlockTime(kBlockSeconds);
 }
@@ -114,7 +116,7 @@ void SuicideAttack::CheckHit2(const Collider& other) {
     SpawnScatteredEffect();
   }
   if (Contact::IsBeam(other)) EndOwnersCast();
-  BaseCharacter* const victim = VictimOf(other);
+  BaseCharacter* const victim = Contact::VictimOf(*this, other);
   if (victim && !std::exchange(hitTarget, true)) StartRoutine(hitMultipleTimes(victim));
 }
 

@@ -96,7 +96,7 @@ void UltimateBeam::OnTriggerStay(Collider& other) {
 void UltimateBeam::CheckHit2(const Collider& other) {
   if (RemoveBlast(other)) SpawnHitEffect(other.Position());
   if (Contact::IsBeam(other)) EndOwnersCast();
-  BaseCharacter* const victim = VictimOf(other);
+  BaseCharacter* const victim = Contact::VictimOf(*this, other);
   if (!victim) return;
   if (!std::exchange(hitTarget, true)) StartRoutine(hitMultipleTimes(victim));
   skillEnded = true;
@@ -130,7 +130,8 @@ void UltimateBeam::CheckHit() {
 }
 
 void UltimateBeam::Sweep(BaseCharacter& victim, Vec2 point) {
-  const auto known = std::ranges::find_if(mTallies, [&](const Tally& tally) { return tally.target == &victim; });
+  const auto known =
+      std::ranges::find_if(mTallies, [&](const Tally& tally) { return tally.target == &victim; });
   Tally& tally = known != mTallies.end() ? *known : mTallies.emplace_back(Tally{&victim});
   if (tally.hitTime >= kNormalSweeps) {
     Strike(victim, *hitHard, point);

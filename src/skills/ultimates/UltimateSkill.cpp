@@ -4,7 +4,6 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterSkillStates.h"
 #include "fight/states/ReloadStateParam.h"
-#include "skills/Contact.h"
 
 namespace zen {
 
@@ -13,12 +12,9 @@ void UltimateSkill::StartSkill(BaseCharacter* owner_) {
   if (OwnerIsInUltimate()) skillId = owner->ultimateSkillState->SkillId();
 }
 
-BaseCharacter* UltimateSkill::VictimOf(const Collider& other) const {
-  BaseCharacter* const fighter = Contact::FighterOf(other);
-  return fighter && fighter->IsPlayer() != owner->IsPlayer() ? fighter : nullptr;
+bool UltimateSkill::IsCasting() const {
+  return OwnerIsInUltimate() && owner->ultimateSkillState->SkillId() == skillId;
 }
-
-bool UltimateSkill::IsCasting() const { return OwnerIsInUltimate() && owner->ultimateSkillState->SkillId() == skillId; }
 
 void UltimateSkill::EndOwnersCast() const {
   const SuperSkillReloadParam end(skillId, true, false, false);

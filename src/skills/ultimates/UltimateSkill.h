@@ -27,8 +27,6 @@ class UltimateSkill : public StrikingSkill {
     }
   }
 
-  /// The fighter of the other side whose hurtbox it is, or null.
-  BaseCharacter* VictimOf(const Collider& other) const;
   /// The owner is still in the very cast that started this object.
   bool IsCasting() const;
   /// Asks the owner to end that cast. A later one isn't affected.
