@@ -40,7 +40,7 @@ void PoolingList::OnDestroy() {
 }
 
 void PoolingList::OnCharacterCreation() {
-  normalSkillObj = owner->currentPowerData().normalMoveData.projectile.templateObject;
+  normalSkillObj = owner->currentPowerData().normalMoveData.projectile.templateObject.Get();
   normalSkillHitEffect = HitEffectOf(*owner, HitDataIndexName::NORMAL_MOVE);
   normalHitFx = HitEffectOf(*owner, HitDataIndexName::ATK_COMBO_1);
   strongHitFx = HitEffectOf(*owner, HitDataIndexName::ATK_COMBO_4);

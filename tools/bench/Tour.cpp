@@ -21,13 +21,15 @@ constexpr int kArenas = 6;
 constexpr int kStagesPerArena = 6;
 constexpr double kIdleSeconds = 3;
 
-// From the main menu and back to it, as a player gets there. Commands are separated by semicolons.
+// Each screen as a player gets there. Commands are separated by semicolons.
 constexpr const char* kScreens[] = {
     "tap SettingButton; wait 1; back",
     "tap DailyTask; wait 1; back",
-    "tap CasinoButton; wait 1; tap FreeButton; wait 8; back; wait 2; back; wait 2; back",
-    "tap ShopButton; wait 1; back",
-    "tap StartButton; wait 1; tap ModeButton0; wait 1; back; wait 1; back",
+    "tap PromoBonusButton; wait 1; tap ButtonClaimAds; until Popup/RewardPopup; wait 3; back; wait 1",
+    "tap CasinoButton; wait 1; back",
+    "tap ShopButton; wait 1; tap TabButton1; wait 1; back",
+    "tap StartButton; wait 1; tap NextButton; wait 1; back",
+    "tap ModeButton2; wait 0.5; tap NextButton; wait 1; wheel 900 300 -20; wait 1; tap FightButton; wait 1",
 };
 constexpr const char* kResults[] = {
     "fight VERSUS 1 16; back; wait 1; back; wait 1; set p2 hp 0; until Popup/WinPopup; wait 3",

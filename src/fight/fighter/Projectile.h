@@ -2,20 +2,16 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/assets/LazyTemplate.h"
 
 namespace zen {
-
-class Fields;
-class Object;
 
 /// An effect that a state shows: what, when and where.
 struct ParticleEffect {
   void Describe(Fields& fields);
 
-  /// Written `template` in the assets.
-  Ref<Object> templateObject;
+  /// Written `template` in the assets. Lazy, because the menus read all thirty definitions at launch.
+  LazyTemplate templateObject;
   /// Seconds into the state.
   float timeCreate = 0;
   /// In the frame of the fighter's body, so a positive x is ahead of it.

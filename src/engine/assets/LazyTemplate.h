@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+
+namespace zen {
+
+/// Names a template as a `Ref` would ("/Effects/Spark"), but loads it only when it is needed.
+class LazyTemplate {
+ public:
+  /// Null if it names none.
+  Object* Get() const { return mPath.empty() ? nullptr : Assets::Template(mPath); }
+  operator Object*() const { return Get(); }
+
+ private:
+  friend struct Codec<LazyTemplate>;
+
+  std::string mPath;
+};
+
+template <>
+struct Codec<LazyTemplate> {
+  static void Read(LazyTemplate& lazy, const Data& data, Reader& reader) {
+    const bool exists = data.text.starts_with('/') && Assets::Exists(data.text.substr(1));
+    if (!exists && !data.IsNull()) reader.Fail(data, "there is no template '{}'", data.text);
+    lazy.mPath = exists ? data.text.substr(1) : "";
+  }
+};
+
+}  // namespace zen
