@@ -32,7 +32,9 @@ bool SeeThrough::Covers(const BaseCharacter* fighter) const {
   const Ref<Camera> camera = Camera::Main();
   const auto onCanvas = [&](Vec2 point) { return canvas->ScreenToWorld(camera->WorldToScreen(point)); };
   const Rect body = Rect::Around(fighter->Position(), fighter->physicHandler->colliderSize);
-  return Self().WorldRect().Overlaps({onCanvas(body.min), onCanvas(body.max)});
+  // A fighter that only brushes the rim is seen well enough.
+  const Rect middle = Rect::Around(Position(), Self().Size() / 2.F);
+  return middle.Overlaps({onCanvas(body.min), onCanvas(body.max)});
 }
 
 }  // namespace zen

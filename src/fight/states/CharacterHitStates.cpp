@@ -116,7 +116,6 @@ void CharacterHitHardState::Bounce() {
   // The mover cancels a step that would cross a bound, so a fast body stops short of touching it.
   const Vec2 moved = Mover().velocity;
   if (hitDirection.x != 0 && (Mover().hitWall() || moved.x == 0)) {
-    // The walls can't be seen, so the burst is what explains the bounce.
     _parent.effectSpam->SpawnWallHitFX(_parent.Position(), hitDirection.x);
     hitDirection.x = -hitDirection.x;
   }
