@@ -29,13 +29,15 @@ class ShopTest : public MetaGameTest {
 
 TEST_F(ShopTest, FightersAreBoughtWithEitherCurrencyAndStayBought) {
   EarlierLaunch([this] {
-    OpenShop({{"SoftCurrency", 1499}, {"HardCurrency", 150}});
+    OpenShop({{"SoftCurrency", 1199}, {"HardCurrency", 150}});
     EXPECT_TRUE(Shows("COLLECTION: 2/30"));
     Play("tap " + ScrollTo("Derura", "BuyZenie"));
     Collect("ShopMenu");
     EXPECT_FALSE(CanTap("Derura/Card/BuyZenie"));
-    EXPECT_EQ(LastUnlock(),
-              Json({{"Unlock_character_id", 4}, {"Unlock_way", "ZENIE"}, {"Unlock_detail", 600}, {"screen", "ShopMenu"}}));
+    EXPECT_EQ(LastUnlock(), Json({{"Unlock_character_id", 4},
+                                  {"Unlock_way", "ZENIE"},
+                                  {"Unlock_detail", 300},
+                                  {"screen", "ShopMenu"}}));
     Play("tap " + ScrollTo("Vozo", "BuyZenie"));
     EXPECT_THAT(Screens(), ElementsAre("ShopMenu")) << "one zenie short";
     Play("tap " + ScrollTo("Dariru", "BuyDiamond"));
@@ -52,7 +54,8 @@ TEST_F(ShopTest, FightersAreBoughtWithEitherCurrencyAndStayBought) {
 TEST_F(ShopTest, AFighterIsEarnedByCompletedVideos) {
   OpenShop();
   const std::string button = ScrollTo("Bee", "BuyAds");
-  for (const auto& [outcome, label] : {std::pair{"complete", "1/3 Ads"}, {"skip", "1/3 Ads"}, {"complete", "2/3 Ads"}}) {
+  for (const auto& [outcome, label] :
+       {std::pair{"complete", "1/3 Ads"}, {"skip", "1/3 Ads"}, {"complete", "2/3 Ads"}}) {
     Play(fmt::format("ads {}", outcome));
     Watch(button);
     EXPECT_TRUE(Shows(label));
