@@ -6,6 +6,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
+#include "data/OwedRewards.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigDataManager.h"
 #include "engine/core/Random.h"
@@ -153,6 +154,7 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationQuit() {
+  OwedRewards::PayAll();
   // Unlike a phone, a desktop runs on without the focus, so there may be more to save than when it was lost.
   mSaveInInterrupt = false;
   SaveOncePerInterruption();

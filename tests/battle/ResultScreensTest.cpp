@@ -43,7 +43,8 @@ TEST_F(ResultScreensTest, ARewardIsPaidOnceHoweverItIsClaimed) {
 
   const int before = profile.GetSoftCurrency();
   WinStage(0);
-  for (const char* button : {"ExitButton", "ExitButton", "AdsButton", "NextButton"}) Click("Popup/WinStoryPopup", button);
+  for (const char* button : {"ExitButton", "ExitButton", "AdsButton", "NextButton"})
+    Click("Popup/WinStoryPopup", button);
   Collect("StoryModeMenuNew");
   EXPECT_EQ(profile.GetSoftCurrency() - before, 40);
 }
@@ -74,9 +75,42 @@ TEST_F(ResultScreensTest, AVideoThatDoesNotPayLeavesAWayOut) {
   Play("tap ButtonMenu\nuntil ChooseFighter");
 }
 
+TEST_F(ResultScreensTest, ClosingTheGameOnAWinScreenKeepsTheWinAndPaysItOnce) {
+  const struct {
+    const char* script;
+    int zenie;
+    int progress;
+  } moments[] = {
+      {"fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup", kVersusReward, 0},
+      {"fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup\nback", kVersusReward, 0},
+      {"fight STORY 1 -1 0\nset p2 hp 0\nuntil Popup/WinStoryPopup\nwait 1\ntap AdsButton\nwait 1", 40, 1},
+      {"fight STORY 1 -1 0\nset p2 hp 0\nuntil Popup/WinStoryPopup\nwait 1\ntap ExitButton", 40, 1},
+  };
+  for (const auto& moment : moments) {
+    EarlierLaunch([&] {
+      OpenMainMenu();
+      Play(moment.script);
+    });
+    EXPECT_EQ(Stored()["SoftCurrency"], moment.zenie) << moment.script;
+    EXPECT_EQ(Stored()["StoryModeProgress"], moment.progress) << moment.script;
+  }
+}
+
+TEST_F(ResultScreensTest, GivingUpBeforeTheVideoHasAnsweredRevivesNobody) {
+  StartFight("VERSUS");
+  Lose();
+  Play("wait 0.5\ntap ButtonReborn\nuntil HouseTrailer");
+  ASSERT_TRUE(Eventually([] { return !Driver::IsOpen("HouseTrailer"); }));
+  Click("Popup/LosePopup", "ButtonMenu");
+  Seconds(1);
+  EXPECT_TRUE(Player().isDead());
+  Play("until ChooseFighter");
+}
+
 TEST_F(ResultScreensTest, StarsFollowTheHealthKept) {
   StartFight("VERSUS");
-  for (const auto& [health, stars] : {std::pair{1000, 3}, {667, 3}, {666, 2}, {334, 2}, {333, 1}, {1, 1}, {0, 0}}) {
+  for (const auto& [health, stars] :
+       {std::pair{1000, 3}, {667, 3}, {666, 2}, {334, 2}, {333, 1}, {1, 1}, {0, 0}}) {
     Player().SetHP(health);
     WinStoryPopup::CalculateMissionStar();
     EXPECT_EQ(WinStoryPopup::MissionStar(), stars) << health;
@@ -132,6 +166,8 @@ TEST_F(ResultScreensTest, AWinAsksForARatingOrElseOffersTheTrialFighter) {
   EXPECT_EQ(Screens().back(), "Popup/FighterMessagePopup");
   Play("back");
   EXPECT_FALSE(CanTap("NextButton") || CanTap("ReplayButton")) << "a trial is for one fight";
+  profile.UnlockFighter(4, FighterUnlockReason::ZENIE, "test");
+  EXPECT_TRUE(CanTap("NextButton"));
 }
 
 TEST_F(ResultScreensTest, TheReviveWindowCountsDownAndSkipShortensIt) {
@@ -182,7 +218,9 @@ TEST_F(ResultScreensTest, ThePauseScreenSwitchesTheSettings) {
 
 TEST_F(ResultScreensTest, TheBoosterPopupUsesStockOrEarnsItByVideo) {
   OpenMainMenu({{"BoosterNum", {2, 0, 0}}});
-  Play("push Popup/BoosterPopup\nwait 0.5\ntap UseButton0\ntap UseButton1\nwait 7\nads skip\ntap UseButton2\nwait 7");
+  Play(
+      "push Popup/BoosterPopup\nwait 0.5\ntap UseButton0\ntap UseButton1\nwait 7\nads skip\ntap "
+      "UseButton2\nwait 7");
   EXPECT_TRUE(Shows("Remain: 1") && Shows("Remain: 2") && Shows("Remain: 0"));
   EXPECT_FALSE(CanTap("UseButton0") || CanTap("UseButton1"));
   EXPECT_TRUE(CanTap("UseButton2"));

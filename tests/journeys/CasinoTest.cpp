@@ -174,6 +174,36 @@ TEST_F(CasinoTest, NothingInterruptsASpinAndNoSpinIsHadForNothing) {
   EXPECT_EQ(profile.CasinoSpinTime(), 1);
 }
 
+TEST_F(CasinoTest, NoOtherSpinStartsBeforeAVideoHasAnswered) {
+  OpenCasino({{"HardCurrency", 60}});
+  Rig(kTwentyZenieSlot);
+  Play("tap AdsButton\nuntil HouseTrailer");
+  ASSERT_TRUE(Eventually([] { return !Driver::IsOpen("HouseTrailer"); }));
+  for (const char* button : {"FreeButton", "BackButton"}) On("CasinoMenu", button).Get<Button>()->Click();
+  Play("ads none");
+  Collect("CasinoMenu");
+  EXPECT_EQ(profile.CasinoSpinTime(), 1);
+  EXPECT_EQ(LastReason(), "casino_ads");
+}
+
+TEST_F(CasinoTest, ClosingTheGameMidSpinPaysThePrizeOnce) {
+  EarlierLaunch([this] { OpenMainMenu({{"SoftCurrency", 100}, {"HardCurrency", 120}}); });
+  const std::pair<const char*, int> moments[] = {
+      {"tap FreeButton\nwait 1", 120},
+      {"tap SoftCurrencyButton\nuntil Popup/AdsMessagePopup", 110},
+      {"ads none\ntap SoftCurrencyButton\nuntil Popup/RewardPopup", 100},
+      {"tap HardCurrencyButton\nwait 1", 300},
+      {"tap HardCurrencyButton\nuntil Popup/Casino10XSpinPopup", 500}};
+  for (const auto& [moment, zenie] : moments) {
+    EarlierLaunch([this, script = moment] {
+      Relaunch(1min);
+      Rig(kTwentyZenieSlot);
+      Play(fmt::format("tap CasinoButton\nwait 0.2\n{}", script));
+    });
+    EXPECT_EQ(Stored()["SoftCurrency"], zenie) << moment;
+  }
+}
+
 TEST_F(CasinoTest, TheFreeSpinComesBackAfterFourHoursAcrossARestart) {
   EarlierLaunch([this] {
     OpenMainMenu();

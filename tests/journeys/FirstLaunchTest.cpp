@@ -16,7 +16,9 @@ class FirstLaunchTest : public JourneyTest {
   static constexpr int kFinger = 1;
 
   void AwaitStep(Step step) {
-    const auto reached = [step] { return Driver::IsOpen("BattleMenu") && TutorialManager::I()->CurrentStep() == step; };
+    const auto reached = [step] {
+      return Driver::IsOpen("BattleMenu") && TutorialManager::I()->CurrentStep() == step;
+    };
     ASSERT_TRUE(Eventually(reached, 15)) << "the tutorial never came to " << EnumName(step);
     Seconds(0.3);
   }
@@ -42,7 +44,8 @@ class FirstLaunchTest : public JourneyTest {
   }
 
   /// Takes the five steps; `use` works a control for some seconds.
-  void FollowFightTutorial(const std::function<void(const std::string& control, Key key, double seconds)>& use) {
+  void FollowFightTutorial(
+      const std::function<void(const std::string& control, Key key, double seconds)>& use) {
     AwaitStep(Step::Move);
     use("Joystick-0", Key::D, 1.1);
     AwaitStep(Step::Fight);
@@ -110,12 +113,31 @@ TEST_F(FirstLaunchTest, AnInterruptedTutorialStartsOverAndTheKeyboardFinishesIt)
     Type(Key::Left, 1.1);
     AwaitStep(Step::Fight);
   });
-  FollowFightTutorial([this](const std::string& /*control*/, Key key, double seconds) { Type(key, seconds); });
+  FollowFightTutorial(
+      [this](const std::string& /*control*/, Key key, double seconds) { Type(key, seconds); });
   Type(Key::Escape, 0.05);
   EXPECT_THAT(Screens(), ElementsAre("BattleMenu"));
   Play("bot on");
   EXPECT_TRUE(Eventually([] { return Npc().HP() < Npc().maxHP(); }, 30));
   EXPECT_FALSE(TutorialManager::I()->OnTutorial);
+}
+
+TEST_F(FirstLaunchTest, TheFullLessonTeachesTheDashAndPassesOverAMissingControl) {
+  StartFight();
+  TutorialManager::I()->SetupBattleTutorial(Player(), Npc());
+  TutorialManager::I()->StartTutorialFight();
+  Type(Key::D, 1.1);
+  AwaitStep(Step::Fight);
+  for (int i = 0; i < 3; ++i) Type(Key::J, 0.35);
+  AwaitStep(Step::Block);
+  Type(Key::L, 2.1);
+  AwaitStep(Step::KI);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("CHARGE-Button"));
+  for (int i = 0; i < 2; ++i) Type(Key::K, 0.65);
+  AwaitStep(Step::Dash);
+  Seconds(2);
+  Type(Key::Space, 0.1);
+  AwaitStep(Step::SuperKI);
 }
 
 TEST_F(FirstLaunchTest, OnlyTheTaughtControlAnswersAndHastyPressesCountOnce) {

@@ -66,18 +66,22 @@ void LosePopup::Describe(Fields& fields) {
   fields("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
   fields("ButtonMenu", ButtonMenu)("ButtonReborn", ButtonReborn);
   fields("ButtonButtonFastForward", ButtonButtonFastForward);
+  fields("MaxAdsWaitTime", MaxAdsWaitTime)("MaxExitWaitTime", MaxExitWaitTime);
 }
 
 void LosePopup::Awake() {
   mRebornHome = ButtonReborn->Self().AnchoredPosition();
   ButtonMenu->onClick.Subscribe(this, &LosePopup::Exit);
   BindButton(*ButtonReborn, MenuSoundIndex::CLICK, [this] { ShowAds(); });
-  BindButton(*ButtonButtonFastForward, MenuSoundIndex::CLICK, [this] { mRemainTime -= 1; });
+  if (ButtonButtonFastForward) {
+    BindButton(*ButtonButtonFastForward, MenuSoundIndex::CLICK, [this] { mRemainTime -= 1; });
+  }
 }
 
 void LosePopup::Init(const InitParams& /*params*/) {
   const BattleManager& battle = *BattleManager::I();
   if (!battle.CanReborn()) return Exit();
+  UpdateAdsStatus(true);
   RefreshUI(true);
   Dress(*Loser, battle.PlayerInfo);
   Dress(*Rival, battle.NPCInfo);
@@ -85,6 +89,8 @@ void LosePopup::Init(const InitParams& /*params*/) {
 }
 
 void LosePopup::HandleSafeChoice() { ButtonMenu->Click(); }
+
+void LosePopup::UpdateAdsStatus(bool available) { ButtonReborn->interactable = available; }
 
 void LosePopup::RefreshUI(bool canReborn) const {
   Offer->SetActive(canReborn);
@@ -114,6 +120,8 @@ void LosePopup::ShowAds() {
   if (!RewardedVideo::CheckAvailable(UIIdentifier)) return;
   StopTask(mRebornCheckThread);
   RewardedVideo::Show(UIIdentifier, GameTracking::kItemReborn, [this](bool completed) {
+    // The answer comes a moment after the video, and the player may have given up by then.
+    if (!Offer->IsActive()) return;
     // The countdown stays stopped, so it can no longer bring the exit up.
     if (!completed) return ButtonMenu->SetActive(true);
     BattleManager::I()->Reborn();

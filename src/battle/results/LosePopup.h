@@ -20,6 +20,8 @@ class LosePopup final : public BattleExitPopup {
   void Init(const InitParams& params) override;
   void HandleSafeChoice() override;
 
+  void UpdateAdsStatus(bool available);
+
  private:
   void RefreshUI(bool canReborn) const;
   Routine CRRebornCheckThread();
@@ -35,8 +37,11 @@ class LosePopup final : public BattleExitPopup {
   Ref<Image> AdsWaitTimeImage;
   Ref<Button> ButtonMenu;
   Ref<Button> ButtonReborn;
-  /// Takes a second off the countdown.
+  /// Takes a second off the countdown. It may be left out.
   Ref<Button> ButtonButtonFastForward;
+  // A template may set these, but the countdown's times are fixed.
+  float MaxAdsWaitTime = 0;
+  float MaxExitWaitTime = 0;
 
   TaskId mRebornCheckThread{};
   float mRemainTime = -1;

@@ -1,8 +1,6 @@
 #include "battle/results/SuggestCharacterPopup.h"
 
 #include "data/config/ConfigFighter.h"
-#include "engine/ui/Button.h"
-#include "menus/MenuActions.h"
 #include "menus/shop/ShopCharacterItem.h"
 
 namespace zen {
@@ -10,12 +8,8 @@ namespace zen {
 ZEN_REGISTER(SuggestCharacterPopup);
 
 void SuggestCharacterPopup::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields("PromoItem", PromoItem)("BackButton", BackButton);
-}
-
-void SuggestCharacterPopup::Awake() {
-  BindButton(*BackButton, MenuSoundIndex::BACK, [this] { Pop(); });
+  ClosablePopup::Describe(fields);
+  fields("PromoItem", PromoItem);
 }
 
 void SuggestCharacterPopup::Init(const InitParams& params) {
@@ -25,7 +19,5 @@ void SuggestCharacterPopup::Init(const InitParams& params) {
     if (fighter) PromoItem[slot]->SetData(**fighter, *this);
   }
 }
-
-void SuggestCharacterPopup::HandleSafeChoice() { BackButton->Click(); }
 
 }  // namespace zen

@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kFollowUpDelay = 0.0001F;
 constexpr std::array kWinsThatAskForRating{3, 6, 9};
+// A reward's reason is the mode's name and one of these.
+constexpr std::string_view kPlainSuffix = "_normal";
+constexpr std::string_view kVideoSuffix = "_ads";
 
 bool IsRatingDue() {
   const GameData& profile = *GameData::I();
@@ -65,10 +68,17 @@ void VictoryPopup::CheckFreeTryPromo() {
   }
 }
 
-void VictoryPopup::ClaimPlain(RewardType type, int amount, Action next) {
-  if (!IsChoosing()) return;
+void VictoryPopup::Owe(RewardType type, int amount) {
+  mOwedReward = OwedRewards::Add([=, this] { Pay(type, amount, kPlainSuffix, nullptr); });
+}
+
+void VictoryPopup::CloseOffer() {
   SetChoosing(false);
-  Pay(type, amount, "_normal", std::move(next));
+  OwedRewards::Forget(mOwedReward);
+}
+
+void VictoryPopup::ClaimPlain(RewardType type, int amount, Action next) {
+  if (IsChoosing()) Pay(type, amount, kPlainSuffix, std::move(next));
 }
 
 void VictoryPopup::ClaimByVideo(RewardType type, int amount, std::string_view item, Action next) {
@@ -80,11 +90,12 @@ void VictoryPopup::ClaimByVideo(RewardType type, int amount, std::string_view it
   RewardedVideo::Show(UIIdentifier, itemName, [=, this](bool completed) {
     if (!completed) return SetChoosing(true);
     mViewAdsReward = true;
-    Pay(type, isFighter ? amount : 2 * amount, "_ads", next);
+    Pay(type, isFighter ? amount : 2 * amount, kVideoSuffix, next);
   });
 }
 
-void VictoryPopup::Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) const {
+void VictoryPopup::Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) {
+  CloseOffer();
   GameData& profile = *GameData::I();
   const std::string reason = ToLower(EnumName(profile.CurrentGameMode())).append(reasonSuffix);
   profile.ClaimReward(type, amount, reason, UIIdentifier, /*hasPopup=*/true, std::move(next));

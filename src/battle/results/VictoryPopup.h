@@ -2,6 +2,7 @@
 
 #include "battle/results/BattleExitPopup.h"
 #include "data/GameEnums.h"
+#include "data/OwedRewards.h"
 
 namespace zen {
 
@@ -22,6 +23,11 @@ class VictoryPopup : public BattleExitPopup {
   bool IsChoosing() const { return mChoosing; }
   virtual void SetChoosing(bool choosing) { mChoosing = choosing; }
 
+  /// Has the plain reward paid if the game is closed before the player has chosen.
+  void Owe(RewardType type, int amount);
+  /// The player has had the reward, or goes without it.
+  void CloseOffer();
+
   /// `next` runs when the reward has been shown. A fighter's amount is its id.
   void ClaimPlain(RewardType type, int amount, Action next);
   /// Plays a video, which doubles a currency. If it doesn't pay, the player chooses again. `item` names a
@@ -33,9 +39,10 @@ class VictoryPopup : public BattleExitPopup {
   bool mViewAdsReward = false;
 
  private:
-  void Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) const;
+  void Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next);
 
   bool mChoosing = true;
+  OwedRewards::Id mOwedReward{};
 };
 
 }  // namespace zen

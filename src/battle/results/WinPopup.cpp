@@ -51,12 +51,15 @@ void WinPopup::Describe(Fields& fields) {
   fields("Winner", Winner)("HeadingText", HeadingText)("OutcomeText", OutcomeText);
   fields("AdsRewardImage", AdsRewardImage)("RewardIcon", RewardIcon);
   fields("ButtonAds", ButtonAds)("ButtonNormal", ButtonNormal)("ButtonSkip", ButtonSkip);
+  fields("ButtonRequireAds", ButtonRequireAds);
   fields("NormalRewardText", NormalRewardText)("AdsRewardText", AdsRewardText)("ContentText", ContentText);
 }
 
 void WinPopup::Awake() {
   BindButton(*ButtonNormal, MenuSoundIndex::CLICK, [this] { ClaimNormal(); });
-  BindButton(*ButtonAds, MenuSoundIndex::CLICK, [this] { ShowAds(); });
+  for (Button* button : {ButtonAds, ButtonRequireAds}) {
+    BindButton(*button, MenuSoundIndex::CLICK, [this] { ShowAds(); });
+  }
   BindButton(*ButtonSkip, MenuSoundIndex::CLICK, [this] { ToMainMenu(); });
 }
 
@@ -68,16 +71,19 @@ void WinPopup::Init(const InitParams& params) {
     return LeaveAsWinner(GlobalInfo::UIMenuTournament);
   }
 
+  ButtonRequireAds->Self().Parent()->SetActive(false);
   const RewardData& reward = ModeReward();
   mRewardType = reward._Type;
   mRewardAmount = Mode() == GameMode::SURVIVAL ? GetZenieReward_Survival() : reward.CurrentAmount();
   if (mRewardAmount > 0) ScheduleFollowUp();
   if (mRewardAmount > 0 && reward.IsCurrency()) {
+    Owe(mRewardType, mRewardAmount);
     ShowOutcome();
     return ShowChoice();
   }
   // There is nothing to double, and so nothing to ask.
-  ContentText->SetText(mRewardAmount > 0 ? "You unlock a character!" : "You have already claimed this reward!");
+  ContentText->SetText(mRewardAmount > 0 ? "You unlock a character!"
+                                         : "You have already claimed this reward!");
   ButtonNormal->Click();
   Pop();
 }
@@ -114,7 +120,7 @@ void WinPopup::ShowAds() {
 }
 
 void WinPopup::ToMainMenu() {
-  SetChoosing(false);
+  CloseOffer();
   LeaveAsWinner(GlobalInfo::UIMenuChooseFighter);
 }
 

@@ -12,7 +12,8 @@ class Image;
 class Label;
 class SkeletonAnimation;
 
-/// Pays a win outside the story, and a survival run that beat anybody. A tournament's win only passes through.
+/// Pays a win outside the story, and a survival run that beat anybody. A tournament's win only passes
+/// through.
 class WinPopup final : public VictoryPopup {
  public:
   static int GetZenieReward_Survival();
@@ -39,6 +40,8 @@ class WinPopup final : public VictoryPopup {
   Ref<Button> ButtonNormal;
   /// Leaves without the reward.
   Ref<Button> ButtonSkip;
+  /// For a reward that only a video gives, which no mode has.
+  Ref<Button> ButtonRequireAds;
   std::vector<Ref<Image>> RewardIcon;
   Ref<Label> NormalRewardText;
   Ref<Label> AdsRewardText;

@@ -74,6 +74,10 @@ void WinStoryPopup::Awake() {
   });
   ReplayButton->onClick.Subscribe(this, &WinStoryPopup::OnRebornClicked);
   NextButton->onClick.Subscribe(this, &WinStoryPopup::OnNextClicked);
+  // The fighter on trial can be bought over this screen, and may then fight on.
+  GameData::EventOnCharacterUnlocked.Subscribe(this, [this] {
+    if (IsRunning()) SetChoosing(IsChoosing());
+  });
 }
 
 // ---- What it shows ----
@@ -91,6 +95,8 @@ void WinStoryPopup::Init(const InitParams& params) {
   ChooseReward();
   ShowReward();
   SetChoosing(true);
+  if (mReward && !NeedsVideo()) Owe(mReward->_Type, mReward->CurrentAmount());
+  mOwedProgress = OwedRewards::Add(SaveStoryMode);
   if (!BattleManager::IsTutorialBattle) ScheduleFollowUp();
 }
 
@@ -111,6 +117,10 @@ bool WinStoryPopup::OffersVideo() const {
   return mReward && (mReward->IsCurrency() || Stage().MissionID >= kFirstVideoFighterStage);
 }
 
+bool WinStoryPopup::NeedsVideo() const {
+  return mReward && mReward->IsFighter() && Stage().MissionID > kFirstVideoFighterStage;
+}
+
 void WinStoryPopup::ShowReward() const {
   const bool offersPlain = mReward && (mReward->IsCurrency() || !OffersVideo());
   RewardArea[kPlain]->SetActive(offersPlain);
@@ -123,7 +133,8 @@ void WinStoryPopup::ShowReward() const {
 }
 
 void WinStoryPopup::RewardSlots::Describe(Fields& fields) {
-  fields("Piles", Piles)("RewardImage", RewardImage)("FighterImage", FighterImage)("RewardAmount", RewardAmount);
+  fields("Piles", Piles)("RewardImage", RewardImage)("FighterImage", FighterImage)("RewardAmount",
+                                                                                   RewardAmount);
 }
 
 void WinStoryPopup::RewardSlots::Show(const RewardData& reward, int multiplier) const {
@@ -133,7 +144,8 @@ void WinStoryPopup::RewardSlots::Show(const RewardData& reward, int multiplier) 
     RewardImage->sprite = Piles.at(IndexOf(reward._Type));
     return RewardAmount->SetNumber(std::int64_t{multiplier} * reward.CurrentAmount());
   }
-  const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(reward.CurrentAmount());
+  const ConfigFighterRecord* const fighter =
+      ConfigDataManager::configFighter->GetRecord(reward.CurrentAmount());
   FighterImage->SetSkin(fighter ? fighter->avatar_full : "");
   RewardAmount->SetText(fighter ? fighter->name : "");
 }
@@ -154,8 +166,7 @@ void WinStoryPopup::SetChoosing(bool choosing) {
 void WinStoryPopup::OnExitButton() {
   if (!IsChoosing()) return;
   mNextAction = &WinStoryPopup::ToStoryMenu;
-  const bool needsVideo = mReward && mReward->IsFighter() && Stage().MissionID > kFirstVideoFighterStage;
-  if (needsVideo) return RunNextAction();
+  if (NeedsVideo()) return RunNextAction();
   ChooseNormalReward();
 }
 
@@ -177,8 +188,8 @@ bool WinStoryPopup::TryClaimReward() {
                            mReward->CurrentAmount(), goWithout, watch);
   } else {
     const auto takePlain = [this] { ChooseNormalReward(); };
-    AdsMessagePopup::Offer(AdsMessagePopup::kDoubleRewardText, mReward->_Type, mReward->CurrentAmount(), takePlain,
-                           watch);
+    AdsMessagePopup::Offer(AdsMessagePopup::kDoubleRewardText, mReward->_Type, mReward->CurrentAmount(),
+                           takePlain, watch);
   }
   return true;
 }
@@ -197,12 +208,15 @@ void WinStoryPopup::ChooseDoubleReward() {
 // ---- The ways on ----
 
 void WinStoryPopup::RunNextAction() {
-  SetChoosing(false);
+  CloseOffer();
+  OwedRewards::Forget(mOwedProgress);
   SaveStoryMode();
   (this->*mNextAction)();
 }
 
-void WinStoryPopup::ToStoryMenu() { LeaveAsWinner(IsFirstMatch() ? GlobalInfo::UIMenuMain : GlobalInfo::UIMenuStoryMode); }
+void WinStoryPopup::ToStoryMenu() {
+  LeaveAsWinner(IsFirstMatch() ? GlobalInfo::UIMenuMain : GlobalInfo::UIMenuStoryMode);
+}
 
 /// The versus page unloads this fight before it loads the next.
 void WinStoryPopup::Replay() {

@@ -56,6 +56,7 @@ class WinStoryPopup final : public VictoryPopup {
   void ChooseReward();
   void ShowReward() const;
   bool OffersVideo() const;
+  bool NeedsVideo() const;
   void SetChoosing(bool choosing) override;
 
   void OnExitButton();
@@ -87,6 +88,7 @@ class WinStoryPopup final : public VictoryPopup {
   Ref<Button> NextButton;
 
   std::optional<RewardData> mReward;
+  OwedRewards::Id mOwedProgress{};
   WayOn mNextAction = &WinStoryPopup::ToStoryMenu;
 };
 

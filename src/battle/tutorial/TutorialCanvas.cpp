@@ -56,6 +56,7 @@ void TutorialCanvas::LateUpdate() {
 
 void TutorialCanvas::ShowTutorial() {
   Suspend(false);
+  HideSkipButton();
   CloseWindow();
   for (const auto& panel : IgnoreImage) panel->SetActive(true);
 }
@@ -75,6 +76,12 @@ void TutorialCanvas::ShowFadeBG() {
   FadeTo(*FadeBG, kDimAlpha, kDimTime);
 }
 
+void TutorialCanvas::DisableAllMask() { Mask->SetActive(false); }
+
+void TutorialCanvas::ShowSkipButton() { SkipButton->SetActive(true); }
+
+void TutorialCanvas::HideSkipButton() { SkipButton->SetActive(false); }
+
 void TutorialCanvas::Suspend(bool suspended) {
   Content->alpha = suspended ? 0 : 1;
   Content->blocksRaycasts = !suspended;
@@ -89,11 +96,9 @@ void TutorialCanvas::SetMessage(std::string_view message, std::string_view keyHi
 }
 
 void TutorialCanvas::SetProgress(std::string_view text) {
-  TutorialProgressText->Self().Parent()->SetActive(true);
+  TutorialProgressText->Self().Parent()->SetActive(!text.empty());
   TutorialProgressText->SetText(text);
 }
-
-void TutorialCanvas::HideProgress() { TutorialProgressText->Self().Parent()->SetActive(false); }
 
 void TutorialCanvas::SetMask(Object& target, Object& handTarget, eTutorialInputType inputType,
                              float maskScale) {
@@ -124,7 +129,7 @@ Rect TutorialCanvas::AreaOf(const Object& object) const {
 
 void TutorialCanvas::CloseWindow() {
   mTarget = nullptr;
-  Mask->SetActive(false);
+  DisableAllMask();
   HandHolder->SetActive(false);
   CoverAllBut({});
 }
@@ -140,7 +145,7 @@ void TutorialCanvas::FollowTarget() {
 }
 
 void TutorialCanvas::CoverAllBut(const Rect& window) {
-  const Vec2 screen = Self().Size();
+  const Vec2 screen = TutorialCanvasSize();
   Place(*IgnoreImage[0], {{window.max.x, 0}, screen});
   Place(*IgnoreImage[1], {{0, 0}, {window.min.x, screen.y}});
   Place(*IgnoreImage[2], {{window.min.x, 0}, {window.max.x, window.min.y}});

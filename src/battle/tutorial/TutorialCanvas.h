@@ -28,17 +28,26 @@ class TutorialCanvas final : public BaseUIComp {
   void HideTutorial();
   /// Dims all but the window.
   void ShowFadeBG();
+  /// Takes the window's ring away. The dimming stays.
+  void HideFaeBG() { DisableAllMask(); }
+  void DisableAllMask();
+  void ShowSkipButton();
+  void HideSkipButton();
   /// Out of sight and out of the way, without losing its place.
   void Suspend(bool suspended);
 
   /// `keyHint` tells how to do the same on a keyboard.
   void SetMessage(std::string_view message, std::string_view keyHint = {});
+  /// An empty text hides the line.
   void SetProgress(std::string_view text);
-  void HideProgress();
+  void HideProgress() { SetProgress({}); }
   /// The window takes `maskScale` of the target's size, and follows it wherever it goes.
   void SetMask(Object& target, Object& handTarget, eTutorialInputType inputType, float maskScale);
   /// Closes the window, and praises the player.
   void DoneTutorial(std::string_view content);
+
+  static constexpr int NumMask() { return 1; }
+  Vec2 TutorialCanvasSize() const { return Self().Size(); }
 
  private:
   /// In this canvas's units, which may not be those of the object's own.

@@ -20,7 +20,7 @@ struct TutorialConfig {
   std::string_view control;
   std::string_view handTarget;
   eTutorialInputType InputType;
-  /// Takes the progress and the target.
+  /// Takes the progress and the target. Empty for a step that shows none.
   std::string_view progressText{};
   float target = 0;
 };
@@ -28,29 +28,42 @@ struct TutorialConfig {
 namespace {
 
 using Step = TutorialManager::eTutorialStep;
+using Group = TutorialManager::eFightTutorialGroup;
 using Gesture = eTutorialInputType;
 
-/// In the order in which they are taught.
-constexpr std::array<TutorialConfig, 5> kStage1{{
+constexpr std::array<TutorialConfig, 7> mConfig{{
     {Step::Move, "<color=#ff0000ff><size=30>Drag</size></color> the left control to move your fighter!",
      "Keyboard: W A S D or the arrows", "DynamicRegion", "Joystick-0", Gesture::Drag, "Move time: {:.1f}/{}s",
      1},
     {Step::Fight, "<color=#ff0000ff><size=30>Press</size></color> Fight Button to fight!", "Keyboard: J",
      "ATK-Button", "ATK-Button", Gesture::Touch, "Atk count: {}/{}", 3},
-    {Step::KI, "<color=#ff0000ff><size=30>Press</size></color> KI Button to fire a KI!", "Keyboard: K",
-     "KI-Button", "KI-Button", Gesture::Touch, "Atk time: {}/{}", 2},
     {Step::Block, "<color=#ff0000ff><size=30>Hold</size></color> Block Button to defend enemy attack!",
      "Keyboard: hold L", "BLOCK-Button", "BLOCK-Button", Gesture::Hold, "Block time: {:.1f}/{}s", 2},
+    {Step::Charge, "<color=#ff0000ff><size=30>Hold</size></color> Charge Button to increase energy!", "",
+     "CHARGE-Button", "CHARGE-Button", Gesture::Hold, "Charge time: {:.1f}/{}s", 2},
+    {Step::KI, "<color=#ff0000ff><size=30>Press</size></color> KI Button to fire a KI!", "Keyboard: K",
+     "KI-Button", "KI-Button", Gesture::Touch, "Atk time: {}/{}", 2},
+    {Step::Dash, "<color=#ff0000ff><size=30>Press</size></color> Dash Button to dodge enemy projectiles!",
+     "Keyboard: Space", "DASH-Button", "DASH-Button", Gesture::Touch, "", 1},
     {Step::SuperKI, "<color=#ff0000ff><size=30>Press</size></color> Ultimate Button to play Ultimate Skill!",
      "Keyboard: I", "ULTIMATE-Button", "ULTIMATE-Button", Gesture::Touch},
 }};
+
+// In the order in which they are taught.
+constexpr std::array kStage1{Step::Move, Step::Fight, Step::KI, Step::Block, Step::SuperKI};
+constexpr std::array kEveryControl{Step::Move, Step::Fight, Step::Block,  Step::Charge,
+                                   Step::KI,   Step::Dash,  Step::SuperKI};
+constexpr std::array<std::span<const Step>, IndexOf(Group::NUM)> sFightTutorialGroup{kStage1};
 
 // Presses that follow one another faster than this count once.
 constexpr float kAttackInterval = 0.3F;
 constexpr float kBlastInterval = 0.6F;
 constexpr float kOpponentShotInterval = 1;
 constexpr int kBlocksForPraise = 2;
+/// A dash counts in this first part of its animation.
+constexpr float kEarlyDash = 0.15F;
 constexpr float kPauseAfterStep = 0.5F;
+constexpr float kPauseAfterDash = 1.5F;
 
 }  // namespace
 
@@ -64,25 +77,41 @@ void TutorialManager::SetupBattleTutorial(BaseCharacter& player, BaseCharacter& 
   mNPC = &npc;
 }
 
-void TutorialManager::StartTutorialStage1() {
+void TutorialManager::StartTutorialStage1() { Teach(sFightTutorialGroup[IndexOf(Group::Stage1)]); }
+
+void TutorialManager::StartTutorialFight() { Teach(kEveryControl); }
+
+void TutorialManager::StartTutorialSupportSkill() {
+  StartRoutine(CRTeamMove(Step::SupportSkill, &mPlaySupportSkill));
+}
+
+void TutorialManager::StartTutorialChangeFighter() {
+  StartRoutine(CRTeamMove(Step::ChangeFighter, &mChangeFighter));
+}
+
+void TutorialManager::Teach(std::span<const Step> steps) {
   if (!mTutorialCanvas) return;
   OnTutorial = true;
   mTutorialCanvas->ShowTutorial();
   TrackingManager::I()->TrackTutorialBegin();
-  StartRoutine(CRStageFightTutorial(eFightTutorialGroup::Stage1));
+  StartRoutine(CRStageFightTutorial(Group::Stage1, steps));
 }
 
-Routine TutorialManager::CRStageFightTutorial(eFightTutorialGroup group) {
+Routine TutorialManager::CRStageFightTutorial(Group group, std::span<const Step> steps) {
   mCurrentFightTutorial = group;
-  for (std::size_t index = 0; index < kStage1.size(); ++index) {
-    const TutorialConfig* const config = &kStage1[index];
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    const TutorialConfig* const config = std::ranges::find(mConfig, steps[index], &TutorialConfig::step);
+    if (config == mConfig.end()) {
+      Log::Error("Could not found tutorial {}", EnumName(steps[index]));
+      continue;
+    }
     if (!Introduce(*config)) continue;
     if (config->step == Step::SuperKI) {
       co_await CRUltimate();
     } else {
       co_await CRPractise(config);
     }
-    co_await Wait(kPauseAfterStep);
+    co_await Wait(config->step == Step::Dash ? kPauseAfterDash : kPauseAfterStep);
     TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_BATTLE_{}", index));
   }
   EndTutorial();
@@ -121,6 +150,16 @@ Routine TutorialManager::CRUltimate() {
   while (mPlayer->stateID() == StateID::UltimateSkillStateID) co_await NextFrame();
 }
 
+Routine TutorialManager::CRTeamMove(Step step, bool* done) {
+  OnTutorial = true;
+  mTutorialStep = step;
+  for (*done = false; !*done;) co_await NextFrame();
+  mTutorialCanvas->SetMessage("Done Tutorial! Let's fight!!");
+  co_await Wait(kPauseAfterStep);
+  OnTutorial = false;
+  StopFightTutorial();
+}
+
 void TutorialManager::Update() {
   if (mTutorialStep == Step::None) return;
   if (!mPlayer) {
@@ -150,6 +189,15 @@ void TutorialManager::CountInput() {
       }
       if (input.blockHold) mProgress += Time::Delta();
       break;
+    case Step::Charge:
+      if (input.charge) mProgress += Time::Delta();
+      break;
+    case Step::Dash:
+      if (input.dash && mPlayer->stateID() == StateID::DashStateID &&
+          mPlayer->AnimatorNormalizedTime() < kEarlyDash) {
+        ++mProgress;
+      }
+      break;
     default: break;
   }
 }
@@ -174,7 +222,7 @@ void TutorialManager::EndTutorial() {
 void TutorialManager::StopFightTutorial() {
   StopAllRoutines();
   mTutorialStep = Step::None;
-  mCurrentFightTutorial = eFightTutorialGroup::NUM;
+  mCurrentFightTutorial = Group::NUM;
   mTutorialCanvas->HideTutorial();
 }
 
@@ -187,7 +235,7 @@ void TutorialManager::SkipTutorial() {
   if (mTutorialUIStep != eTutorialUIStep::None) {
     GameTracking::SkipTutorial(EnumName(mTutorialUIStep), 0);
     EndUITutorial(/*skipped=*/true);
-  } else if (mCurrentFightTutorial != eFightTutorialGroup::NUM) {
+  } else if (mCurrentFightTutorial != Group::NUM) {
     GameTracking::SkipTutorial("battle", static_cast<int>(mTutorialStep));
     EndTutorial();
   }

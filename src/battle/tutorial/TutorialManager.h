@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/Singleton.h"
 
 namespace zen {
@@ -34,9 +36,18 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   void Update() override;
 
   void SetupBattleTutorial(BaseCharacter& player, BaseCharacter& npc);
+  /// The first fight's five steps.
   void StartTutorialStage1();
+  /// Every control, the charge and the dash included.
+  void StartTutorialFight();
+  // For fights in teams, which no mode has.
+  void StartTutorialSupportSkill();
+  void StartTutorialChangeFighter();
+
   void SetBlockSuccess() { ++mBlockSuccessCounter; }
   void SetPlaySuperKI() { mPlaySuperKI = true; }
+  void SetPlaySupportSkill() { mPlaySupportSkill = true; }
+  void SetChangeFighter() { mChangeFighter = true; }
   /// Opens the fight again, now for real.
   void DoneTutorial();
   eTutorialStep CurrentStep() const { return mTutorialStep; }
@@ -53,10 +64,12 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   bool OnTutorial = false;
 
  private:
-  Routine CRStageFightTutorial(eFightTutorialGroup group);
+  void Teach(std::span<const eTutorialStep> steps);
+  Routine CRStageFightTutorial(eFightTutorialGroup group, std::span<const eTutorialStep> steps);
   bool Introduce(const TutorialConfig& config);
   Routine CRPractise(const TutorialConfig* config);
   Routine CRUltimate();
+  Routine CRTeamMove(eTutorialStep step, bool* done);
   void CountInput();
   bool HasWaited(float interval);
   void EndTutorial();
@@ -76,10 +89,13 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   float mProgress = 0;
   int mBlockSuccessCounter = 0;
   bool mPlaySuperKI = false;
+  bool mPlaySupportSkill = false;
+  bool mChangeFighter = false;
   /// The time of the last counted press, or of the opponent's last shot.
   double mTempValue = -1;
 
   eTutorialUIStep mTutorialUIStep = eTutorialUIStep::None;
+  std::size_t mTutorialUISubStep = 0;
 };
 
 }  // namespace zen

@@ -12,16 +12,14 @@ using UIStep = TutorialManager::eTutorialUIStep;
 
 /// One click of a menu tutorial.
 struct UITutorialConfig {
-  UIStep step;
   std::string_view Message;
   std::string_view ButtonName;
 };
 
-constexpr std::array<UITutorialConfig, 3> kClicks{{
-    {UIStep::Reward, "You have some rewards! Come to get it!", "PromoBonusButton"},
-    {UIStep::Casino, "Let try your luck at Lucky Spin!", "CasinoButton"},
-    {UIStep::Casino, "Go go with free spin!", "FreeButton"},
-}};
+constexpr UITutorialConfig kReward[] = {{"You have some rewards! Come to get it!", "PromoBonusButton"}};
+constexpr UITutorialConfig kCasino[] = {{"Let try your luck at Lucky Spin!", "CasinoButton"},
+                                        {"Go go with free spin!", "FreeButton"}};
+constexpr std::array<std::span<const UITutorialConfig>, IndexOf(UIStep::NUM)> mUIConfig{kReward, kCasino};
 
 /// The part of a button's width and height that stays open.
 constexpr float kWindowScale = 0.48F;
@@ -56,8 +54,9 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
   mTutorialUIStep = step;
   mTutorialCanvas->ShowFadeBG();
 
-  for (const UITutorialConfig& click : kClicks) {
-    if (click.step != step) continue;
+  const std::span clicks = mUIConfig.at(IndexOf(step));
+  for (mTutorialUISubStep = 0; mTutorialUISubStep < clicks.size(); ++mTutorialUISubStep) {
+    const UITutorialConfig& click = clicks[mTutorialUISubStep];
     const Ref<TutorialButton> button = FindButton(click.ButtonName);
     if (!button) {
       Log::Error("[TutorialManager] There is no button '{}' to point at", click.ButtonName);

@@ -17,10 +17,10 @@ std::size_t GiftsClaimed() { return static_cast<std::size_t>(GameData::I()->GetA
 ZEN_REGISTER(AdsGiftPopup);
 
 void AdsGiftPopup::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
+  ClosablePopup::Describe(fields);
   fields("RewardConfig", RewardConfig)("RewardAmountText", RewardAmountText);
   fields("GoldIcon", GoldIcon)("DiamondIcon", DiamondIcon)("UseButton", UseButton);
-  fields("AdsText", AdsText)("StatusText", StatusText)("BackButton", BackButton);
+  fields("AdsText", AdsText)("StatusText", StatusText);
 }
 
 void AdsGiftPopup::Awake() {
@@ -31,7 +31,7 @@ void AdsGiftPopup::Awake() {
     GoldIcon[i]->SetActive(!diamonds);
     BindButton(*UseButton[i], MenuSoundIndex::CLICK, [this] { ClaimNext(); });
   }
-  BackButton->onClick.Subscribe(this, &AdsGiftPopup::Pop);
+  ClosablePopup::Awake();
 }
 
 void AdsGiftPopup::OnEnable() {
@@ -41,13 +41,6 @@ void AdsGiftPopup::OnEnable() {
 void AdsGiftPopup::OnDisable() { AdsManager::EventOnRewardAdsChanged.Unsubscribe(this); }
 
 void AdsGiftPopup::Init(const InitParams& /*params*/) { UpdateUI(); }
-
-void AdsGiftPopup::Pop() {
-  AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
-  BaseUIMenu::Pop();
-}
-
-void AdsGiftPopup::HandleSafeChoice() { BackButton->Click(); }
 
 void AdsGiftPopup::UpdateUI() {
   const std::size_t next = GiftsClaimed();
@@ -63,7 +56,8 @@ void AdsGiftPopup::ClaimNext() {
   const RewardData gift = RewardConfig.at(GiftsClaimed());
   RewardedVideo::Request(UIIdentifier, std::string(EnumName(gift._Type)), [this, gift](bool completed) {
     if (completed) {
-      GameData::I()->ClaimReward(gift._Type, gift.CurrentAmount(), "adsgift", UIIdentifier, /*hasPopup=*/true);
+      GameData::I()->ClaimReward(gift._Type, gift.CurrentAmount(), "adsgift", UIIdentifier,
+                                 /*hasPopup=*/true);
       GameData::I()->ClaimOneAdsGift();
     }
     UpdateUI();

@@ -4,7 +4,7 @@
 
 #include "data/ProfileRecord.h"
 #include "data/RewardData.h"
-#include "framework/ui/BaseUIMenu.h"
+#include "framework/popups/ClosablePopup.h"
 
 namespace zen {
 
@@ -12,17 +12,13 @@ class Button;
 class Label;
 
 /// A ladder of gifts, taken in order, for one video each.
-class AdsGiftPopup final : public BaseUIMenu {
+class AdsGiftPopup final : public ClosablePopup {
  public:
-  AdsGiftPopup() : BaseUIMenu(eUILayer::Popup) {}
-
   void Describe(Fields& fields) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Init(const InitParams& params) override;
-  void Pop() override;
-  void HandleSafeChoice() override;
 
  private:
   template <class T>
@@ -39,7 +35,6 @@ class AdsGiftPopup final : public BaseUIMenu {
   /// The button's face while its gift is the next one; `StatusText` is its face otherwise.
   PerGift<Ref<Object>> AdsText;
   PerGift<Ref<Label>> StatusText;
-  Ref<Button> BackButton;
 };
 
 }  // namespace zen

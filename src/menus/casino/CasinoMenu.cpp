@@ -92,7 +92,8 @@ const char* CasinoMenu::SpinTypeToTrackingType(SpinType spinType) {
 void CasinoMenu::TrackSpin(SpinType spinType, const CasinoRewardConfig& prize) {
   DailyTaskManager& daily = *DailyTaskManager::I();
   daily.SetCasinoSpinPerDay(daily.CasinoSpinPerDay() + 1);
-  GameTracking::TrackCasino(EnumName(spinType), daily.CasinoSpinPerDay(), EnumName(prize.type), prize.amount());
+  GameTracking::TrackCasino(EnumName(spinType), daily.CasinoSpinPerDay(), EnumName(prize.type),
+                            prize.amount());
 }
 
 void CasinoMenu::Describe(Fields& fields) {
@@ -106,6 +107,7 @@ void CasinoMenu::Describe(Fields& fields) {
 }
 
 void CasinoMenu::Awake() {
+  sCurrentRewards = &sCharacterCasino;
   SoftCurrencyPrice->SetNumber(kZeniePrice);
   HardCurrencyPrice->SetNumber(kDiamondPrice);
   BackButton->onClick.Subscribe(this, &CasinoMenu::Pop);
@@ -120,7 +122,7 @@ void CasinoMenu::Awake() {
     if (GameData::I()->UseHardCurrency(kDiamondPrice, kSpendReason)) SpinTenTimes();
   });
   BindIdle(*AdsButton, [this] {
-    // A spin paid for in this gap would be cut short by the video's, and never pay.
+    // A spin paid for before the video has answered would be cut short by the video's, and never pay.
     mIsSpinning = true;
     Invoke(kVideoDelay, [this] { ShowAds(); });
   });
@@ -137,7 +139,9 @@ void CasinoMenu::BindIdle(Button& button, Action action) {
   });
 }
 
-void CasinoMenu::OnEnable() { AdsManager::EventOnRewardAdsChanged.Subscribe(this, &CasinoMenu::UpdateButtons); }
+void CasinoMenu::OnEnable() {
+  AdsManager::EventOnRewardAdsChanged.Subscribe(this, &CasinoMenu::UpdateButtons);
+}
 
 void CasinoMenu::OnDisable() { AdsManager::EventOnRewardAdsChanged.Unsubscribe(this); }
 
@@ -170,7 +174,7 @@ void CasinoMenu::HandleSafeChoice() { BackButton->Click(); }
 
 void CasinoMenu::UpdateReward() {
   for (std::size_t i = 0; i < RewardItem.size(); ++i) {
-    CasinoRewardConfig& slot = sCharacterCasino[i];
+    CasinoRewardConfig& slot = (*sCurrentRewards)[i];
     const RewardData reward = GameData::I()->UnlessOwned(slot.Reward(), sCurrencyCasino[i]);
     slot.ChangeReward(reward._Type, reward.OriginAmount());
     RewardItem[i]->SetReward(slot.type, slot.amount());
@@ -192,10 +196,12 @@ void CasinoMenu::OpenMoneyShop() {
 }
 
 void CasinoMenu::ShowAds() {
-  mIsSpinning = false;
-  RewardedVideo::Request(UIIdentifier, std::string(EnumName(SpinType::VideoSpin)), [this](bool completed) {
+  const auto onEnded = [this](bool completed) {
+    mIsSpinning = false;
     if (completed) SpinOnce(SpinType::VideoSpin);
-  });
+  };
+  if (!RewardedVideo::Request(UIIdentifier, std::string(EnumName(SpinType::VideoSpin)), onEnded))
+    onEnded(false);
 }
 
 void CasinoMenu::SpinOnce(SpinType spinType) {
@@ -210,7 +216,12 @@ void CasinoMenu::SpinTenTimes() {
   UpdateReward();
   const Draws draws = Spin10X();
   RequestSpin(SpinType::DiamondSpin, draws.front(), /*fakeSpin=*/true);
-  StartRoutine(Utility::CRDelayFunction(kTenSpinPayoutDelay, [this, draws] { PayTenSpins(draws); }));
+  const OwedRewards::Id debt = OwedRewards::Add([this, draws] { PayTenSpins(draws); });
+  StartRoutine(Utility::CRDelayFunction(kTenSpinPayoutDelay, [this, draws, debt] {
+    OwedRewards::Forget(debt);
+    CanvasManager::Push(GlobalInfo::UIPopupCasino10XSpin, {this, PayTenSpins(draws)});
+    mIsSpinning = false;
+  }));
   CountSpins(kMultiSpins);
 }
 
@@ -226,20 +237,22 @@ void CasinoMenu::RequestSpin(SpinType spinType, int forceReward, bool fakeSpin) 
   const int slot = forceReward >= 0 ? forceReward : RandomReward();
   if (fakeSpin) return Wheel->SpinTo(slot, nullptr);
 
-  const CasinoRewardConfig prize = sCharacterCasino.at(static_cast<std::size_t>(slot));
-  Wheel->SpinTo(slot, [this, prize] { StartRoutine(CRGetReward(prize)); });
+  const CasinoRewardConfig prize = sCurrentRewards->at(static_cast<std::size_t>(slot));
+  const OwedRewards::Id debt = OwedRewards::Add([this, prize, spinType] { Pay(prize, spinType, 1); });
+  Wheel->SpinTo(slot, [this, prize, debt] { StartRoutine(CRGetReward(prize, debt)); });
   TrackSpin(spinType, prize);
 }
 
-Routine CasinoMenu::CRGetReward(CasinoRewardConfig prize) {
+Routine CasinoMenu::CRGetReward(CasinoRewardConfig prize, OwedRewards::Id debt) {
   co_await Wait(kPayoutDelay);
-  const bool isCurrency = prize.Reward().IsCurrency();
-  const auto pay = [this, prize, isCurrency](int multiplier) {
-    GameData::I()->ClaimReward(prize.type, prize.amount() * multiplier, SpinTypeToTrackingType(mLastSpinType),
-                               UIIdentifier, /*hasPopup=*/true, nullptr, /*delayUpdateCurrency=*/isCurrency);
+  // The next spin may have begun by the time that a video answers.
+  const auto pay = [this, prize, debt, spinType = mLastSpinType](int multiplier) {
+    OwedRewards::Forget(debt);
+    Pay(prize, spinType, multiplier);
   };
-  if (isCurrency && AdsManager::I()->IsRewardAvailable()) {
-    RewardedVideo::OfferDouble(UIIdentifier, prize.type, prize.amount(), pay, /*onNoVideo=*/[pay] { pay(1); });
+  if (prize.Reward().IsCurrency() && AdsManager::I()->IsRewardAvailable()) {
+    RewardedVideo::OfferDouble(UIIdentifier, prize.type, prize.amount(), pay,
+                               /*onNoVideo=*/[pay] { pay(1); });
   } else {
     pay(1);
   }
@@ -247,17 +260,22 @@ Routine CasinoMenu::CRGetReward(CasinoRewardConfig prize) {
   mIsSpinning = false;
 }
 
-void CasinoMenu::PayTenSpins(const Draws& draws) {
+void CasinoMenu::Pay(const CasinoRewardConfig& prize, SpinType spinType, int multiplier) const {
+  // Ten prizes are shown together, in a popup of their own.
+  const bool hasPopup = spinType != SpinType::DiamondSpin;
+  GameData::I()->ClaimReward(prize.type, prize.amount() * multiplier, SpinTypeToTrackingType(spinType),
+                             UIIdentifier, hasPopup, nullptr, /*delayUpdateCurrency=*/true);
+}
+
+CasinoMenu::Results CasinoMenu::PayTenSpins(const Draws& draws) {
   Results results;
   for (std::size_t i = 0; i < draws.size(); ++i) {
-    const CasinoRewardConfig& prize = results[i] = sCharacterCasino.at(static_cast<std::size_t>(draws[i]));
-    GameData::I()->ClaimReward(prize.type, prize.amount(), SpinTypeToTrackingType(SpinType::DiamondSpin),
-                               UIIdentifier, /*hasPopup=*/false, nullptr, /*delayUpdateCurrency=*/true);
+    const CasinoRewardConfig& prize = results[i] = sCurrentRewards->at(static_cast<std::size_t>(draws[i]));
+    Pay(prize, SpinType::DiamondSpin, 1);
     if (prize.Reward().IsFighter()) UpdateReward();
     TrackSpin(SpinType::DiamondSpin, prize);
   }
-  CanvasManager::Push(GlobalInfo::UIPopupCasino10XSpin, {this, results});
-  mIsSpinning = false;
+  return results;
 }
 
 }  // namespace zen

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "data/OwedRewards.h"
 #include "framework/ui/BaseUIMenu.h"
 #include "menus/casino/CasinoRewardConfig.h"
 #include "menus/casino/CasinoWheel.h"
@@ -64,11 +65,14 @@ class CasinoMenu final : public BaseUIMenu {
   void CountSpins(int spins);
   /// A negative `forceReward` draws the slot. A fake spin only turns the wheel.
   void RequestSpin(SpinType spinType, int forceReward, bool fakeSpin);
-  Routine CRGetReward(CasinoRewardConfig prize);
-  void PayTenSpins(const Draws& draws);
+  Routine CRGetReward(CasinoRewardConfig prize, OwedRewards::Id debt);
+  void Pay(const CasinoRewardConfig& prize, SpinType spinType, int multiplier) const;
+  Results PayTenSpins(const Draws& draws);
 
-  /// What the wheel shows and pays.
+  /// The prizes and the weights of the draw.
   static Slots sCharacterCasino;
+  /// What the wheel shows and pays; null until there is a casino.
+  static inline Slots* sCurrentRewards = nullptr;
 
   Ref<CasinoWheel> Wheel;
   std::array<Ref<CasinoRewardItem>, CasinoWheel::kSlots> RewardItem;
@@ -85,6 +89,7 @@ class CasinoMenu final : public BaseUIMenu {
 
   /// The page that the casino lies over.
   Ref<BaseUIMenu> mOpener;
+  /// Also while a video for a spin is awaited.
   bool mIsSpinning = false;
   SpinType mLastSpinType = SpinType::FreeSpin;
 };

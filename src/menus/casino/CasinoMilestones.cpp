@@ -11,14 +11,19 @@
 namespace zen {
 namespace {
 
-bool IsReached(const CasinoRewardConfig& milestone) { return GameData::I()->CasinoSpinTime() >= milestone.chance; }
+constexpr int kOutOfReach = 999'999'999;
+
+bool IsReached(const CasinoRewardConfig& milestone) {
+  return GameData::I()->CasinoSpinTime() >= milestone.chance;
+}
 
 }  // namespace
 
 ZEN_REGISTER(CasinoSpecialRewardItem, CasinoMilestones);
 
 void CasinoSpecialRewardItem::Describe(Fields& fields) {
-  fields("rewardImages", rewardImages)("claimedImageObj", claimedImageObj)("glowImage", glowImage);
+  fields("rewardImages", rewardImages)("amountText", amountText);
+  fields("claimedImageObj", claimedImageObj)("glowImage", glowImage);
 }
 
 void CasinoSpecialRewardItem::ShowReward(RewardType type) {
@@ -58,6 +63,11 @@ const CasinoRewardConfig* CasinoMilestones::CasinoNextSpecialReward() {
   return next == specialRewards.end() ? nullptr : &*next;
 }
 
+int CasinoMilestones::NextRewardCondition() {
+  const CasinoRewardConfig* const next = CasinoNextSpecialReward();
+  return next ? next->chance : kOutOfReach;
+}
+
 void CasinoMilestones::Describe(Fields& fields) {
   fields("specialRewarditems", specialRewarditems)("SpecialRewardClaimButton", SpecialRewardClaimButton);
   fields("SpecialRewardProgressText", SpecialRewardProgressText)("BonusProgressFill", BonusProgressFill);
@@ -74,13 +84,14 @@ void CasinoMilestones::UpdateSpecialRewardProgress() {
   }
   BonusProgressFill->fillAmount = ProgressAt(data.CasinoSpinTime());
 
-  const CasinoRewardConfig* const next = CasinoNextSpecialReward();
-  SpecialRewardProgressText->SetActive(next != nullptr);
-  if (next) SpecialRewardProgressText->Format("SPIN {} TIMES\nTO GET REWARD", next->chance - data.CasinoSpinTime());
+  const bool hasNext = CasinoNextSpecialReward() != nullptr;
+  SpecialRewardProgressText->SetActive(hasNext);
+  SpecialRewardProgressText->Format("SPIN {} TIMES\nTO GET REWARD",
+                                    NextRewardCondition() - data.CasinoSpinTime());
 
   const bool claimable = FirstClaimable().has_value();
   SpecialRewardClaimButton->SetActive(claimable);
-  SetActive(next || claimable);
+  SetActive(hasNext || claimable);
 }
 
 void CasinoMilestones::ClaimNext() {

@@ -23,6 +23,7 @@ class CasinoSpecialRewardItem final : public BaseUIComp {
 
  private:
   std::map<RewardType, Ref<Object>> rewardImages;
+  Ref<Label> amountText;
   Ref<Object> claimedImageObj;
   Ref<Object> glowImage;
 };
@@ -58,6 +59,8 @@ class CasinoMilestones final : public BaseUIComp {
   static std::optional<std::size_t> FirstClaimable();
   /// Null past the last one.
   static const CasinoRewardConfig* CasinoNextSpecialReward();
+  /// The spins that reach it; more than anybody makes when there is none.
+  static int NextRewardCondition();
 
   void InitSpecialReward();
 

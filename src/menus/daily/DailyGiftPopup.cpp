@@ -24,7 +24,10 @@ void DailyGiftPopup::Describe(Fields& fields) {
   fields("NormalClaimTextColor", NormalClaimTextColor)("CurrentClaimTextColor", CurrentClaimTextColor);
   fields("NormalClaimAmountTextColor", NormalClaimAmountTextColor);
   fields("CurrentClaimAmountTextColor", CurrentClaimAmountTextColor);
-  fields("ClaimedBackgroundSprite", ClaimedBackgroundSprite)("SpecialBackgroundSprite", SpecialBackgroundSprite);
+  fields("NormalBackgroundSprite", NormalBackgroundSprite)("CurrentBackgroundSprite",
+                                                           CurrentBackgroundSprite);
+  fields("ClaimedBackgroundSprite", ClaimedBackgroundSprite)("SpecialBackgroundSprite",
+                                                             SpecialBackgroundSprite);
 }
 
 void DailyGiftPopup::Awake() {
@@ -62,18 +65,20 @@ void DailyGiftPopup::DrawDay(int index, int claimedDays) {
     mCacheCurrentReward = reward;
     ButtonClaimAds->SetActive(!reward.IsFighter());
   } else {
-    tile.Background->sprite = index + 1 == mConfig->Count() ? SpecialBackgroundSprite : ClaimedBackgroundSprite;
+    tile.Background->sprite =
+        index + 1 == mConfig->Count() ? SpecialBackgroundSprite : ClaimedBackgroundSprite;
   }
 }
 
 void DailyGiftPopup::OnClaim(int multiplier) {
-  // Two fingers can press both buttons at once, and that must not take tomorrow's gift too.
+  // A video answers a moment after it closes. A claim in between must not lead to tomorrow's gift too.
   if (DailyTaskManager::I()->HasDailyReward()) DailyTaskManager::I()->ClaimDailyReward(multiplier);
   Pop();
 }
 
 void DailyGiftPopup::ShowAdsDoubleReward() {
-  const std::string item = fmt::format("{}{}", GameTracking::kItemDouble, EnumName(mCacheCurrentReward._Type));
+  const std::string item =
+      fmt::format("{}{}", GameTracking::kItemDouble, EnumName(mCacheCurrentReward._Type));
   RewardedVideo::Request(UIIdentifier, item, [this](bool completed) {
     OnClaim(completed ? GameRemoteConfig::I()->DailyRewardMultiplier() : 1);
   });

@@ -41,6 +41,9 @@ class DailyGiftPopup final : public BaseUIMenu {
   Color CurrentClaimTextColor;
   Color NormalClaimAmountTextColor;
   Color CurrentClaimAmountTextColor;
+  // Not shown: the current day differs from the others by its tint and its glow.
+  const Sprite* NormalBackgroundSprite = nullptr;
+  const Sprite* CurrentBackgroundSprite = nullptr;
   /// For every day but the last.
   const Sprite* ClaimedBackgroundSprite = nullptr;
   const Sprite* SpecialBackgroundSprite = nullptr;

@@ -16,20 +16,27 @@
 namespace zen {
 namespace {
 
-const std::vector<ConfigDailyMissionRecord>& Missions() { return ConfigDataManager::configDailyMission->records; }
+const std::vector<ConfigDailyMissionRecord>& Missions() {
+  return ConfigDataManager::configDailyMission->records;
+}
 
-bool IsClaimed(const ConfigDailyMissionRecord& mission) { return DailyTaskManager::I()->IsMissionClaimed(mission.id); }
-bool CanClaim(const ConfigDailyMissionRecord& mission) { return DailyTaskManager::I()->CanClaimMission(mission.id); }
+bool IsClaimed(const ConfigDailyMissionRecord& mission) {
+  return DailyTaskManager::I()->IsMissionClaimed(mission.id);
+}
+bool CanClaim(const ConfigDailyMissionRecord& mission) {
+  return DailyTaskManager::I()->CanClaimMission(mission.id);
+}
 
 }  // namespace
 
 ZEN_REGISTER(DailyTaskPopup, DailyTaskNotification);
 
 void DailyTaskPopup::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
+  ClosablePopup::Describe(fields);
   fields("RowTemplate", RowTemplate)("RefreshTasks", RefreshTasks)("AllClaimed", AllClaimed);
-  fields("BackButton", BackButton);
-  fields("claimButtonNormalSprite", claimButtonNormalSprite)("claimButtonLockedSprite", claimButtonLockedSprite);
+  fields("claimButtonNormalSprite", claimButtonNormalSprite)("claimButtonLockedSprite",
+                                                             claimButtonLockedSprite);
+  fields("claimButtonClaimedSprite", claimButtonClaimedSprite);
 }
 
 void DailyTaskPopup::Awake() {
@@ -42,7 +49,7 @@ void DailyTaskPopup::Awake() {
   }
   RowTemplate->SetActive(false);
   BindButton(*RefreshTasks, MenuSoundIndex::CLICK, [this] { ShowAdsRefreshTask(); });
-  BackButton->onClick.Subscribe(this, &DailyTaskPopup::Pop);
+  ClosablePopup::Awake();
 }
 
 void DailyTaskPopup::OnEnable() {
@@ -56,20 +63,14 @@ void DailyTaskPopup::Init(const InitParams& /*params*/) {
   UpdateUI();
 }
 
-void DailyTaskPopup::Pop() {
-  BaseUIMenu::Pop();
-  AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
-}
-
-void DailyTaskPopup::HandleSafeChoice() { BackButton->Click(); }
-
 void DailyTaskPopup::UpdateAdsButton(bool available) { RefreshTasks->interactable = available; }
 
 void DailyTaskPopup::UpdateUI() {
   for (std::size_t i = 0; i < mItemList.size(); ++i) {
     mItemList[i]->UpdateProgress(Missions()[i]);
     const Button& claim = *mItemList[i]->ClaimButton;
-    claim.Self().Get<Image>()->sprite = claim.interactable ? claimButtonNormalSprite : claimButtonLockedSprite;
+    claim.Self().Get<Image>()->sprite =
+        claim.interactable ? claimButtonNormalSprite : claimButtonLockedSprite;
   }
   const bool allClaimed = std::ranges::all_of(Missions(), IsClaimed);
   AllClaimed->SetActive(allClaimed);
@@ -77,7 +78,9 @@ void DailyTaskPopup::UpdateUI() {
 }
 
 void DailyTaskPopup::Claim(const ConfigDailyMissionRecord& mission) {
-  const auto claim = [id = mission.id](int multiplier) { DailyTaskManager::I()->ClaimMisson(id, multiplier); };
+  const auto claim = [id = mission.id](int multiplier) {
+    DailyTaskManager::I()->ClaimMisson(id, multiplier);
+  };
   const RewardData& reward = mission.reward_info;
   if (reward.IsFighter() || !AdsManager::I()->IsRewardAvailable()) return claim(1);
   RewardedVideo::OfferDouble(UIIdentifier, reward._Type, reward.CurrentAmount(), claim);

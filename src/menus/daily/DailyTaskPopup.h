@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/ui/BaseUIMenu.h"
+#include "framework/popups/ClosablePopup.h"
 
 namespace zen {
 
@@ -12,17 +12,13 @@ class Sprite;
 struct ConfigDailyMissionRecord;
 
 /// Today's missions. Once all are claimed, a video starts them over.
-class DailyTaskPopup final : public BaseUIMenu {
+class DailyTaskPopup final : public ClosablePopup {
  public:
-  DailyTaskPopup() : BaseUIMenu(eUILayer::Popup) {}
-
   void Describe(Fields& fields) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Init(const InitParams& params) override;
-  void Pop() override;
-  void HandleSafeChoice() override;
 
   void UpdateAdsButton(bool available);
 
@@ -36,8 +32,9 @@ class DailyTaskPopup final : public BaseUIMenu {
   Ref<Button> RefreshTasks;
   /// Holds `RefreshTasks`, and says what that is for.
   Ref<Object> AllClaimed;
-  Ref<Button> BackButton;
   const Sprite* claimButtonNormalSprite = nullptr;
+  /// Not shown: a claimed row has no button.
+  const Sprite* claimButtonClaimedSprite = nullptr;
   const Sprite* claimButtonLockedSprite = nullptr;
 
   std::vector<Ref<DailyTaskPopup_Item>> mItemList;

@@ -28,6 +28,7 @@ class BuyFighterPopup final : public BaseUIMenu {
   void Pay();
   void Watch();
 
+  Ref<Label> ContentText;
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;
   Ref<Button> AdsButtonYes;

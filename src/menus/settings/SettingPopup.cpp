@@ -28,15 +28,15 @@ void SettingPopup::OpenMailToFeedback() {
 }
 
 void SettingPopup::Describe(Fields& fields) {
-  BaseUIMenu::Describe(fields);
-  fields("BackButton", BackButton)("Links", Links)("FanpageButton", FanpageButton);
-  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton)("FeedbackButton",
-                                                                               FeedbackButton);
+  ClosablePopup::Describe(fields);
+  fields("Links", Links)("FanpageButton", FanpageButton);
+  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton);
+  fields("FeedbackButton", FeedbackButton);
   fields("CheatUnlockAll", CheatUnlockAll)("CheatMoney", CheatMoney);
 }
 
 void SettingPopup::Awake() {
-  BackButton->onClick.Subscribe(this, &SettingPopup::Pop);
+  ClosablePopup::Awake();
 
   const Settings& settings = Settings::Current();
   BindLink(*FanpageButton, settings.fanPageUrl, OpenFanpage);
@@ -48,13 +48,6 @@ void SettingPopup::Awake() {
   Destroy(CheatUnlockAll.Get());
   Destroy(CheatMoney.Get());
 }
-
-void SettingPopup::Pop() {
-  BaseUIMenu::Pop();
-  AudioManager::I()->PlaySound(MenuSoundIndex::BACK);
-}
-
-void SettingPopup::HandleSafeChoice() { BackButton->Click(); }
 
 void SettingPopup::BindLink(Button& button, const std::string& address, void (*open)()) {
   button.SetActive(!address.empty());

@@ -2,31 +2,26 @@
 
 #include <string>
 
-#include "framework/ui/BaseUIMenu.h"
+#include "framework/popups/ClosablePopup.h"
 
 namespace zen {
 
 class Button;
 
 /// Holds the `SettingSwitches`, and whichever links this build has an address for.
-class SettingPopup final : public BaseUIMenu {
+class SettingPopup final : public ClosablePopup {
  public:
   static void OpenFanpage();
   static void OpenPolicy();
   static void OpenTermOfUse();
   static void OpenMailToFeedback();
 
-  SettingPopup() : BaseUIMenu(eUILayer::Popup) {}
-
   void Describe(Fields& fields) override;
   void Awake() override;
-  void Pop() override;
-  void HandleSafeChoice() override;
 
  private:
   void BindLink(Button& button, const std::string& address, void (*open)());
 
-  Ref<Button> BackButton;
   /// The foot of the window, which is cut off when it holds no link.
   Ref<Object> Links;
   Ref<Button> FanpageButton;

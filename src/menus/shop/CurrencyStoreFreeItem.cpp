@@ -56,7 +56,7 @@ void CurrencyStoreFreeItem::UpdateUI() {
 
 void CurrencyStoreFreeItem::Claim() {
   GameData& data = *GameData::I();
-  data.ClaimReward(FreeRewardType, Amount(), "shop_free", /*location=*/"", /*hasPopup=*/true, nullptr,
+  data.ClaimReward(FreeRewardType, Amount(), "shop_free", ParentLocation, /*hasPopup=*/true, nullptr,
                    /*delayUpdateCurrency=*/true);
   if (FreeRewardType == RewardType::ZENIE) data.UseFreeZenie(kCooldown);
   if (FreeRewardType == RewardType::DIAMOND) data.UseFreeDiamond(kCooldown);

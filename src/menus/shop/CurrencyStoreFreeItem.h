@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/GameEnums.h"
 #include "framework/ui/BaseUIComp.h"
 
@@ -15,6 +17,9 @@ class CurrencyStoreFreeItem final : public BaseUIComp {
   void Awake() override;
   void OnEnable() override { UpdateUI(); }
   void Update() override;
+
+  /// Where the gift is reported as taken.
+  std::string ParentLocation;
 
  private:
   /// 0 for a type that has no gift.

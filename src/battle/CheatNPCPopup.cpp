@@ -1,0 +1,51 @@
+#include "battle/CheatNPCPopup.h"
+
+#include "data/config/ConfigBattleMap.h"
+#include "data/config/ConfigDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "menus/MenuActions.h"
+
+namespace zen {
+namespace {
+
+void StepThrough(const auto& table, int& index) {
+  index = index + 1 < std::ssize(table.records) ? index + 1 : -1;
+}
+
+std::string NameAt(const auto& table, int index) {
+  return index < 0 ? "Random" : table.records.at(index).name;
+}
+
+Label& LabelOf(const Button& button) { return *Ref(button.Self().GetInChildren<Label>()); }
+
+}  // namespace
+
+ZEN_REGISTER(CheatNPCPopup);
+
+void CheatNPCPopup::Describe(Fields& fields) {
+  ClosablePopup::Describe(fields);
+  fields("OpponentButton", OpponentButton)("ArenaButton", ArenaButton)("SecondPlayerButton",
+                                                                       SecondPlayerButton);
+}
+
+void CheatNPCPopup::Awake() {
+  ClosablePopup::Awake();
+  const auto bind = [this](Button& button, void (*change)()) {
+    BindButton(button, MenuSoundIndex::CHOOSE, [this, change] {
+      change();
+      Refresh();
+    });
+  };
+  bind(*OpponentButton, [] { StepThrough(*ConfigDataManager::configFighter, OpponentIndex); });
+  bind(*ArenaButton, [] { StepThrough(*ConfigDataManager::configBattleMap, ArenaIndex); });
+  bind(*SecondPlayerButton, [] { SecondPlayer = !SecondPlayer; });
+}
+
+void CheatNPCPopup::Refresh() const {
+  LabelOf(*OpponentButton).Format("Opponent: {}", NameAt(*ConfigDataManager::configFighter, OpponentIndex));
+  LabelOf(*ArenaButton).Format("Arena: {}", NameAt(*ConfigDataManager::configBattleMap, ArenaIndex));
+  LabelOf(*SecondPlayerButton).Format("Second player: {}", SecondPlayer ? "On" : "Off");
+}
+
+}  // namespace zen
