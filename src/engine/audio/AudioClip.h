@@ -11,7 +11,7 @@ namespace zen {
 /// A sound, synthesised in the background from the recipe assets/sounds/NAME.yaml.
 class AudioClip {
  public:
-  using Sound = std::shared_ptr<const Pcm>;
+  using Sound = std::shared_ptr<Pcm>;
 
   /// Null if there is none.
   static const AudioClip* Find(std::string_view name);

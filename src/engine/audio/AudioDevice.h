@@ -28,8 +28,9 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  /// When every voice is busy, the oldest that doesn't loop gives way.
-  virtual VoiceId Play(const std::shared_ptr<const Pcm>& sound, const VoiceSettings& settings) = 0;
+  /// When every voice is busy, the oldest that doesn't loop gives way. At a sound's first playing, the device
+  /// may take its samples over and leave it empty.
+  virtual VoiceId Play(const std::shared_ptr<Pcm>& sound, const VoiceSettings& settings) = 0;
   virtual void Change(VoiceId voice, const VoiceSettings& settings) = 0;
   virtual void SetPaused(VoiceId voice, bool paused) = 0;
   virtual void Stop(VoiceId voice) = 0;

@@ -32,8 +32,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenLoopback() {
-  const std::array<ALCint, 9> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  const std::array<ALCint, 9> attributes{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY, kLoopbackRate,
+                                         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
   return Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
 
@@ -62,7 +63,7 @@ void OpenAlDevice::Render(std::span<float> samples) {
   alcRenderSamplesSOFT(mDevice, samples.data(), static_cast<ALCsizei>(samples.size()));
 }
 
-VoiceId OpenAlDevice::Play(const std::shared_ptr<const Pcm>& sound, const VoiceSettings& settings) {
+VoiceId OpenAlDevice::Play(const std::shared_ptr<Pcm>& sound, const VoiceSettings& settings) {
   Voice& voice = *std::ranges::min_element(mVoices, {}, [](const Voice& candidate) {
     const bool sounding = IsSounding(candidate.source);
     return std::tuple(sounding, sounding && candidate.loop, candidate.id);
@@ -86,7 +87,8 @@ void OpenAlDevice::Change(VoiceId voice, const VoiceSettings& settings) {
 
 void OpenAlDevice::SetPaused(VoiceId voice, bool paused) {
   const ALuint source = SourceOf(voice);
-  if (StateOf(source) == (paused ? AL_PLAYING : AL_PAUSED)) paused ? alSourcePause(source) : alSourcePlay(source);
+  if (StateOf(source) == (paused ? AL_PLAYING : AL_PAUSED))
+    paused ? alSourcePause(source) : alSourcePlay(source);
 }
 
 void OpenAlDevice::Stop(VoiceId voice) {
@@ -102,12 +104,13 @@ unsigned OpenAlDevice::SourceOf(VoiceId id) const {
   return found == mVoices.end() ? 0 : found->source;
 }
 
-unsigned OpenAlDevice::BufferOf(const std::shared_ptr<const Pcm>& sound) {
+unsigned OpenAlDevice::BufferOf(const std::shared_ptr<Pcm>& sound) {
   const auto [entry, added] = mBuffers.try_emplace(sound);
   if (added) {
     alGenBuffers(1, &entry->second);
     alBufferData(entry->second, AL_FORMAT_MONO16, sound->samples.data(),
                  static_cast<ALsizei>(std::span(sound->samples).size_bytes()), sound->sampleRate);
+    *sound = {};
   }
   return entry->second;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/audio/AudioDevice.h"
 
-
 namespace zen {
 
 class OpenAlDevice final : public AudioDevice {
@@ -24,7 +23,7 @@ class OpenAlDevice final : public AudioDevice {
   /// The next mono samples of a loopback device, as they are before the limiter: beyond ±1 they would clip.
   void Render(std::span<float> samples);
 
-  VoiceId Play(const std::shared_ptr<const Pcm>& sound, const VoiceSettings& settings) override;
+  VoiceId Play(const std::shared_ptr<Pcm>& sound, const VoiceSettings& settings) override;
   void Change(VoiceId voice, const VoiceSettings& settings) override;
   void SetPaused(VoiceId voice, bool paused) override;
   void Stop(VoiceId voice) override;
@@ -43,12 +42,12 @@ class OpenAlDevice final : public AudioDevice {
 
   /// 0 once the voice has been given to another sound.
   unsigned SourceOf(VoiceId id) const;
-  unsigned BufferOf(const std::shared_ptr<const Pcm>& sound);
+  unsigned BufferOf(const std::shared_ptr<Pcm>& sound);
 
   ALCdevice* mDevice;
   ALCcontext* mContext;
   std::array<Voice, 32> mVoices;
-  std::map<std::shared_ptr<const Pcm>, unsigned> mBuffers;
+  std::map<std::shared_ptr<Pcm>, unsigned> mBuffers;
   std::uint32_t mLastId = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/device/DeviceServices.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -18,6 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::streamoff kMaxLogBytes = 1 << 20;
+
+/// Left to itself, the allocator learns to keep large blocks, and the heap never recovers from a screen's art
+/// or from synthesising a theme.
+void ReturnLargeBlocksToTheSystem() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
 fs::path UserFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "zentrova";
@@ -91,6 +100,7 @@ fs::path MakeTemporaryFolder() {
 const char* AppVersion() { return ZENTROVA_VERSION; }
 
 DeviceServices::DeviceServices(DeviceOptions options) {
+  ReturnLargeBlocksToTheSystem();
   DeviceInfo info{.appName = "Zentrova", .appIdentifier = "com.quillon.zentrova", .appVersion = AppVersion()};
   info.dataFolder = std::move(options.dataFolder);
   if (info.dataFolder.empty() && options.headless) info.dataFolder = mTemporaryFolder = MakeTemporaryFolder();

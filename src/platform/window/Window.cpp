@@ -1,7 +1,5 @@
 #include "platform/window/Window.h"
 
-#include <malloc.h>
-
 #include "engine/core/Service.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/RenderSystem.h"
@@ -59,13 +57,6 @@ void SetIcon(SDL_Window& window) {
   SDL_SetWindowIcon(&window, surface.get());
 }
 
-/// Left to itself, the allocator learns to keep large blocks, and the heap never recovers from a screen's
-/// art.
-void ReturnLargeBlocksToTheSystem() {
-  constexpr int kLargeBlock = 256 * 1024;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 float DpiOf(SDL_Window& window) {
   float dpi = 0;
   SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(&window), nullptr, &dpi, nullptr);
@@ -84,7 +75,6 @@ struct Window::Parts {
 };
 
 Window::Window(Mode mode, Vec2 size) : mParts(std::make_unique<Parts>(mode, size)) {
-  ReturnLargeBlocksToTheSystem();
   if (mode == Mode::Offscreen) return;
   SDL_SetWindowMinimumSize(mParts->window.get(), kSmallestSize.x, kSmallestSize.y);
   SetIcon(*mParts->window);
