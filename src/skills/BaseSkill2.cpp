@@ -5,11 +5,11 @@
 #include "engine/physics/Collider.h"
 #include "fight/MapInfo.h"
 #include "fight/PoolingList.h"
-#include "fight/camera/BattleCamera.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/AnimationIndex.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/Contact.h"
 #include "skills/addons/AddOn.h"
 #include "skills/bullets/ComplexBullet_General.h"
 
@@ -72,10 +72,7 @@ void BaseSkill2::AboutToBeDisabled() {
   beingDisabled = true;
   HideEffects(*this);
   if (owner && !owner->isDead()) owner->bodyCollider->SetEnabled(true);
-  BattleCamera& camera = *BattleCamera::I();
-  camera.ResetShow();
-  camera.DeactiveFx();
-  camera.DisableBlackFx();
+  ReleaseCamera();
   for (const Ref<AddOn>& addOn : addOnList) addOn->OnAddOnDisable();
   if (owner && owner->IsCastingUltimate()) owner->ChangeState(owner->idleState);
   // Not by its id, which a winner shares.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "fight/camera/BattleCamera.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/fighter/HitboxArea.h"
 #include "skills/BaseSkill.h"
@@ -50,6 +51,13 @@ BaseCharacter* VictimTouching(const BaseSkill& skill, const Collider& own) {
 }
 
 }  // namespace Contact
+
+void ReleaseCamera() {
+  BattleCamera& camera = *BattleCamera::I();
+  camera.ResetShow();
+  camera.DeactiveFx();
+  camera.DisableBlackFx();
+}
 
 Vec2 BodyCentre(const BaseCharacter& fighter) { return fighter.bodyCollider->Bounds().Centre(); }
 

@@ -32,6 +32,8 @@ BaseCharacter* VictimTouching(const BaseSkill& skill, const Collider& own);
 
 }  // namespace Contact
 
+/// Undoes all that an ultimate may have done to the camera.
+void ReleaseCamera();
 Vec2 BodyCentre(const BaseCharacter& fighter);
 /// On the quadratic curve from `start` to `end`, for a `t` from 0 to 1.
 Vec2 CalculateBezierPoint(float t, Vec2 start, Vec2 end, Vec2 control);

@@ -15,7 +15,8 @@ void SkillTimeline::Cue::Describe(Fields& fields) {
 
 void SkillTimeline::Validate(const Data& source, Reader& reader) {
   if (!Self().Get<BaseSkill>()) reader.Report(source, "a timeline needs a skill beside it");
-  if (!std::ranges::is_sorted(cues, {}, &Cue::time)) reader.Report(source, "the cues must be in order of time");
+  if (!std::ranges::is_sorted(cues, {}, &Cue::time))
+    reader.Report(source, "the cues must be in order of time");
 }
 
 void SkillTimeline::Awake() { mSkill = Self().Get<BaseSkill>(); }
@@ -28,7 +29,7 @@ bool SkillTimeline::HasBegun() const {
 void SkillTimeline::Update() {
   const BaseCharacter* const owner = mSkill->owner;
   if (!HasBegun() || !owner || !owner->Opponent() || owner->isBeingPaused()) return;
-  if (owner->stateID() != StateID::UltimateSkillStateID) return;
+  if (!owner->IsCastingUltimate()) return;
   mTime += Time::Delta();
   while (mNext < cues.size() && cues[mNext].time <= mTime) Run(cues[mNext++]);
 }
@@ -45,7 +46,8 @@ void SkillTimeline::Spawn(const Cue& cue) {
   Object& copy = *mSpawned.emplace_back(owner.effectSpam->SpawnEffect(cue.spawn));
   Object& opponent = owner.Opponent()->Self();
   if (cue.onOpponent) copy.SetParent(&opponent);
-  copy.SetPosition(cue.onOpponent ? opponent.Position() + cue.offset : owner.CalculatorSpawnPosition(cue.offset));
+  copy.SetPosition(cue.onOpponent ? opponent.Position() + cue.offset
+                                  : owner.CalculatorSpawnPosition(cue.offset));
   if (cue.aimed) copy.LookAt(opponent.Position());
   if (auto* skill = copy.Get<BaseSkill>()) {
     skill->StartSkill(&owner);

@@ -1,7 +1,6 @@
 #include "skills/StrikingSkill.h"
 
 #include "fight/PoolingList.h"
-#include "fight/camera/BattleCamera.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/Contact.h"
@@ -19,8 +18,6 @@ void StrikingSkill::Describe(Fields& fields) {
   fields("showsImpacts", showsImpacts);
 }
 
-void StrikingSkill::Jolt::Start() const { BattleCamera::I()->Shake(amplitude, seconds); }
-
 const HitData* StrikingSkill::RequireHit(HitDataIndexName index) const {
   if (const HitData* hit = owner->GetHitData(index)) return hit;
   throw std::runtime_error(fmt::format("fighter {} has no hit {}", owner->CharacterId(), EnumName(index)));
@@ -32,9 +29,11 @@ void StrikingSkill::Strike(BaseCharacter& victim, const HitData& hit, Vec2 posit
 }
 
 void StrikingSkill::ShowImpact(const HitData& hit, Vec2 position) const {
-  if (hit.index == HitDataIndexName::ULTIMATE_MOVE_2) return SpawnOneOff(hit.hitFx, position);  // it has no pool
+  if (hit.index == HitDataIndexName::ULTIMATE_MOVE_2)
+    return SpawnOneOff(hit.hitFx, position);  // it has no pool
   const PoolingList& pool = *owner->pool;
-  PoolingList::Show(hit.hitType == HitType::Normal ? pool.ultiNormalHitFxList : pool.ultiStrongHitFxList, position);
+  PoolingList::Show(hit.hitType == HitType::Normal ? pool.ultiNormalHitFxList : pool.ultiStrongHitFxList,
+                    position);
 }
 
 void StrikingSkill::StrikeAloud(BaseCharacter& victim, const HitData& hit, Vec2 position) const {
@@ -42,7 +41,9 @@ void StrikingSkill::StrikeAloud(BaseCharacter& victim, const HitData& hit, Vec2 
   owner->PlaySound(hit.hitSound);
 }
 
-void StrikingSkill::SpawnHitEffect(Vec2 position) const { PoolingList::Show(owner->pool->ultimateHitEffects, position); }
+void StrikingSkill::SpawnHitEffect(Vec2 position) const {
+  PoolingList::Show(owner->pool->ultimateHitEffects, position);
+}
 
 void StrikingSkill::SpawnOneOff(const Object* effect, Vec2 position) const {
   Object* const copy = owner->effectSpam->SpawnEffect(effect);
@@ -51,7 +52,7 @@ void StrikingSkill::SpawnOneOff(const Object* effect, Vec2 position) const {
   Destroy(copy, kOneOffSeconds);
 }
 
-bool StrikingSkill::OwnerIsInUltimate() const { return owner && owner->stateID() == StateID::UltimateSkillStateID; }
+bool StrikingSkill::OwnerIsInUltimate() const { return owner && owner->IsCastingUltimate(); }
 
 bool StrikingSkill::IsOnHold() const { return !owner || !owner->Opponent() || owner->isBeingPaused(); }
 

@@ -11,14 +11,6 @@ class StrikingSkill : public BaseSkill {
   void Describe(Fields& fields) override;
 
  protected:
-  /// A shake of the camera.
-  struct Jolt {
-    float amplitude = 0;
-    float seconds = 0;
-
-    void Start() const;
-  };
-
   /// Fails the start if the owner's definition lacks it.
   const HitData* RequireHit(HitDataIndexName index) const;
   /// `position` is the point of contact.

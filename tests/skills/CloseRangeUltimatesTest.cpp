@@ -2,15 +2,15 @@
 #include "fight/MapInfo.h"
 #include "fight/PoolingList.h"
 #include "fight/states/CharacterSkillStates.h"
+#include "skills/SkillTest.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
-#include "support/FightTest.h"
 
 namespace zen {
 namespace {
 
 enum Fighter { kZaze = 10, kGelvira = 12, kDeruz, kDudozi, kTarrovan, kDuzera = 17, kDuvid, kBee, kRirer };
 
-class CloseRangeUltimatesTest : public FightTest {
+class CloseRangeUltimatesTest : public SkillTest {
  protected:
   void CastFrom(Vec2 caster, Vec2 victim = {50, kStanding}) {
     FreezeNpc();
@@ -22,12 +22,6 @@ class CloseRangeUltimatesTest : public FightTest {
   }
   void Cast() { CastFrom({-50, kStanding}); }
   static void CutShort() { Player().ChangeState(Player().idleState); }
-
-  static bool IsCasting() { return Player().stateID() == StateID::UltimateSkillStateID; }
-  static Object* Showing(std::string_view name) {
-    Object* const object = World::Current().FindByName(name);
-    return object && object->IsActiveInHierarchy() ? object : nullptr;
-  }
 };
 
 TEST_F(CloseRangeUltimatesTest, RocketsLeaveThePodsInTurnFromWhereEachCastStarts) {

@@ -1,13 +1,13 @@
 #include "engine/render/LineRenderer.h"
 #include "fight/states/CharacterSkillStates.h"
-#include "support/FightTest.h"
+#include "skills/SkillTest.h"
 
 namespace zen {
 namespace {
 
 constexpr int kDariru = 9;
 
-class DariruZezTest : public FightTest {
+class DariruZezTest : public SkillTest {
  protected:
   void Cast() {
     FreezeNpc();
@@ -17,7 +17,6 @@ class DariruZezTest : public FightTest {
     Player().ChangeState(Player().ultimateSkillState);
   }
 
-  static bool IsCasting() { return Player().stateID() == StateID::UltimateSkillStateID; }
   static bool OpponentIsWebbed() {
     const Object* const web = Npc().Self().FindChild("Cradle");
     return web && web->IsActive();

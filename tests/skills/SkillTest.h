@@ -45,9 +45,7 @@ class SkillTest : public FightTest {
                               indestructible));
   }
 
-  static bool IsCasting(const BaseCharacter& fighter) {
-    return fighter.stateID() == StateID::UltimateSkillStateID;
-  }
+  static bool IsCasting(const BaseCharacter& fighter = Player()) { return fighter.IsCastingUltimate(); }
   /// The first object of that name, if it is showing.
   static Object* Showing(std::string_view name) {
     Object* const object = World::Current().FindByName(name);

@@ -118,7 +118,7 @@ class UltimatesTest : public FightTest, public testing::WithParamInterface<Ultim
     mCaster->ChangeState(mCaster->ultimateSkillState);
   }
 
-  bool IsCasting() const { return mCaster->stateID() == StateID::UltimateSkillStateID; }
+  bool IsCasting() const { return mCaster->IsCastingUltimate(); }
 
   /// Lets the cast run, and returns how long it lasted.
   double ExpectItEndsByItself() {
@@ -164,6 +164,10 @@ class UltimatesTest : public FightTest, public testing::WithParamInterface<Ultim
     ExpectFree(*mVictim);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(BattleCamera::I()->IsHeld());
+    ExpectNothingLeft();
+  }
+
+  void ExpectNothingLeft() {
     for (Renderer* renderer : Showing()) {
       EXPECT_TRUE(mScenery.contains(renderer)) << renderer->Self().Path() << " is left showing";
     }
@@ -272,12 +276,27 @@ TEST_P(UltimatesTest, LeavesAnOpponentThatItKnocksOutLying) {
     }));
     if (HasFailure()) return;
     EXPECT_FALSE(mVictim->bodyCollider->IsRunning());
-    FreezeNpc();
+    if (player) FreezeNpc();
     ASSERT_TRUE(Eventually([this] { return !IsCasting(); }, kLongestCast));
     Seconds(1);
     EXPECT_TRUE(mCaster->bodyCollider->IsRunning());
-    EXPECT_EQ(errors.Take(), "");
+    if (player) continue;
+    Seconds(kAftermath);
+    EXPECT_EQ(mCaster->currentState, mCaster->winState);
+    ExpectNothingLeft();
   }
+  EXPECT_EQ(errors.Take(), "");
+}
+
+TEST_P(UltimatesTest, LeavesTheWinnerAloneWhenItsCasterIsKnockedOut) {
+  StartAs(false, "VERSUS");
+  Cast(kNear, 1);
+  Seconds(0.1);
+  mCaster->SetHP(0);
+  Seconds(kLongestCast);
+  EXPECT_EQ(mVictim->currentState, mVictim->winState);
+  EXPECT_FALSE(mCaster->bodyCollider->IsRunning());
+  ExpectNothingLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, UltimatesTest, testing::ValuesIn(kUltimates),

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "fight/BattleManager.h"
 #include "fight/camera/BattleCamera.h"
+#include "fight/camera/Jolt.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterBlockState.h"
@@ -25,17 +26,10 @@ constexpr float kCriticalHitSeconds = 0.5F;
 /// Up to this story progress, the computer takes half as much damage again.
 constexpr int kLastEasedProgress = 1;
 
-struct Shake {
-  float amplitude;
-  float duration;
-
-  void Start() const { BattleCamera::I()->Shake(amplitude, duration); }
-};
-
-constexpr Shake kLightShake{0.6F, 0.3F};
-constexpr Shake kFirmShake{0.75F, 0.5F};
-constexpr Shake kThrowShake{1.75F, 1};
-constexpr Shake kJuggleShake{1.75F, 1.5F};
+constexpr Jolt kLightShake{0.6F, 0.3F};
+constexpr Jolt kFirmShake{0.75F, 0.5F};
+constexpr Jolt kThrowShake{1.75F, 1};
+constexpr Jolt kJuggleShake{1.75F, 1.5F};
 
 bool IsEarlyStory() {
   const GameData& profile = *GameData::I();

@@ -1,20 +1,19 @@
 #include "fight/states/CharacterHitStates.h"
 
+#include "data/GlobalInfo.h"
 #include "engine/core/Random.h"
-#include "fight/camera/BattleCamera.h"
+#include "fight/camera/Jolt.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/AnimationIndex.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/fighter/FighterMoveController2D.h"
-#include "data/GlobalInfo.h"
 
 namespace zen {
 namespace {
 
 /// Only the first hit of a series has it, so that a combo doesn't push its victim out of reach.
 constexpr float kFirstHitSpeed = 150;
-constexpr float kStaggerShake = 3.5F;
-constexpr float kStaggerShakeSeconds = 0.5F;
+constexpr Jolt kStaggerShake{3.5F, 0.5F};
 constexpr float kGroundSmashDelay = 0.3F;
 constexpr float kGroundSmashBrake = 10;
 
@@ -48,7 +47,7 @@ void CharacterHitNormalState::EnterState() {
   SetTrailBehind(true);
   Flinch(AnyOf(AnimationIndex::HIT_NORMAL_0), false);
   StartKnockBack(kFirstHitSpeed);
-  BattleCamera::I()->Shake(kStaggerShake, kStaggerShakeSeconds);
+  kStaggerShake.Start();
 }
 
 void CharacterHitNormalState::ReloadState(const ReloadStateParam* /*reloadData*/) {

@@ -1,4 +1,4 @@
-#include "fight/camera/BattleCamera.h"
+#include "fight/camera/Jolt.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/BaseSkill2.h"
 #include "skills/Contact.h"
@@ -10,8 +10,7 @@ namespace {
 constexpr Vec2 kArrivalBox{20, 20};
 constexpr float kCatchReach = 15;
 constexpr float kReturnLift = 45;
-constexpr float kShake = 3;
-constexpr float kShakeSeconds = 1.5F;
+constexpr Jolt kLastHitJolt{3, 1.5F};
 
 }  // namespace
 
@@ -80,7 +79,7 @@ class DuvididAdaduruShield final : public ComplexBullet_General {
   void Hit() {
     if (hitTimers.IsLast()) {
       controllerSkillControl->HitHard();
-      BattleCamera::I()->Shake(kShake, kShakeSeconds);
+      kLastHitJolt.Start();
     } else {
       controllerSkillControl->HitNormal({}, {.hitRandomly = true});
     }

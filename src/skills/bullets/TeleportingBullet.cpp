@@ -22,7 +22,8 @@ ZEN_REGISTER(TeleportingBullet);
 
 void TeleportingBullet::Describe(Fields& fields) {
   StrikingSkill::Describe(fields);
-  fields("teleportTimer", teleportTimer)("hitFx", hitFx)("RotationOffset", RotationOffset)("deathTimer", deathTimer);
+  fields("teleportTimer", teleportTimer)("hitFx", hitFx)("RotationOffset", RotationOffset)("deathTimer",
+                                                                                           deathTimer);
   fields("rotationSpeed", rotationSpeed)("moveSpeed", moveSpeed)("initDone", initDone);
 }
 
@@ -43,8 +44,7 @@ void TeleportingBullet::Tilt() {
 }
 
 bool TeleportingBullet::IsFrozen() const {
-  return IsOnHold() || owner->stateID() == StateID::NullStateID ||
-         owner->Opponent()->stateID() == StateID::UltimateSkillStateID;
+  return IsOnHold() || owner->stateID() == StateID::NullStateID || owner->Opponent()->IsCastingUltimate();
 }
 
 void TeleportingBullet::Update() {

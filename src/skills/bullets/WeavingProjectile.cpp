@@ -1,6 +1,7 @@
 #include "skills/bullets/WeavingProjectile.h"
 
 #include "engine/physics/Collider.h"
+#include "fight/camera/Jolt.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/Contact.h"
@@ -11,8 +12,8 @@ ZEN_REGISTER(WeavingProjectile);
 
 void WeavingProjectile::Describe(Fields& fields) {
   StrikingSkill::Describe(fields);
-  fields("moveSpeed", moveSpeed)("lifeTime", lifeTime)("returnTimer", returnTimer)("RandomAngle",
-                                                                                   RandomAngle);
+  fields("moveSpeed", moveSpeed)("lifeTime", lifeTime)("returnTimer", returnTimer);
+  fields("RandomAngle", RandomAngle)("RotationSpeed", RotationSpeed);
 }
 
 void WeavingProjectile::StartSkill(BaseCharacter* owner_) {

@@ -28,6 +28,8 @@ class WeavingProjectile final : public StrikingSkill {
   /// At 0 it never turns.
   Countdown returnTimer;
   float RandomAngle = 0;
+  /// Accepted as on the homing projectiles, but this one never steers.
+  float RotationSpeed = 5;
 
   const HitData* hitData = nullptr;
   float moveDir = 1;

@@ -58,7 +58,9 @@ class DeruraDizevev final : public UltimateScript {
     PlayAnimation(kPortalsAnim);
     if (spawnTimers.IsOver()) return EndStep();
     if (!spawnTimers.Tick()) return;
-    portalFxArray[spawnTimers.Index()].Show(*owner, Corner(spawnTimers.Index()));
+    const Vec2 position = Corner(spawnTimers.Index());
+    portalFxArray[spawnTimers.Index()].Show(*owner, position);
+    if (spawnTimers.Index() == 0) Log::Info("First portal at ({}, {})", position.x, position.y);
     spawnTimers.Next();
   }
 

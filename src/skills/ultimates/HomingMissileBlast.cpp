@@ -67,6 +67,9 @@ void HomingMissileBlast::Update() {
   if (IsFarOutside()) return GetDisable();
   if (owner->stateID() == StateID::NullStateID) {
     moveSpeed = 0;
+    // A winner and a fallen fighter have that id too, and for them it would hang in the air for good.
+    const bool drilling = hitSth && !noLongerHasHit;
+    if (owner->currentState != owner->nullState && !drilling) GetDisable();
     return;
   }
   moveSpeed = noLongerHasHit ? originalSpeed : hitSth ? oneTenthMoveSpeed : curMoveSpeed;

@@ -26,7 +26,8 @@ bool ComputerBlocksInTime() {
 }
 
 void IdleUnless(BaseCharacter* fighter, std::initializer_list<StateID> busy) {
-  if (fighter && std::ranges::count(busy, fighter->stateID()) == 0) fighter->ChangeState(fighter->idleState);
+  if (!fighter || fighter->currentState == fighter->winState) return;
+  if (std::ranges::count(busy, fighter->stateID()) == 0) fighter->ChangeState(fighter->idleState);
 }
 
 }  // namespace
@@ -91,12 +92,9 @@ void SuicideAttack::End() {
 void SuicideAttack::AboutToBeDestroyed() const {
   using enum StateID;
   if (!owner->isDead()) owner->bodyCollider->SetEnabled(true);
-  BattleCamera& camera = *BattleCamera::I();
-  camera.ResetShow();
-  camera.DeactiveFx();
-  camera.DisableBlackFx();
+  ReleaseCamera();
   IdleUnless(owner->Opponent(), {HitHardStateID, UltimateSkillStateID, NormalSkillStateID});
-  if (owner->currentState != owner->winState) IdleUnless(owner, {HitHardStateID, NullStateID});
+  IdleUnless(owner, {HitHardStateID, NullStateID});
   // Slow motion ends, but a pause isn't ours to lift.
   if (Time::Scale() > 0 && Time::Scale() < 1) Time::SetScale(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/camera/Jolt.h"
 #include "skills/StrikingSkill.h"
 
 namespace zen {
