@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Font.h"
 
 namespace zen {
@@ -25,6 +27,12 @@ void Label::SetText(std::string_view text) {
   if (text == mText) return;
   mText = text;
   mParsedAtSize.reset();
+}
+
+void Label::SetFormatted(fmt::string_view format, fmt::format_args args) {
+  fmt::memory_buffer buffer;
+  fmt::vformat_to(std::back_inserter(buffer), format, args);
+  SetText({buffer.data(), buffer.size()});
 }
 
 void Label::FitWidth() {

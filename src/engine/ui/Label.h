@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
@@ -27,9 +27,7 @@ class Label final : public Graphic {
   /// Allocates nothing, so it may be called every frame.
   template <class... Args>
   void Format(fmt::format_string<Args...> format, Args&&... args) {
-    fmt::memory_buffer buffer;
-    fmt::format_to(std::back_inserter(buffer), format, std::forward<Args>(args)...);
-    SetText({buffer.data(), buffer.size()});
+    SetFormatted(format, fmt::make_format_args(args...));
   }
 
   /// What the text covers now, without its outline.
@@ -56,6 +54,8 @@ class Label final : public Graphic {
   float shadow = 0;
 
  private:
+  /// Out of line, because the formatter takes seconds to compile.
+  void SetFormatted(fmt::string_view format, fmt::format_args args);
   const RichText& Parsed() const;
   const TextLayout& Arranged(Vec2 box) const;
   GlyphPaint FillOf(const TextLayout::Glyph& glyph, bool drawGrey) const;
