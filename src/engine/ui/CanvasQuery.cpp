@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasQuery.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
