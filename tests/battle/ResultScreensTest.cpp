@@ -196,7 +196,7 @@ TEST_F(ResultScreensTest, ADefeatSuggestsFightersWithinReach) {
   Play("tap PromoItem0/Card/BuyZenie");
   Collect("Popup/SuggestCharacterPopup");
   EXPECT_TRUE(profile.IsUnlockedFighter(4));
-  EXPECT_EQ(profile.GetSoftCurrency(), 0);
+  EXPECT_EQ(profile.GetSoftCurrency(), 600 - ConfigDataManager::Fighter(4).unlock_price);
 }
 
 TEST_F(ResultScreensTest, QuittingTheFirstMatchLeadsToTheMainMenu) {
@@ -204,6 +204,16 @@ TEST_F(ResultScreensTest, QuittingTheFirstMatchLeadsToTheMainMenu) {
   StartFight("VERSUS");
   Play("back\nwait 0.5\ntap ButtonExit\nuntil MainMenu");
   EXPECT_EQ(profile.CurrentGameMode(), GameMode::STORY);
+}
+
+TEST_F(ResultScreensTest, OnlyTheFirstAttemptAtAStageIsReported) {
+  OpenMainMenu();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Play("fight STORY 1 -1 2\nback\nwait 0.5\ntap ButtonExit\nuntil StoryModeMenuNew");
+  }
+  EXPECT_THAT(Sent("STORY_LEVEL_1STRESULT"), ElementsAre(Json({{"mission", 2}, {"result", "quit"}})));
+  EXPECT_EQ(Sent("END_PLAY").back()["EndPlay_result"], "exit");
+  EXPECT_EQ(Sent("game_session").size(), 1U);
 }
 
 TEST_F(ResultScreensTest, ThePauseScreenSwitchesTheSettings) {

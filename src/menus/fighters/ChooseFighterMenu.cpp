@@ -175,6 +175,8 @@ void ChooseFighterMenu::OnFreeTryClicked() {
   const auto onEnded = [this, id = mSelectedId](bool completed) {
     if (!completed) return;
     FreeTryAdsActivated = true;
+    // The answer comes a moment after the video. A player who has left by then keeps the trial for later.
+    if (!IsRunning()) return;
     FocusId(id);
     GoFight();
   };
