@@ -1,5 +1,9 @@
 #include "platform/window/Window.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/Service.h"
 #include "engine/render/Rasteriser.h"
 #include "engine/render/RenderSystem.h"
@@ -74,7 +78,12 @@ struct Window::Parts {
   Painter painter{graphics};
 };
 
-Window::Window(Mode mode, Vec2 size) : mParts(std::make_unique<Parts>(mode, size)) {
+Window::Window(Mode mode, Vec2 size) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa never frees what it allocates at start-up.
+  const __lsan::ScopedDisabler notOurLeaks;
+#endif
+  mParts = std::make_unique<Parts>(mode, size);
   if (mode == Mode::Offscreen) return;
   SDL_SetWindowMinimumSize(mParts->window.get(), kSmallestSize.x, kSmallestSize.y);
   SetIcon(*mParts->window);
