@@ -16,7 +16,13 @@ class GameTest : public testing::Test {
   GameTest() { options.session.device.dataFolder = folder.Path() / "data"; }
 
   /// Starts the game with `options`, if it isn't running yet.
-  Driver& Game() { return mDriver ? *mDriver : mDriver.emplace(options); }
+  Driver& Game() {
+    static bool booted = false;
+    if (mDriver) return *mDriver;
+    if (std::exchange(booted, true))
+      throw std::logic_error("one game per process: use ctest or --gtest_filter");
+    return mDriver.emplace(options);
+  }
 
   /// Runs commands, one a line, each of which must succeed. Returns the last reply.
   Reply Play(const std::string& script) {

@@ -64,6 +64,11 @@ int main() {
   SDL_RenderClear(renderer);
   Finish(renderer);
   zen::Figures::Print("ready", 0);
+  zen::Figures::PrintPeakMemory("cleared_mb");
+  // Mesa only pages its shader compiler in when something is drawn, which any window's first pixel pays for.
+  const SDL_Rect pixel{0, 0, 1, 1};
+  SDL_RenderCopy(renderer, Translucent(renderer, 1, 1), nullptr, &pixel);
+  Finish(renderer);
   zen::Figures::PrintPeakMemory();
   zen::Figures::Print("scene_ms", MedianSceneFrame(renderer));
   SDL_Quit();

@@ -14,13 +14,13 @@ inline void Print(const std::string& name, double value) {
   std::fflush(stdout);
 }
 
-inline void PrintPeakMemory() {
+inline void PrintPeakMemory(const std::string& name = "peak_mb") {
   std::ifstream status("/proc/self/status");
   double kilobytes = 0;
   for (std::string word; status >> word;) {
     if (word == "VmHWM:") status >> kilobytes;
   }
-  Print("peak_mb", kilobytes / 1024);
+  Print(name, kilobytes / 1024);
 }
 
 }  // namespace zen::Figures

@@ -39,9 +39,9 @@ void Compare() {
   const Results game = Measure("exec ./zentrova-bench --tour");
 
   fmt::print(
-      "An empty window opens in {:.0f} ms and takes {:.0f} MB. A plain scene in it takes {:.1f} ms a "
-      "frame.\n\n",
-      empty.at("ready"), empty.at("peak_mb"), empty.at("scene_ms"));
+      "An empty window opens in {:.0f} ms. It takes {:.0f} MB, and {:.0f} MB once it has drawn one pixel.\n",
+      empty.at("ready"), empty.at("cleared_mb"), empty.at("peak_mb"));
+  fmt::print("Three blended layers and 400 sprites take {:.1f} ms a frame in it.\n\n", empty.at("scene_ms"));
   fmt::print("  {:<58} {:>8} {:>8}\n", "1280 x 720", "measured", "limit");
   Row(fmt::format("Heaviest ultimate (fighter {}) in arena {}, p99 frame", game.at("ultimate"),
                   game.at("arena")),

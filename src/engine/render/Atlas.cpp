@@ -10,7 +10,7 @@ namespace {
 // Pixels that one frame may rasterise, at about 40 ms a million: to sharpen art that can already be shown,
 // and to show art for the first time.
 constexpr float kRefiningBudget = 80'000;
-constexpr float kFirstShowingBudget = 500'000;
+constexpr float kFirstShowingBudget = 200'000;
 /// Reading a document takes about as long as filling this many pixels.
 constexpr float kParsingCost = 4'000;
 
@@ -34,7 +34,9 @@ constexpr int kLargestGlyph = 400;
 
 float LongerSide(const Sprite& sprite) { return std::max(sprite.Size().x, sprite.Size().y); }
 
-float PixelsOf(const Sprite& sprite, float scale) { return sprite.Size().x * sprite.Size().y * scale * scale; }
+float PixelsOf(const Sprite& sprite, float scale) {
+  return sprite.Size().x * sprite.Size().y * scale * scale;
+}
 
 PictureStore::Key KeyOf(const Sprite& sprite, bool grey) { return std::uint64_t{sprite.Id()} << 1 | grey; }
 
@@ -99,8 +101,9 @@ const Picture* Atlas::Get(const Sprite& sprite, float scale, bool grey) {
 Atlas::Demand Atlas::DemandFor(const Sprite& sprite, float scale, bool smooth) const {
   const float side = LongerSide(sprite);
   if (smooth) return {kSmoothSide / side, kSmoothSide / side, kSmoothSide / side};
-  const float largest = std::min(std::min(kLargestSide, static_cast<float>(mMaxSide)) / side,
-                                 std::sqrt(kLargestInScreens * Screen::Width() * Screen::Height() / PixelsOf(sprite, 1)));
+  const float largest =
+      std::min(std::min(kLargestSide, static_cast<float>(mMaxSide)) / side,
+               std::sqrt(kLargestInScreens * Screen::Width() * Screen::Height() / PixelsOf(sprite, 1)));
   const float oversampling = PixelsOf(sprite, scale) <= kFineArea ? kFineOversampling : kOversampling;
   const float ideal = std::min(std::max(scale * oversampling, kSmallestSide / side), largest);
   return {ideal, ideal / kMaxEnlarging, std::max(ideal, scale * kMaxShrinking)};

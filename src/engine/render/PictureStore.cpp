@@ -12,7 +12,7 @@ constexpr int kLargestPageSide = 4096;
 /// The page holds at least this many screens' worth of pixels.
 constexpr float kScreensOnPage = 4;
 /// What the large pictures together may take, unless one frame needs more.
-constexpr float kScreensAlone = 4;
+constexpr float kScreensAlone = 3;
 /// Less the padding.
 constexpr int kLargestSharedSide = ShelfPacker::kRackWidth - 2;
 /// The page grows when one frame needs more than this share of it, and some of that finds no room.

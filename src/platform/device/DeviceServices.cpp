@@ -26,6 +26,7 @@ constexpr std::streamoff kMaxLogBytes = 1 << 20;
 void ReturnLargeBlocksToTheSystem() {
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, 1);  // or each worker thread would keep a heap of its own
 }
 
 fs::path UserFolder() {
