@@ -40,8 +40,8 @@ void Sound::Stop() const { source->Stop(); }
 
 void Sound::StopSmooth() const {
   Tweens::Float(
-      *source, [](AudioSource& s) { return s.Volume(); }, [](AudioSource& s, float volume) { s.SetVolume(volume); }, 0,
-      kFadeSeconds)
+      *source, [](AudioSource& s) { return s.Volume(); },
+      [](AudioSource& s, float volume) { s.SetVolume(volume); }, 0, kFadeSeconds)
       .OnComplete([faded = source.Get()] { faded->Stop(); });
 }
 

@@ -8,7 +8,10 @@ namespace zen {
 class SoundEffect final : public AudioSource {
  public:
   void Describe(Fields& fields) override;
-  void OnEnable() override { mDelay.Rearm(); mDue = playOnEnable; }
+  void OnEnable() override {
+    mDelay.Rearm();
+    mDue = playOnEnable;
+  }
   /// Not in `OnEnable`: pools show each object for an instant when they make it.
   void LateUpdate() override;
 

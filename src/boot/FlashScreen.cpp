@@ -1,7 +1,7 @@
 #include "boot/FlashScreen.h"
 
-#include "framework/ui/CanvasManager.h"
 #include "fight/BattleManager.h"
+#include "framework/ui/CanvasManager.h"
 
 namespace zen {
 

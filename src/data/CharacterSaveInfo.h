@@ -15,8 +15,12 @@ class CharacterSaveInfo {
   CharacterSaveInfo() = default;
   CharacterSaveInfo(int id, int level, int piece) : _Id(id), _CurrentLevel(level), _CurrentPiece(piece) {}
 
-  void Describe(Fields& fields) { fields("_Id", _Id)("_CurrentLevel", _CurrentLevel)("_CurrentPiece", _CurrentPiece); }
-  void Repair(SaveRepairs& repairs) { repairs.Clamp("_CurrentLevel", _CurrentLevel, 0, CharacterUpgradeInfo::MaxLevel); }
+  void Describe(Fields& fields) {
+    fields("_Id", _Id)("_CurrentLevel", _CurrentLevel)("_CurrentPiece", _CurrentPiece);
+  }
+  void Repair(SaveRepairs& repairs) {
+    repairs.Clamp("_CurrentLevel", _CurrentLevel, 0, CharacterUpgradeInfo::MaxLevel);
+  }
 
   int Id() const { return _Id; }
   /// 0 while the fighter is locked.

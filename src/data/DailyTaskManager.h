@@ -37,7 +37,8 @@ struct DailyTaskRecord {
 };
 
 /// The daily missions, the reward calendar and the counters that reset when the UTC day changes.
-class DailyTaskManager final : public SingletonMono<DailyTaskManager>, public SavedComponent<DailyTaskRecord> {
+class DailyTaskManager final : public SingletonMono<DailyTaskManager>,
+                               public SavedComponent<DailyTaskRecord> {
  public:
   using SaveGameData = DailyTaskRecord;
 

@@ -51,8 +51,12 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
   bool storyModeAdReward = false;
 
   // The free offers. Each is free again once the clock reaches its time; cooldowns are in seconds.
-  DateTime NextFreeZenieTime() const { return Utility::FromFileTime(mData.NextFreeZenieTime).value_or(DateTime{}); }
-  DateTime NextFreeDiamondTime() const { return Utility::FromFileTime(mData.NextFreeDiamondTime).value_or(DateTime{}); }
+  DateTime NextFreeZenieTime() const {
+    return Utility::FromFileTime(mData.NextFreeZenieTime).value_or(DateTime{});
+  }
+  DateTime NextFreeDiamondTime() const {
+    return Utility::FromFileTime(mData.NextFreeDiamondTime).value_or(DateTime{});
+  }
   DateTime NextCasinoTime() const { return Utility::FromFileTime(mData.NextCasinoTime).value_or(DateTime{}); }
   void UseFreeZenie(int cooldownTime);
   void UseFreeDiamond(int cooldownTime);
@@ -89,7 +93,9 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
   int GetBoosterNum(BoosterType type) const { return mData.BoosterNum.at(IndexOf(type)); }
   void GainBooster(BoosterType type, int amount);
   bool HasBooster(BoosterType type) const { return GetBoosterNum(type) > 0; }
-  bool IsPermanentBooster(BoosterType type) const { return GetBoosterNum(type) >= ProfileRecord::kPermanentBoosterStock; }
+  bool IsPermanentBooster(BoosterType type) const {
+    return GetBoosterNum(type) >= ProfileRecord::kPermanentBoosterStock;
+  }
   /// Switched on for this fight.
   bool BoosterStatus(BoosterType type) const { return mBoosterStates.at(IndexOf(type)); }
   bool IsBoosterEnabled(BoosterType type) const { return BoosterStatus(type) || IsPermanentBooster(type); }
@@ -104,7 +110,9 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
   void SetStoryMissionRank(int missionId, int newRank);
   int TotalStoryStar() const;
   int GetStoryMissionPlayTime(int missionId) const { return mData.StoryModePlayTime.at(missionId); }
-  void AddStoryMissionPlayTime(int missionId) { Utility::AddSaturating(Edit().StoryModePlayTime.at(missionId), 1); }
+  void AddStoryMissionPlayTime(int missionId) {
+    Utility::AddSaturating(Edit().StoryModePlayTime.at(missionId), 1);
+  }
   int GetStoryBonusClaimTime() const { return mData.StoryBonusClaimed; }
   /// Pays the next star bonus, if it is due.
   void ClaimStoryBonusReward();

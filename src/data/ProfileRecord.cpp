@@ -42,7 +42,8 @@ void ClampValues(ProfileRecord& record, SaveRepairs& repairs) {
   repairs.ClampCount("CasinoSpinTime", record.CasinoSpinTime);
   repairs.Clamp("AdsGiftClaimed", record.AdsGiftClaimed, 0, ProfileRecord::kMaxAdsGift);
 
-  for (int& stock : record.BoosterNum) repairs.Clamp("BoosterNum", stock, 0, ProfileRecord::kPermanentBoosterStock);
+  for (int& stock : record.BoosterNum)
+    repairs.Clamp("BoosterNum", stock, 0, ProfileRecord::kPermanentBoosterStock);
   for (CharacterSaveInfo& row : record.CharacterProgress) row.Repair(repairs);
   for (auto& [id, videos] : record.AdsUnlockProgress) repairs.ClampCount("AdsUnlockProgress", videos);
   for (auto& [pack, times] : record.PurchaseData) repairs.ClampCount("PurchaseData", times);

@@ -49,13 +49,15 @@ void TournamentManager::OnLoaded(SaveRepairs& repairs) {
 
 void TournamentManager::ShapeBracket(int filler) {
   mData.RoundResult.resize(EndRound);
-  for (int round = 0; round < EndRound; ++round) mData.RoundResult[round].Data.resize(MaxParticipation >> round, filler);
+  for (int round = 0; round < EndRound; ++round)
+    mData.RoundResult[round].Data.resize(MaxParticipation >> round, filler);
 }
 
 /// Play resumes from the last round that is whole; only without any is the tournament given up.
 void TournamentManager::RepairRunningBracket(SaveRepairs& repairs) {
   int lastWhole = -1;
-  while (lastWhole < kChampionRound && std::ranges::all_of(GetRoundFighters(lastWhole + 1), IsFighter)) ++lastWhole;
+  while (lastWhole < kChampionRound && std::ranges::all_of(GetRoundFighters(lastWhole + 1), IsFighter))
+    ++lastWhole;
   if (lastWhole < 0 || GetRoundFighters(0)[0] != mData.PlayerFighterIds[0]) {
     repairs.Note("RoundResult", "the first round is beyond repair");
     mData.PlayerFighterIds.clear();
@@ -119,7 +121,8 @@ bool TournamentManager::ClaimReward(Action callback) {
   if (!isChampion) return false;
   const ConfigGameMode& sheet = GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT);
   const RewardData& prize = sheet.Rewards.at(IndexOf(mData.CurrentDifficult));
-  GameData::I()->ClaimReward(prize._Type, prize.CurrentAmount(), "tournament_normal", GlobalInfo::UIMenuTournament,
+  GameData::I()->ClaimReward(prize._Type, prize.CurrentAmount(), "tournament_normal",
+                             GlobalInfo::UIMenuTournament,
                              /*hasPopup=*/true, std::move(callback), /*delayUpdateCurrency=*/true);
   return true;
 }

@@ -15,8 +15,6 @@ class MapInfo;
 /// Builds a fight, opens it, times it and records its result. Each load of "Battle" brings a new one.
 class BattleManager final : public ManualSingletonMono<BattleManager> {
  public:
-  
-
   void Describe(Fields& fields) override;
   void Awake() override;
   void Update() override;

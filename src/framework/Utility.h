@@ -68,7 +68,8 @@ std::vector<T> ResizeArray(std::vector<T> source, std::size_t newSize, std::type
 template <std::signed_integral T>
 void AddSaturating(T& counter, int amount) {
   using Limits = std::numeric_limits<T>;
-  counter = static_cast<T>(std::clamp<std::int64_t>(std::int64_t{counter} + amount, Limits::min(), Limits::max()));
+  counter =
+      static_cast<T>(std::clamp<std::int64_t>(std::int64_t{counter} + amount, Limits::min(), Limits::max()));
 }
 
 /// Not clamped.

@@ -24,7 +24,9 @@ class ArenaTest : public FightTest {
 TEST_F(ArenaTest, SceneryKeepsInStepWithAMovingCamera) {
   Play("fight STORY 1 16 0");
   FreezeNpc();
-  const auto cloudOffset = [] { return Piece("Heavens/Cloud3").Position().x - Piece("Heavens").Position().x; };
+  const auto cloudOffset = [] {
+    return Piece("Heavens/Cloud3").Position().x - Piece("Heavens").Position().x;
+  };
   // The verge's leftmost point is on the back edge of the floor, where the near layer stands.
   const auto floorOffset = [] { return BoundsOf("Verge2").min.x - Piece("Near").Position().x; };
   const float cloudBefore = cloudOffset();

@@ -26,12 +26,14 @@ TEST_F(SceneEffectsTest, MoversEndWhereTheyShould) {
   } cases[] = {
       {"at: [80, 7], MovingCloud: {TargetPoint: End}", {-60, 7}},
       {"AutoMoveFX: {moveDirection: [0, -1], speed: 10}", {0, -30}},
-      {"at: [1, 1], SequenceMoveFX: {MoveData: [{MoveOffset: [10, 0]}, {DelayTime: 0.5, MoveOffset: [0, 5]}]}",
+      {"at: [1, 1], SequenceMoveFX: {MoveData: [{MoveOffset: [10, 0]}, {DelayTime: 0.5, MoveOffset: [0, "
+       "5]}]}",
        {11, 6}},
       {"at: [1, 1], SequenceMoveFX: {}", {1, 1}},
   };
   for (const auto& [yaml, expected] : cases) {
-    const Object& mover = Spawn(fmt::format("children: [{{{}}}, {{name: End, at: [100, 0]}}]", yaml)).Child(0);
+    const Object& mover =
+        Spawn(fmt::format("children: [{{{}}}, {{name: End, at: [100, 0]}}]", yaml)).Child(0);
     Seconds(3);
     EXPECT_LT(Distance(mover.Position(), expected), 0.01F) << yaml;
   }
@@ -52,7 +54,8 @@ TEST_F(SceneEffectsTest, OnlySomeSpinnersTurnDuringAPause) {
 }
 
 TEST_F(SceneEffectsTest, FadeInOutSwingsBothWays) {
-  const Color& color = Spawn("{SpriteRenderer: {}, FadeInOut: {srpiteRenderer: .}}").Get<SpriteRenderer>()->color;
+  const Color& color =
+      Spawn("{SpriteRenderer: {}, FadeInOut: {srpiteRenderer: .}}").Get<SpriteRenderer>()->color;
   Seconds(0.25F);
   for (const float expected : {0.75F, 0.25F, 0.75F, 0.25F}) {
     EXPECT_NEAR(color.a, expected, 0.1);
@@ -71,8 +74,9 @@ TEST_F(SceneEffectsTest, AttractorsPullParticlesEachInTheirOwnWay) {
       {"particleAttractorSelf: {speed: 25}", {5, 0}},
   };
   for (const auto& [yaml, expected] : cases) {
-    auto& system = *Spawn(fmt::format("{{ParticleSystem: {{}}, {}, children: [{{name: Goal, at: [0, 10]}}]}}", yaml))
-                        .Get<ParticleSystem>();
+    auto& system =
+        *Spawn(fmt::format("{{ParticleSystem: {{}}, {}, children: [{{name: Goal, at: [0, 10]}}]}}", yaml))
+             .Get<ParticleSystem>();
     system.Emit(1);
     system.Particles()[0].position = {10, 0};
     Frames();

@@ -33,13 +33,16 @@ class DamagedSaveTest : public ProfileTest {
       bytes[place] ^= static_cast<char>(1 << mDice.Range(0, 8));
       return bytes;
     }
-    const std::vector<Json> extremes{-1, -2, 3, 255, 40'000, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, 1e300, nullptr};
+    const std::vector<Json> extremes{-1,      -2,        3,         255,   40'000, INT_MAX,
+                                     INT_MIN, INT64_MAX, INT64_MIN, 1e300, nullptr};
     SaveCodec::Records records = SaveCodec::Decode(bytes);
     std::string& text = Pick(records).second;
     Json record = Json::parse(text);
     Json* value = &Pick(record);
     while (value->is_structured() && !value->empty() && mDice.Range(0, 4) > 0) value = &Pick(*value);
-    *value = harm == Harm::ExtremeValue ? Pick(extremes) : value->is_structured() ? Json(true) : Json::array({1});
+    *value = harm == Harm::ExtremeValue ? Pick(extremes)
+             : value->is_structured()   ? Json(true)
+                                        : Json::array({1});
     text = record.dump();
     return SaveCodec::Encode(records);
   }
@@ -49,13 +52,16 @@ class DamagedSaveTest : public ProfileTest {
   /// Checks the ranges that the screens rely on, and then plays on from there.
   void ExpectSaneProfile() {
     EXPECT_GE(std::min({profile.GetSoftCurrency(), profile.GetHardCurrency(), profile.GetMatchCount(),
-                        profile.GetBoosterNum(BoosterType::KI), profile.GetStoryModeProgress(), profile.CasinoSpinTime()}), 0);
+                        profile.GetBoosterNum(BoosterType::KI), profile.GetStoryModeProgress(),
+                        profile.CasinoSpinTime()}),
+              0);
     EXPECT_LE(profile.GetStoryModeProgress(), GlobalInfo::MaxStoryMission);
     EXPECT_LE(profile.GetAdsGiftClaimed(), GameData::MaxAdsGift);
     EXPECT_TRUE(profile.IsUnlockedFighter(1));
     EXPECT_TRUE(profile.LastSelectFighter().at(0) <= 0 || IsFighter(profile.LastSelectFighter()[0]));
     EXPECT_LE(profile.GetDifficulty(profile.CurrentGameMode()), GameDifficult::HARD);
-    for (int stage = 0; stage < GlobalInfo::MaxStoryMission; ++stage) EXPECT_LE(profile.GetStoryMissionRank(stage), 3);
+    for (int stage = 0; stage < GlobalInfo::MaxStoryMission; ++stage)
+      EXPECT_LE(profile.GetStoryMissionRank(stage), 3);
 
     TournamentManager& tournament = *TournamentManager::I();
     while (tournament.IsInTournament() && tournament.GetOpponent()) {
@@ -104,10 +110,13 @@ TEST_F(DamagedSaveTest, WhateverTheDamageTheProfileIsSaneAndTheFileIsKept) {
 }
 
 TEST_F(DamagedSaveTest, TheGameStartsFromOneAndKeepsAllThatWasSound) {
-  const std::string damaged = SaveCodec::Encode(
-      {{"tournament", "{\"Curr"},
-       {"SaveGameData", Veteran({{"CurrentGameMode", 9}, {"StoryModeProgress", 500}, {"HardCurrency", "lots"},
-                                 {"casinoRewardClaimStatus", {true}}, {"SoftCurrency", 77}})}});
+  const std::string damaged =
+      SaveCodec::Encode({{"tournament", "{\"Curr"},
+                         {"SaveGameData", Veteran({{"CurrentGameMode", 9},
+                                                   {"StoryModeProgress", 500},
+                                                   {"HardCurrency", "lots"},
+                                                   {"casinoRewardClaimStatus", {true}},
+                                                   {"SoftCurrency", 77}})}});
   SaveCodec::WriteFile(SavePath(), damaged);
   Play("until MainMenu\nwait 6");
   EXPECT_THAT(errors.Take(), testing::AllOf(HasSubstr("tournament"), HasSubstr("CurrentGameMode"),

@@ -14,7 +14,8 @@ TEST(VelDataTableTest, LooksUpByTheNamedKey) {
   ConfigAI table;
   table.primaryKeyName = "diffcult";
   EXPECT_EQ(table.GetRecord(2), nullptr);
-  for (const int level : {1, 2, 2, 2, 2, 2, 3}) table.records.push_back({.id = table.Count(), .diffcult = level});
+  for (const int level : {1, 2, 2, 2, 2, 2, 3})
+    table.records.push_back({.id = table.Count(), .diffcult = level});
 
   EXPECT_EQ(table.GetRecord(2)->id, 1);
   EXPECT_EQ(table.GetRecordIndex(4), -1);
@@ -38,7 +39,9 @@ TEST_F(ConfigLoadingTest, ATableOfAnotherTypeStopsTheStartAndIsNamed) {
 class ShippedTablesTest : public ProfileTest {
  protected:
   void SetUp() override { BootVeteran(); }
-  static const ConfigFighterRecord* Fighter(int id) { return ConfigDataManager::configFighter->GetRecord(id); }
+  static const ConfigFighterRecord* Fighter(int id) {
+    return ConfigDataManager::configFighter->GetRecord(id);
+  }
 };
 
 TEST_F(ShippedTablesTest, TheRosterSortsByPriceTypeAndThenByPrice) {
@@ -87,9 +90,12 @@ TEST_F(ShippedTablesTest, TheStoryAndTheRewardsNameOnlyWhatExists) {
   for (const ConfigFighterRecord* prize : ConfigDataManager::fightertypeList.at(CurrencyType::STORY_MAP)) {
     EXPECT_EQ(stages.at(prize->unlock_price - 1).Reward, (RewardData{RewardType::CHARACTER, prize->id}));
   }
-  for (int level = 0; level < 3; ++level) EXPECT_FALSE(ConfigDataManager::configAI->GetAiLevel(level).empty());
-  for (const RewardLadder& ladder : std::array<RewardLadder, 2>{info.GetConfigDailyReward(), info.GetConfigStoryBonus()}) {
-    for (const RewardData& reward : ladder.OriginReward) EXPECT_TRUE(reward.IsCurrency() || Fighter(reward._Amount));
+  for (int level = 0; level < 3; ++level)
+    EXPECT_FALSE(ConfigDataManager::configAI->GetAiLevel(level).empty());
+  for (const RewardLadder& ladder :
+       std::array<RewardLadder, 2>{info.GetConfigDailyReward(), info.GetConfigStoryBonus()}) {
+    for (const RewardData& reward : ladder.OriginReward)
+      EXPECT_TRUE(reward.IsCurrency() || Fighter(reward._Amount));
     EXPECT_TRUE(std::ranges::all_of(ladder.AlternativeReward, &RewardData::IsCurrency));
   }
   EXPECT_LE(info.GetConfigStoryBonus().StarRequirement.back(), 3 * std::ssize(stages));

@@ -68,7 +68,8 @@ TEST_F(DailyTaskManagerTest, TheCalendarPaysAnEntryADayAndNeverMultipliesAFighte
   EXPECT_FALSE(daily->HasDailyReward());
   daily->ClaimDailyReward(3);
   EXPECT_EQ(profile.GetSoftCurrency() + profile.GetHardCurrency(), expected);
-  EXPECT_THAT(profile.GetUnlockedFighters(), testing::UnorderedElementsAre(1, 3, ownedAlready, calendar.OriginReward[6]._Amount));
+  EXPECT_THAT(profile.GetUnlockedFighters(),
+              testing::UnorderedElementsAre(1, 3, ownedAlready, calendar.OriginReward[6]._Amount));
 }
 
 }  // namespace

@@ -80,12 +80,15 @@ TEST_F(GameDataTest, ARewardsCallbackRunsOnceAndAfterThePopupIfThereIsOne) {
     bool revealed;
   };
   using enum RewardType;
-  for (const Case test : {Case{ZENIE, 0, true, false}, Case{ZENIE, 9, true, true}, Case{DIAMOND, 5, false, false},
-                          Case{CHARACTER, 12, false, true}, Case{CHARACTER, 12, true, false},
-                          Case{CHARACTER, 99, true, false}, Case{CUSTOM, 1, true, false}}) {
+  for (const Case test :
+       {Case{ZENIE, 0, true, false}, Case{ZENIE, 9, true, true}, Case{DIAMOND, 5, false, false},
+        Case{CHARACTER, 12, false, true}, Case{CHARACTER, 12, true, false}, Case{CHARACTER, 99, true, false},
+        Case{CUSTOM, 1, true, false}}) {
     SCOPED_TRACE(fmt::format("{} {}", EnumName(test.type), test.amount));
     int calls = 0;
-    profile.ClaimReward(test.type, test.amount, "test", "here", test.hasPopup, [&] { calls += IsRevealing() ? 100 : 1; }, true);
+    profile.ClaimReward(
+        test.type, test.amount, "test", "here", test.hasPopup, [&] { calls += IsRevealing() ? 100 : 1; },
+        true);
     EXPECT_EQ(IsRevealing(), test.revealed);
     const int eventsBefore = softEvents;
     if (test.revealed) Play("wait 3\ntap CloseButton");
@@ -142,7 +145,8 @@ TEST_F(GameDataTest, ABoosterIsSpentOncePerFightAndAPermanentOneNever) {
 
 TEST_F(GameDataTest, StarsOnlyRiseAndPayOneBonusAtATime) {
   const ConfigStoryBonus& bonuses = GlobalInfo::I()->GetConfigStoryBonus();
-  for (int stage = 0; profile.TotalStoryStar() < bonuses.StarRequirement[2]; ++stage) profile.SetStoryMissionRank(stage, 3);
+  for (int stage = 0; profile.TotalStoryStar() < bonuses.StarRequirement[2]; ++stage)
+    profile.SetStoryMissionRank(stage, 3);
   profile.SetStoryMissionRank(0, 1);
   ASSERT_TRUE(profile.UnlockFighter(bonuses.OriginReward[2]._Amount, FighterUnlockReason::FREE, "here"));
 
@@ -150,7 +154,8 @@ TEST_F(GameDataTest, StarsOnlyRiseAndPayOneBonusAtATime) {
     profile.ClaimStoryBonusReward();
     EXPECT_EQ(profile.GetStoryBonusClaimTime(), claimed);
   }
-  EXPECT_EQ(profile.GetSoftCurrency(), 2 * (bonuses.OriginReward[0]._Amount + bonuses.AlternativeReward[2]._Amount));
+  EXPECT_EQ(profile.GetSoftCurrency(),
+            2 * (bonuses.OriginReward[0]._Amount + bonuses.AlternativeReward[2]._Amount));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class TournamentManagerTest : public ProfileTest {
     for (int round = 1; round < TournamentManager::EndRound; ++round) {
       const std::vector<int>& before = tournament.GetRoundFighters(round - 1);
       for (std::size_t match = 0; match < before.size() / 2; ++match) {
-        EXPECT_THAT(tournament.GetRoundFighters(round).at(match), testing::AnyOf(before[2 * match], before[2 * match + 1]));
+        EXPECT_THAT(tournament.GetRoundFighters(round).at(match),
+                    testing::AnyOf(before[2 * match], before[2 * match + 1]));
       }
     }
   }
@@ -46,7 +47,8 @@ TEST_F(TournamentManagerTest, FourWinsPayThePrizeOfTheDifficultyEnteredAtOnce) {
 
   EXPECT_TRUE(tournament.ClaimReward());
   EXPECT_FALSE(tournament.ClaimReward());
-  EXPECT_EQ(profile.GetHardCurrency(), GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT).Rewards[2].CurrentAmount());
+  EXPECT_EQ(profile.GetHardCurrency(),
+            GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT).Rewards[2].CurrentAmount());
 }
 
 TEST_F(TournamentManagerTest, ALossPlaysTheBracketOutAndPaysNothing) {
@@ -77,9 +79,10 @@ TEST_F(TournamentManagerTest, AStoredBracketResumesAsFarAsItIsWhole) {
     int round;
     bool isDamage;
   };
-  for (const Case& test : {Case{"/CurrentRound", 2, 2, false}, Case{"/SAVE_VERSION", 2, kGivenUp, false},
-                           Case{"/CurrentRound", 77, 2, true}, Case{"/CurrentDifficult", 3, 2, true},
-                           Case{"/RoundResult/2/Data", {3, 5}, 1, true}, Case{"/RoundResult/0/Data/9", 404, kGivenUp, true}}) {
+  for (const Case& test :
+       {Case{"/CurrentRound", 2, 2, false}, Case{"/SAVE_VERSION", 2, kGivenUp, false},
+        Case{"/CurrentRound", 77, 2, true}, Case{"/CurrentDifficult", 3, 2, true},
+        Case{"/RoundResult/2/Data", {3, 5}, 1, true}, Case{"/RoundResult/0/Data/9", 404, kGivenUp, true}}) {
     SCOPED_TRACE(test.place);
     Json changed = stored;
     changed[Json::json_pointer(test.place)] = test.value;

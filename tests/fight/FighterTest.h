@@ -53,7 +53,9 @@ class FighterTest : public FightTest {
     victim.OnGetHit(hit, victim.Position());
     return before - victim.HP();
   }
-  static int Strike(BaseCharacter& victim, int damage) { return Strike(victim, Hit(HitType::Normal, damage)); }
+  static int Strike(BaseCharacter& victim, int damage) {
+    return Strike(victim, Hit(HitType::Normal, damage));
+  }
   static const MapInfo& Arena() { return *Battle().currentMap; }
 };
 

@@ -39,7 +39,8 @@ class CanvasManagerTest : WithDevice, public CanvasTest {
   CanvasManagerTest() {
     canvas->Self().Add<CanvasManager>();
     for (const auto& [id, layer] : {std::pair{"A", "Menu"}, {"B", "Menu"}, {"p", "Popup"}, {"q", "Popup"}}) {
-      Assets::AddFile(fmt::format("UI/{}.yaml", id), fmt::format("{{margin: 0, ProbeScreen: {{_UILayer: {}}}}}", layer));
+      Assets::AddFile(fmt::format("UI/{}.yaml", id),
+                      fmt::format("{{margin: 0, ProbeScreen: {{_UILayer: {}}}}}", layer));
     }
     Calls();
   }
@@ -134,7 +135,8 @@ TEST_F(CanvasManagerTest, AParameterOfTheWrongTypeIsLogged) {
 }
 
 TEST_F(CanvasManagerTest, TheMessagePopupIsSetUpAfreshEachTimeAndBackMeansNo) {
-  MessagePopup::Ask("Quit", "Sure?", [] { sCalls += "no while " + Open(); }, [] { sCalls += "yes"; });
+  MessagePopup::Ask(
+      "Quit", "Sure?", [] { sCalls += "no while " + Open(); }, [] { sCalls += "yes"; });
   Seconds(1);
   EXPECT_THAT(Pressable(), ElementsAre("ButtonNo", "ButtonYes"));
   EXPECT_THAT(CanvasQuery::Texts(), ElementsAre("Quit", "Sure?", "NO", "YES"));
@@ -154,7 +156,8 @@ TEST_F(CanvasManagerTest, TheMessagePopupIsSetUpAfreshEachTimeAndBackMeansNo) {
 }
 
 TEST_F(CanvasManagerTest, AMessageThatFollowsFromAnAnswerStaysOpen) {
-  MessagePopup::Show("", "First", [] { CanvasManager::Push("A", {[] { MessagePopup::Show("", "Second"); }}); });
+  MessagePopup::Show("", "First",
+                     [] { CanvasManager::Push("A", {[] { MessagePopup::Show("", "Second"); }}); });
   Back();
   EXPECT_THAT(CanvasQuery::Texts(), ElementsAre("Second", "OK"));
 }

@@ -136,7 +136,8 @@ TEST_F(SaveGameManagerTest, ACrashAtAnyFileOperationLeavesTheOldProfileOrTheNew)
     std::string backup;
   };
   const std::string old = FileWith(1);
-  for (const Start& start : {Start{old, FileWith(9)}, Start{old, ""}, Start{"", old}, Start{"garbage", old}}) {
+  for (const Start& start :
+       {Start{old, FileWith(9)}, Start{old, ""}, Start{"", old}, Start{"garbage", old}}) {
     for (const bool hasBackup : {true, false}) {
       int changes = 0;
       for (bool crashed = true; crashed; ++changes) {
@@ -148,7 +149,8 @@ TEST_F(SaveGameManagerTest, ACrashAtAnyFileOperationLeavesTheOldProfileOrTheNew)
         SaveCoins(2, hasBackup);
         crashed = std::exchange(disk->changesLeft, DyingDisk::kHealthy) < 0;
         Launch();
-        EXPECT_THAT(first.mData.coins, testing::AnyOf(crashed ? 1 : 2, 2)) << "after " << changes << " changes";
+        EXPECT_THAT(first.mData.coins, testing::AnyOf(crashed ? 1 : 2, 2))
+            << "after " << changes << " changes";
       }
       EXPECT_GE(changes, 3) << "the save went round the test's disk";
     }
@@ -195,8 +197,9 @@ TEST_F(SaveGameManagerTest, AFailedWriteIsLoggedAndTriedAgain) {
 
 TEST_F(SaveGameManagerTest, AnUnreadableFileGivesWayToTheBackupAndIsKept) {
   const std::string whole = FileWith(8);
-  for (const std::string& damaged : {std::string(), whole.substr(0, 30), Encode({{"b", "{}"}}, "another device"),
-                                     SaveCodec::Xor(R"({"_keys":["b"],"_values":[]})"), SaveCodec::Xor("[]")}) {
+  for (const std::string& damaged :
+       {std::string(), whole.substr(0, 30), Encode({{"b", "{}"}}, "another device"),
+        SaveCodec::Xor(R"({"_keys":["b"],"_values":[]})"), SaveCodec::Xor("[]")}) {
     ClearFolder();
     WriteFile(file, damaged);
     WriteFile(backup, FileWith(4));
@@ -251,7 +254,8 @@ TEST_F(SaveGameManagerTest, DamageInOneRecordCostsNoMoreThanItself) {
 }
 
 TEST_F(SaveGameManagerTest, EncryptsTextsAsBase64) {
-  for (const auto& [bytes, base64] : SaveCodec::Records{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFDz", "//79eg=="}}) {
+  for (const auto& [bytes, base64] :
+       SaveCodec::Records{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xFF\xFE\xFDz", "//79eg=="}}) {
     EXPECT_EQ(SaveGameManager::StringToEncryptBase64(SaveCodec::Xor(bytes)), base64);
     EXPECT_EQ(SaveGameManager::EncryptBase64ToString(base64), SaveCodec::Xor(bytes));
   }

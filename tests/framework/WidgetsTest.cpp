@@ -10,7 +10,8 @@ namespace {
 using WidgetsTest = CanvasTest;
 
 TEST_F(WidgetsTest, AHeldButtonGrowsWhileTheFingerIsOnItAndRepeatsItsClick) {
-  Object& object = Show("{size: 200, scale: 0.5, Button: {}, HoldToScaleButton: {}, HoldToTriggerButton: {}}");
+  Object& object =
+      Show("{size: 200, scale: 0.5, Button: {}, HoldToScaleButton: {}, HoldToTriggerButton: {}}");
   int clicks = 0;
   object.Get<Button>()->onClick.Subscribe(nullptr, [&] { ++clicks; });
   Input::PointerDown(0, kCentre);
@@ -32,7 +33,8 @@ TEST_F(WidgetsTest, AHeldButtonGrowsWhileTheFingerIsOnItAndRepeatsItsClick) {
 TEST_F(WidgetsTest, OnlyTheLinkInATextOpens) {
   auto* const device = new HeadlessDevice({});
   Service<Device>::Provide(std::unique_ptr<Device>(device));
-  Show(R"({size: [900, 200], TextHyperlink: {}, Label: {text: 'MMMMMMMM<link="https://a.test">MMMMMMMM</link>'}})");
+  Show(
+      R"({size: [900, 200], TextHyperlink: {}, Label: {text: 'MMMMMMMM<link="https://a.test">MMMMMMMM</link>'}})");
   Tap(kCentre - Vec2{60, 0});
   Tap(kCentre + Vec2{60, 0});
   EXPECT_THAT(device->openedUrls, testing::ElementsAre("https://a.test"));

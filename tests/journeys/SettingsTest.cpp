@@ -55,10 +55,11 @@ TEST(FeedbackMailTest, NothingInTheDraftCanBreakTheLink) {
   device.model = "A+ & é";
   device.uniqueIdentifier = "abcdef123";
   const std::string rule = std::string(31, '-') + "%0A";
-  EXPECT_EQ(FeedbackMailLink("a@b.test", device),
-            "mailto:a%40b.test?subject=%5BFB%5D%20Feedback%20User&body=Feedback%20Version%201.2...%0A%0A%0A%0A" +
-                rule + "We%27d%20love%20to%20know%20how%20we%20make%20My%20Game%20better.%0A%0A" + rule +
-                "Sent%20from%20A%2B%20%26%20%C3%A9%0AId%3A%20abcdef");
+  EXPECT_EQ(
+      FeedbackMailLink("a@b.test", device),
+      "mailto:a%40b.test?subject=%5BFB%5D%20Feedback%20User&body=Feedback%20Version%201.2...%0A%0A%0A%0A" +
+          rule + "We%27d%20love%20to%20know%20how%20we%20make%20My%20Game%20better.%0A%0A" + rule +
+          "Sent%20from%20A%2B%20%26%20%C3%A9%0AId%3A%20abcdef");
 }
 
 }  // namespace

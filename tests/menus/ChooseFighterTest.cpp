@@ -19,7 +19,9 @@ class ChooseFighterTest : public MenuTest {
   static constexpr int kVersus = 1;
   static constexpr int kTraining = 4;
 
-  void Open(int modeButton = kVersus) { Play(fmt::format("tap StartButton\ntap ModeButton{}\ntap NextButton", modeButton)); }
+  void Open(int modeButton = kVersus) {
+    Play(fmt::format("tap StartButton\ntap ModeButton{}\ntap NextButton", modeButton));
+  }
 
   void Scroll(float notches) {
     Input::Wheel(Screen::Size() * Vec2{0.7F, 0.6F}, {0, -notches});
@@ -29,7 +31,8 @@ class ChooseFighterTest : public MenuTest {
   /// Scrolls to the first fighter with such a price, and taps it.
   const ConfigFighterRecord& Focus(CurrencyType price) {
     const auto& records = ConfigDataManager::configFighter->records;
-    const auto found = std::ranges::find_if(records, [price](const auto& r) { return r.price_type == price && !r.IsFree(); });
+    const auto found = std::ranges::find_if(
+        records, [price](const auto& r) { return r.price_type == price && !r.IsFree(); });
     const std::string cell = fmt::format("Fighter{}", found - records.begin());
     Scroll(-20);
     for (int notch = 0; notch < 20 && !ButtonText(cell); ++notch) Scroll(1);
@@ -39,7 +42,8 @@ class ChooseFighterTest : public MenuTest {
 
   static Strings LeadingNames(int count) {
     Strings names;
-    for (int i = 0; i < count; ++i) names.push_back(OnPage("Cells").Child(i).Get<FighterChooseAvatar>()->FighterData->name);
+    for (int i = 0; i < count; ++i)
+      names.push_back(OnPage("Cells").Child(i).Get<FighterChooseAvatar>()->FighterData->name);
     return names;
   }
 };
@@ -97,7 +101,8 @@ TEST_F(ChooseFighterTest, CasinoAndStoryPricesPointTheWay) {
   EXPECT_EQ(ButtonText("BuyButton5"), fmt::format("2/{} Spins", spins));
   const int stage = Focus(CurrencyType::STORY_MAP).unlock_price;
   Play("tap BuyButton6");
-  EXPECT_TRUE(Shows(fmt::format("Defeat Boss at Story Mode Stage {} to ask the hero join your team.", stage)));
+  EXPECT_TRUE(
+      Shows(fmt::format("Defeat Boss at Story Mode Stage {} to ask the hero join your team.", stage)));
 }
 
 TEST_F(ChooseFighterTest, AWatchedTrialTakesTheLockedFighterIntoTheFight) {
@@ -126,7 +131,8 @@ TEST_F(ChooseFighterTest, TrainingHasNoTrialsAndNoBoosters) {
 
 TEST_F(ChooseFighterTest, ABoosterIsUsedFromStockOrEarnedByAVideo) {
   const auto empty = [] {
-    for (; Profile().HasBooster(BoosterType::HP); Profile().ResetCurrentBooster()) Profile().UseBooster(BoosterType::HP);
+    for (; Profile().HasBooster(BoosterType::HP); Profile().ResetCurrentBooster())
+      Profile().UseBooster(BoosterType::HP);
   };
   empty();
   Open();

@@ -27,7 +27,9 @@ class StoryMapTest : public MenuTest {
     CanvasManager::PopAllLayer(eUILayer::Popup);
   }
 
-  static std::string AmountIn(const std::string& slot) { return OnPage(slot).FindChild("Amount")->Get<Label>()->Text(); }
+  static std::string AmountIn(const std::string& slot) {
+    return OnPage(slot).FindChild("Amount")->Get<Label>()->Text();
+  }
 };
 
 TEST_F(StoryMapTest, ItOpensOnTheCurrentPageAndOnlyReachedStagesOpen) {
@@ -67,7 +69,8 @@ TEST_F(StoryMapTest, TheBonusBarFillsAgainstTheGroupThatItShows) {
   for (int bonus = 0; bonus < 3; ++bonus) Claim();
 
   EXPECT_FALSE(ButtonText("SpecialRewardClaimButton"));
-  EXPECT_FLOAT_EQ(OnPage("Fill").Get<Image>()->fillAmount, 21.F / static_cast<float>(bonuses.StarRequirement[5]));
+  EXPECT_FLOAT_EQ(OnPage("Fill").Get<Image>()->fillAmount,
+                  21.F / static_cast<float>(bonuses.StarRequirement[5]));
   EXPECT_EQ(AmountIn("Bonus2"), fmt::format("+{}", bonuses.AlternativeReward[5].CurrentAmount()));
 }
 

@@ -22,7 +22,8 @@ class TournamentMenuTest : public MenuTest {
     const auto& sprites = GlobalInfo::I()->TournamentNodeStatus;
     std::vector<int> path;
     const auto add = [&](const Object& node) {
-      path.push_back(static_cast<int>(std::ranges::find(sprites, node.Get<Image>()->sprite) - sprites.begin()));
+      path.push_back(
+          static_cast<int>(std::ranges::find(sprites, node.Get<Image>()->sprite) - sprites.begin()));
     };
     for (const Object* piece = &OnPage("Entrant"); piece; piece = piece->Parent()) {
       if (const Object* node = piece->FindChild("MatchStatusIcon")) add(*node);

@@ -47,7 +47,8 @@ TEST_F(UIEffectsTest, ScaleToFitFillsTheHeightAndKeepsTheVisibleWidth) {
 }
 
 TEST_F(UIEffectsTest, ALoadingIconWaitsAndThenBobsDownFirst) {
-  const Object& icon = Show("UILoadingEffect: {distanceToMove: 30, durationToMove: 0.2, timeToReturn: 1, timeToDelay: 1}");
+  const Object& icon =
+      Show("UILoadingEffect: {distanceToMove: 30, durationToMove: 0.2, timeToReturn: 1, timeToDelay: 1}");
   for (const auto& [wait, height] : {std::pair{1.5F, 0.F}, {1.F, -30.F}, {1.F, 0.F}}) {
     Seconds(wait);
     EXPECT_NEAR(icon.LocalPosition().y, height, 0.01F);

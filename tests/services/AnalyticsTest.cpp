@@ -111,12 +111,13 @@ TEST_F(AnalyticsTest, AFightIsReportedAtItsStartAndWhenItIsLeft) {
   ASSERT_GE(events.size(), 4);
   EXPECT_THAT(
       std::vector(events.end() - 4, events.end()),
-      ElementsAre(R"(select_content {"content_type":"fighter","item_id":"3"})",
-                  R"(START_PLAY {"StartPlay_mode":"STORY","StartPlay_difficultly":"EASY","StartPlay_stage":2,)"
-                  R"("StartPlay_character0":3,"StartPlay_max_stage":4})",
-                  testing::EndsWith(R"("EndPlay_stage":2,"EndPlay_revive":"No","EndPlay_character0":3,)"
-                                    R"("EndPlay_result":"exit","EndPlay_stars":0})"),
-                  testing::StartsWith(R"(BATTLE_ACTIONS {"Battle_Combo1":0,)")));
+      ElementsAre(
+          R"(select_content {"content_type":"fighter","item_id":"3"})",
+          R"(START_PLAY {"StartPlay_mode":"STORY","StartPlay_difficultly":"EASY","StartPlay_stage":2,)"
+          R"("StartPlay_character0":3,"StartPlay_max_stage":4})",
+          testing::EndsWith(R"("EndPlay_stage":2,"EndPlay_revive":"No","EndPlay_character0":3,)"
+                            R"("EndPlay_result":"exit","EndPlay_stars":0})"),
+          testing::StartsWith(R"(BATTLE_ACTIONS {"Battle_Combo1":0,)")));
 }
 
 TEST_F(AnalyticsTest, AClickBelongsToTheLastRewardedAdUntilAnotherKindIsViewed) {

@@ -32,13 +32,15 @@ TEST_F(PlayerFilterTest, OnlyAMatchKeepsTheGameOnTheBootScene) {
       DeviceInfo& device = dynamic_cast<HeadlessDevice&>(Device::Current()).info;
       std::tie(device.language, device.region) = std::pair(c.language, c.region);
       Play("wait 0.2");
-      EXPECT_EQ(world.FindScene("Main") != nullptr, c.starts) << c.language << ' ' << c.region << ' ' << c.lookup.body;
+      EXPECT_EQ(world.FindScene("Main") != nullptr, c.starts)
+          << c.language << ' ' << c.region << ' ' << c.lookup.body;
     });
   }
 }
 
 TEST_F(PlayerFilterTest, AMistakeInTheSettingsIsNamedAndStopsTheLaunch) {
-  for (const auto& [key, value] : {std::pair{"analytics", "x"}, {"store_url", "file:///etc"}, {"restrict_regions", "cn"}}) {
+  for (const auto& [key, value] :
+       {std::pair{"analytics", "x"}, {"store_url", "file:///etc"}, {"restrict_regions", "cn"}}) {
     EarlierLaunch([&, key = key, value = value] {
       std::filesystem::remove(folder.Path() / "settings.yaml");
       Configure(key, value);

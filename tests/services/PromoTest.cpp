@@ -59,7 +59,8 @@ class PromoTest : public ServicesTest {
   }
   static QuillonPromoManager& Promo() { return *QuillonPromoManager::I(); }
   void Download(const std::string& action, const std::string& video, const std::string& image) {
-    const Json record{{"actionType", action}, {"width", "16"}, {"height", "8"}, {"videoUrl", video}, {"imageUrl", image}};
+    const Json record{
+        {"actionType", action}, {"width", "16"}, {"height", "8"}, {"videoUrl", video}, {"imageUrl", image}};
     ASSERT_TRUE(Promo().OnReceivePromoData(record.dump()));
     ASSERT_TRUE(Game().RunUntil([] { return !Promo().IsDownloading(); }, 10));
     EXPECT_FALSE(Promo().OnReceivePromoData(record.dump()));

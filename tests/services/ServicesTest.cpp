@@ -15,10 +15,11 @@ struct LoopbackServer::State {
     if (answer.hangs) stopping.wait();
     response.status = answer.status;
     if (!answer.truncated) return response.set_content(answer.body, "application/json");
-    response.set_content_provider(answer.body.size() + 1, "application/json", [answer](auto, auto, httplib::DataSink& sink) {
-      sink.write(answer.body.data(), answer.body.size());
-      return false;
-    });
+    response.set_content_provider(answer.body.size() + 1, "application/json",
+                                  [answer](auto, auto, httplib::DataSink& sink) {
+                                    sink.write(answer.body.data(), answer.body.size());
+                                    return false;
+                                  });
   }
 
   httplib::Server server;

@@ -20,8 +20,8 @@ class KiBlastTest : public FightTest {
     return blast;
   }
   static int Bursts(const BaseCharacter& owner) {
-    return static_cast<int>(
-        std::ranges::count_if(owner.pool->normalSKLHitEffects, [](const auto& burst) { return burst->IsActive(); }));
+    return static_cast<int>(std::ranges::count_if(owner.pool->normalSKLHitEffects,
+                                                  [](const auto& burst) { return burst->IsActive(); }));
   }
   /// How many frames it flies.
   int Flight(const KiBlast& blast) {

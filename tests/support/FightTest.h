@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/GlobalInfo.h"
 #include "fight/BattleManager.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "support/ProfileTest.h"
-#include "data/GlobalInfo.h"
 
 namespace zen {
 

@@ -21,15 +21,20 @@ class ProfileTest : public GameTest {
 
   /// The record of a player who is past the tutorials, with some members changed.
   static std::string Veteran(const Json& changes = Json::object()) {
-    Json record{{"LastSelectFighters", {1}}, {"FightTutorialStep", 1}, {"UITutorialStep", 3},
-                {"doneFightTutorial", true}, {"MatchCount", 5}};
+    Json record{{"LastSelectFighters", {1}},
+                {"FightTutorialStep", 1},
+                {"UITutorialStep", 3},
+                {"doneFightTutorial", true},
+                {"MatchCount", 5}};
     record.update(changes);
     return record.dump();
   }
 
   /// Runs until the save is loaded, which is half a second before the main menu opens.
   void Boot() {
-    const auto loaded = [] { return ConfigDataManager::IsInstanceValid() && ConfigDataManager::I()->InitDone(); };
+    const auto loaded = [] {
+      return ConfigDataManager::IsInstanceValid() && ConfigDataManager::I()->InitDone();
+    };
     ASSERT_TRUE(Game().RunUntil(loaded, 5));
   }
   void BootVeteran(const Json& changes = Json::object()) {

@@ -36,7 +36,8 @@ inline std::string Encode(const Records& records, const std::string& key = kDevi
 inline Records Decode(const std::string& bytes) {
   const Json file = Json::parse(Xor(bytes));
   Records records;
-  for (std::size_t i = 0; i < file.at("_keys").size(); ++i) records.emplace_back(file["_keys"][i], file.at("_values").at(i));
+  for (std::size_t i = 0; i < file.at("_keys").size(); ++i)
+    records.emplace_back(file["_keys"][i], file.at("_values").at(i));
   return records;
 }
 

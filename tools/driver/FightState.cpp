@@ -24,7 +24,8 @@ void FightState::Fighter::Describe(Fields& fields) {
 
 std::optional<FightState> FightState::Current() {
   const BattleManager* const battle = BattleManager::I();
-  if (!battle || !battle->PlayerInfo.CurrentCharacter() || !battle->NPCInfo.CurrentCharacter()) return std::nullopt;
+  if (!battle || !battle->PlayerInfo.CurrentCharacter() || !battle->NPCInfo.CurrentCharacter())
+    return std::nullopt;
   return FightState{battle->GlobalDamageModifier, Snapshot(*battle->PlayerInfo.CurrentCharacter()),
                     Snapshot(*battle->NPCInfo.CurrentCharacter())};
 }

@@ -15,7 +15,8 @@ Vec2 ArcBlend(Vec2 from, Vec2 to, float t) {
 
 }  // namespace
 
-ZEN_REGISTER(particleAttractorLinear, particleAttractorMove, particleAttractorSpherical, particleAttractorSelf);
+ZEN_REGISTER(particleAttractorLinear, particleAttractorMove, particleAttractorSpherical,
+             particleAttractorSelf);
 
 void ParticleAttractor::Start() { ps = Self().Get<ParticleSystem>(); }
 
@@ -31,7 +32,9 @@ void TargetParticleAttractor::Attract(std::span<Particle> particles, float step)
   for (Particle& particle : particles) particle.position = Pull(particle.position, goal, step);
 }
 
-Vec2 particleAttractorSpherical::Pull(Vec2 from, Vec2 to, float step) const { return ArcBlend(from, to, step); }
+Vec2 particleAttractorSpherical::Pull(Vec2 from, Vec2 to, float step) const {
+  return ArcBlend(from, to, step);
+}
 
 void particleAttractorSelf::Attract(std::span<Particle> particles, float step) const {
   for (std::size_t i = 0; i < particles.size(); ++i) {

@@ -18,7 +18,8 @@ namespace {
 /// The versus page put them out.
 void RestoreMenuParticles() {
   Object& canvas = CanvasManager::UICanvas()->Self();
-  for (const auto* effect : canvas.GetAllInChildren<particleAttractorLinear>(Search::All)) effect->SetActive(true);
+  for (const auto* effect : canvas.GetAllInChildren<particleAttractorLinear>(Search::All))
+    effect->SetActive(true);
 }
 
 void ReturnToMenus() {
@@ -70,11 +71,8 @@ std::string BattleExitPopup::SettleDefeat(const std::string& result) {
     case GameMode::TOURNAMENT:
       TournamentManager::I()->OnMatchResult(false);
       return GlobalInfo::UIMenuTournament;
-    case GameMode::STORY:
-      TrackFirstAttempt(result);
-      return GlobalInfo::UIMenuStoryMode;
-    default:
-      return GlobalInfo::UIMenuChooseFighter;
+    case GameMode::STORY: TrackFirstAttempt(result); return GlobalInfo::UIMenuStoryMode;
+    default: return GlobalInfo::UIMenuChooseFighter;
   }
 }
 

@@ -29,7 +29,9 @@ struct ConfigStoryBonus : RewardLadder {
   std::vector<int> StarRequirement;
 
   void Describe(Fields& fields);
-  bool IsAligned() const { return RewardLadder::IsAligned() && StarRequirement.size() >= OriginReward.size(); }
+  bool IsAligned() const {
+    return RewardLadder::IsAligned() && StarRequirement.size() >= OriginReward.size();
+  }
 };
 
 struct ConfigGameMode {

@@ -19,7 +19,9 @@ class VelDataTable {
   std::string primaryKeyName;
   std::vector<T> records;
 
-  void Describe(Fields& fields) { fields("type", type)("primaryKeyName", primaryKeyName)("records", records); }
+  void Describe(Fields& fields) {
+    fields("type", type)("primaryKeyName", primaryKeyName)("records", records);
+  }
 
   int Count() const { return static_cast<int>(records.size()); }
 
@@ -72,7 +74,8 @@ class VelDataTable {
   void CheckRange(int index, int length) const {
     if (index < 0) throw std::out_of_range("index is less than the lower bound of array.");
     if (length < 0) throw std::out_of_range("Value has to be >= 0.");
-    if (Count() - length < index) throw std::out_of_range("index and length do not specify a valid range in array.");
+    if (Count() - length < index)
+      throw std::out_of_range("index and length do not specify a valid range in array.");
   }
 
   int KeyAt(int index) {

@@ -47,7 +47,9 @@ bool ClipTrack::BindNumber(std::string_view name, const Keys<float>& keys) {
 }
 
 bool ClipTrack::BindFlag(std::string_view name, const Keys<float>& keys) {
-  return ForEachField<bool>(*mBound, name, [&](Behaviour& owner, bool& flag) { mFlags.push_back({&owner, &flag, &keys}); });
+  return ForEachField<bool>(*mBound, name, [&](Behaviour& owner, bool& flag) {
+    mFlags.push_back({&owner, &flag, &keys});
+  });
 }
 
 bool ClipTrack::BindTints() {

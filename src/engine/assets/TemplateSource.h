@@ -18,7 +18,8 @@
 //                                are replaced, and a child with the name of an inherited one changes that
 //                                one.
 //   params: {label: OK}          declares parameters and their defaults. Whoever uses the file passes them as
-//                                plain keys. "$label" stands for a whole value or key, "${label}" inside a text.
+//                                plain keys. "$label" stands for a whole value or key, "${label}" inside a
+//                                text.
 //   repeat: 3                    makes that many siblings, in which "$i" counts from 0 and "$n" from 1
 //   each: [{...}, {...}]         the same, with one sibling per entry, merged over the rest
 //   step: [dx, dy]               moves each of those siblings on from the one before

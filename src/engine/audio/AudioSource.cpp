@@ -6,7 +6,9 @@ namespace zen {
 
 ZEN_REGISTER(AudioSource);
 
-void AudioSource::Describe(Fields& fields) { fields("clip", clip)("volume", volume)("pitch", pitch)("loop", loop); }
+void AudioSource::Describe(Fields& fields) {
+  fields("clip", clip)("volume", volume)("pitch", pitch)("loop", loop);
+}
 
 void AudioSource::Play() {
   Stop();

@@ -33,7 +33,8 @@ std::optional<int> Semitones(std::string_view note) {
   const std::size_t degree = kOctave.find(note[0]);
   const std::size_t accidental = note.size() == 3 ? std::string_view("b.#").find(note[1]) : 1;
   const std::optional<int> octave = ParseInteger(note.substr(note.size() - 1));
-  if (degree == std::string_view::npos || accidental == std::string_view::npos || !octave) return std::nullopt;
+  if (degree == std::string_view::npos || accidental == std::string_view::npos || !octave)
+    return std::nullopt;
   return static_cast<int>(degree + accidental) - 10 + 12 * (*octave - 4);
 }
 

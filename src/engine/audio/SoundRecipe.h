@@ -18,7 +18,8 @@
 //       times: 4, every: 0.05    repeats, each `fade` as loud and `rise` semitones higher than the last
 //   tempo: 120
 //   tracks:
-//     - layers: [...]            the instrument, written for A4 (440 Hz); a note's length is added to the hold,
+//     - layers: [...]            the instrument, written for A4 (440 Hz); a note's length is added to the
+//     hold,
 //       gate: 0.9                times this. Drums have a gate of 0.
 //       gain, echo               as above
 //       patterns: {a: "A2:2 . C3+E3:4 | x"}

@@ -28,7 +28,8 @@ float Swept(Vec2 hertz, float progress, float ratio = 1) {
 
 class Oscillator {
  public:
-  explicit Oscillator(const SoundLayer& layer) : mLayer(layer), mNoise(Samples(layer.at + layer.envelope[2])) {}
+  explicit Oscillator(const SoundLayer& layer)
+      : mLayer(layer), mNoise(Samples(layer.at + layer.envelope[2])) {}
 
   float Next(float step, float level) {
     mPhase = Repeat(mPhase + step, 1);
@@ -60,7 +61,8 @@ class Oscillator {
 /// A state-variable filter, which stays stable however fast it is swept.
 class SweptFilter {
  public:
-  explicit SweptFilter(const SoundLayer& layer) : mKind(layer.filter), mDamping(1 / std::max(layer.resonance, 0.1F)) {}
+  explicit SweptFilter(const SoundLayer& layer)
+      : mKind(layer.filter), mDamping(1 / std::max(layer.resonance, 0.1F)) {}
 
   void SetCutoff(float cutoff) { mGain = std::tan(kPi * cutoff); }
 
@@ -71,7 +73,9 @@ class SweptFilter {
     const float low = mGain * band + mLow;
     mBand = mGain * high + band;
     mLow = mGain * band + low;
-    return mKind == SoundLayer::Filter::Low ? low : mKind == SoundLayer::Filter::Band ? band * mDamping : high;
+    return mKind == SoundLayer::Filter::Low    ? low
+           : mKind == SoundLayer::Filter::Band ? band * mDamping
+                                               : high;
   }
 
  private:
@@ -121,8 +125,8 @@ Signal RenderLayers(const std::vector<SoundLayer>& layers, float semitones = 0, 
   for (const SoundLayer& layer : layers) {
     for (int time = 0; time < layer.times; ++time) {
       const auto n = static_cast<float>(time);
-      Mix(signal, RenderLayer(layer, Ratio(semitones + layer.rise * n), extraHold), Samples(layer.at + layer.every * n),
-          layer.gain * std::pow(layer.fade, n));
+      Mix(signal, RenderLayer(layer, Ratio(semitones + layer.rise * n), extraHold),
+          Samples(layer.at + layer.every * n), layer.gain * std::pow(layer.fade, n));
     }
   }
   return signal;
@@ -133,7 +137,8 @@ void AddEcho(Signal& signal, Vec2 echo) {
   const std::size_t delay = Samples(echo.x);
   const float feedback = std::min(echo.y, 0.9F);
   if (delay == 0 || feedback <= 0) return;
-  signal.resize(signal.size() + delay * static_cast<std::size_t>(std::log(kInaudible) / std::log(feedback) + 1));
+  signal.resize(signal.size() +
+                delay * static_cast<std::size_t>(std::log(kInaudible) / std::log(feedback) + 1));
   float dulled = 0;  // each repeat loses treble, as in a room
   for (std::size_t i = delay; i < signal.size(); ++i) {
     dulled += (signal[i - delay] - dulled) * 0.5F;
@@ -164,7 +169,8 @@ Pcm Normalised(const Signal& signal, float peak) {
   for (const float sample : signal) loudest = std::max(loudest, std::abs(sample));
   const float gain = Clamp01(peak) * std::numeric_limits<std::int16_t>::max() / loudest;
   Pcm pcm{std::vector<std::int16_t>(signal.size()), kSampleRate};
-  std::ranges::transform(signal, pcm.samples.begin(), [gain](float s) { return static_cast<std::int16_t>(s * gain); });
+  std::ranges::transform(signal, pcm.samples.begin(),
+                         [gain](float s) { return static_cast<std::int16_t>(s * gain); });
   return pcm;
 }
 

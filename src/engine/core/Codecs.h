@@ -105,7 +105,8 @@ template <class T>
 struct Codec<std::optional<T>> {
   static void Read(std::optional<T>& value, const Data& data, Reader& reader) {
     if (data.IsNull()) return value.reset();
-    ReadValue(value ? *value : value.emplace(), data, reader);
+    if (!value) value = T{};
+    ReadValue(*value, data, reader);
   }
   static Data Write(const std::optional<T>& value) { return value ? WriteValue(*value) : Data{}; }
   static void Repoint(std::optional<T>& value, const CloneMap& clones) {

@@ -10,7 +10,9 @@ namespace {
 constexpr std::size_t kEdgesPerClip = 4;
 
 Pixel ToPixel(Color color) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -29,7 +29,8 @@ bool Bitmap::IsSmooth() const {
   if (width < 3 || height < 3) return false;
   for (int y = 1; y + 1 < height; ++y) {
     for (int x = 1; x + 1 < width; ++x) {
-      if (Bends(At(x - 1, y), At(x, y), At(x + 1, y)) || Bends(At(x, y - 1), At(x, y), At(x, y + 1))) return false;
+      if (Bends(At(x - 1, y), At(x, y), At(x + 1, y)) || Bends(At(x, y - 1), At(x, y), At(x, y + 1)))
+        return false;
     }
   }
   return true;

@@ -29,14 +29,16 @@ void LineRenderer::Draw(Painter& painter) const {
 }
 
 Rect LineRenderer::Bounds() const {
-  const Rect around = points.empty() || worldSpace ? BoundsAlong(points) : Self().ToWorld().Bounds(BoundsAlong(points));
+  const Rect around =
+      points.empty() || worldSpace ? BoundsAlong(points) : Self().ToWorld().Bounds(BoundsAlong(points));
   return {around.min - jitter, around.max + jitter};
 }
 
 std::span<const Vec2> LineRenderer::Path() const {
   // A stream of its own, so that drawing a frame or not changes nothing else.
   const auto pattern = static_cast<std::uint64_t>(Time::Now() * jitterRate);
-  RandomStream noise(pattern << 32 ^ static_cast<std::uint64_t>(std::abs(seed) * 1000) ^ CreationOrder() << 20);
+  RandomStream noise(pattern << 32 ^ static_cast<std::uint64_t>(std::abs(seed) * 1000) ^
+                     CreationOrder() << 20);
   const Affine toWorld = worldSpace ? Affine{} : Self().ToWorld();
   mPath.clear();
   for (const Vec2 local : points) {

@@ -25,7 +25,8 @@ void ParticleSystem::Describe(Fields& fields) {
   fields("playOnEnable", playOnEnable)("loop", loop)("delay", delay)("duration", duration)("rate", rate);
   fields("burst", burst)("bursts", bursts)("prewarm", prewarm)("maxParticles", maxParticles);
   fields("simulationSpeed", simulationSpeed)("unscaledTime", unscaledTime)("space", space);
-  fields("shape", shape)("shapeSize", shapeSize)("lifetime", lifetime)("speed", speed)("direction", direction);
+  fields("shape", shape)("shapeSize", shapeSize)("lifetime", lifetime)("speed", speed)("direction",
+                                                                                       direction);
   fields("size", size)("angle", angle)("spin", spin)("startColor", startColor);
   fields("gravity", gravity)("drag", drag)("sizeOverLife", sizeOverLife)("colorOverLife", colorOverLife);
   fields("alphaOverLife", alphaOverLife)("sprite", sprite)("color", color)("blend", blend);
@@ -76,7 +77,8 @@ void ParticleSystem::Begin() {
   int perRun = burst;
   for (const Burst& later : bursts) perRun += later.count;
   const float runs = loop ? std::ceil(life / std::max(duration, kShortestDuration)) : 1;
-  const float most = std::min(rate * life + static_cast<float>(perRun) * runs + 1, static_cast<float>(maxParticles));
+  const float most =
+      std::min(rate * life + static_cast<float>(perRun) * runs + 1, static_cast<float>(maxParticles));
   mParticles.reserve(static_cast<std::size_t>(std::max(most, 0.F)));
 }
 

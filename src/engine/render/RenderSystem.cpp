@@ -8,7 +8,8 @@ constexpr Color kDefaultBackground = Color::Rgb(0x150F33);
 template <class T>
 void Sort(std::vector<T*>& sorted, const BehaviourList<T>& all, int T::*rank) {
   sorted = all.Items();
-  std::ranges::sort(sorted, {}, [rank](const T* item) { return std::pair(item->*rank, item->CreationOrder()); });
+  std::ranges::sort(sorted, {},
+                    [rank](const T* item) { return std::pair(item->*rank, item->CreationOrder()); });
 }
 
 void NotifyInvisible(const Object& object) {

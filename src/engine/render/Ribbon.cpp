@@ -32,10 +32,12 @@ void Ribbon::Describe(Fields& fields) {
 void Ribbon::DrawAlong(Painter& painter, std::span<const Vec2> path) const {
   DrawBand(painter, path, 1, startColor, endColor);
   if (core > 0)
-    DrawBand(painter, path, core, Color::White().WithAlpha(startColor.a), Color::White().WithAlpha(endColor.a));
+    DrawBand(painter, path, core, Color::White().WithAlpha(startColor.a),
+             Color::White().WithAlpha(endColor.a));
 }
 
-void Ribbon::DrawBand(Painter& painter, std::span<const Vec2> path, float widthScale, Color from, Color to) const {
+void Ribbon::DrawBand(Painter& painter, std::span<const Vec2> path, float widthScale, Color from,
+                      Color to) const {
   const float length = LengthOf(path);
   if (length <= 0) return;
   static std::vector<Vertex> triangles;  // kept so that drawing allocates nothing

@@ -50,7 +50,8 @@ const Sprite* Sprite::Load(std::string_view name) {
 std::vector<std::string> Sprite::NamesIn(std::string_view path) {
   std::vector<std::string> names;
   if (const SvgFile* file = FindFile(path)) {
-    for (const auto& [id, art] : *file) names.push_back(fmt::format("{}{}{}", path, id.empty() ? "" : "/", id));
+    for (const auto& [id, art] : *file)
+      names.push_back(fmt::format("{}{}{}", path, id.empty() ? "" : "/", id));
   }
   return names;
 }
@@ -84,8 +85,8 @@ const Sprite* Sprite::WithPalette(const Palette& palette) const {
 std::string Sprite::ToSvg(int width, int height) const {
   const Rect& box = mArt->viewBox;
   std::string svg =
-      fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">)", width,
-                  height, box.min.x, box.min.y, box.Size().x, box.Size().y);
+      fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">)",
+                  width, height, box.min.x, box.min.y, box.Size().x, box.Size().y);
   std::size_t copied = 0;
   for (const SvgArt::Variable& variable : mArt->variables) {
     const auto entry = mPalette.find(variable.name);

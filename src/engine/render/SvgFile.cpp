@@ -70,8 +70,8 @@ std::string WithPercentages(const Element& gradient) {
   std::string markup(gradient.whole);
   if (gradient.Attribute("gradientUnits") == "userSpaceOnUse") return markup;
   for (const std::string_view name : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"}) {
-    const std::string_view value = Element{.attributes = std::string_view(markup).substr(0, markup.find('>'))}
-                                       .Attribute(name);
+    const std::string_view value =
+        Element{.attributes = std::string_view(markup).substr(0, markup.find('>'))}.Attribute(name);
     if (value.empty() || value.ends_with('%')) continue;
     const float fraction = std::strtof(std::string(value).c_str(), nullptr);
     markup.replace(static_cast<std::size_t>(value.data() - markup.data()), value.size(),
@@ -107,7 +107,8 @@ class Parser {
     for (const Element& element : symbols.empty() ? roots : symbols) {
       const std::string id(symbols.empty() ? "" : element.Attribute("id"));
       std::shared_ptr<const SvgArt> art = ReadArt(element);
-      if (art && !file.emplace(id, std::move(art)).second) Report(element.whole, "a second symbol '" + id + "'");
+      if (art && !file.emplace(id, std::move(art)).second)
+        Report(element.whole, "a second symbol '" + id + "'");
     }
     return file;
   }
@@ -204,8 +205,9 @@ class Parser {
       markup.remove_prefix(at + kOpen.size());
       const std::string_view inside = markup.substr(0, markup.find(')'));
       const std::size_t comma = inside.find(',');
-      art.variables.push_back({art.markup.size(), std::string(Trimmed(inside.substr(0, comma))),
-                               comma == kNone ? std::nullopt : Color::Parse(Trimmed(inside.substr(comma + 1)))});
+      art.variables.push_back(
+          {art.markup.size(), std::string(Trimmed(inside.substr(0, comma))),
+           comma == kNone ? std::nullopt : Color::Parse(Trimmed(inside.substr(comma + 1)))});
       markup.remove_prefix(std::min(markup.size(), inside.size() + 1));
     }
     art.markup += markup;

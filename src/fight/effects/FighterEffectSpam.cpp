@@ -88,7 +88,9 @@ Object* FighterEffectSpam::SpawnMoveFX(bool flip) {
   return Show(moveFX, CalculatorSpawnPosition(moveFX.offset), ArenaScale(flip));
 }
 
-Object* FighterEffectSpam::SpawnSmokeFX() { return Show(smokeFX, CalculatorSpawnPosition(smokeFX.offset), kUnscaled); }
+Object* FighterEffectSpam::SpawnSmokeFX() {
+  return Show(smokeFX, CalculatorSpawnPosition(smokeFX.offset), kUnscaled);
+}
 
 void FighterEffectSpam::SpawnBlockFX(Vec2 position) { Show(blockFx, position, ArenaScale()); }
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConfig.h"
 #include "engine/core/Color.h"
 #include "fight/fighter/HitData.h"
 #include "fight/fighter/StateData.h"
-#include "data/GameConfig.h"
 
 namespace zen {
 

@@ -34,7 +34,8 @@ LoadGameDictionary Decode(const std::string& text) {
   if (!file) throw std::runtime_error(error);
   const Data* const keys = file->Find("_keys");
   const Data* const values = file->Find("_values");
-  if (!keys || !values || !keys->IsList() || !values->IsList() || keys->items.size() != values->items.size()) {
+  if (!keys || !values || !keys->IsList() || !values->IsList() ||
+      keys->items.size() != values->items.size()) {
     throw std::runtime_error("it doesn't hold as many keys as values");
   }
   LoadGameDictionary records;
@@ -80,8 +81,8 @@ std::vector<std::string> SaveFile::Load(const std::vector<std::string>& keys) {
   const LoadGameDictionary& records = latest.records;
 
   // A key that nobody knows is from another version, or is a known one with a letter damaged.
-  const bool hasStrayKey =
-      std::ranges::any_of(records, [&](const auto& record) { return std::ranges::count(keys, record.first) == 0; });
+  const bool hasStrayKey = std::ranges::any_of(
+      records, [&](const auto& record) { return std::ranges::count(keys, record.first) == 0; });
   if (hasStrayKey) KeepCopy();
 
   std::optional<LoadGameDictionary> spare;

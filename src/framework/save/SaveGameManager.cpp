@@ -68,7 +68,8 @@ void SaveGameManager::SaveGameDictionary::Register(std::string name, ISaveData& 
 void SaveGameManager::SaveGameDictionary::Save(bool hasBackup) {
   if (std::ranges::none_of(mComponents, &ISaveData::DataChanged)) return;
   LoadGameDictionary records;
-  for (std::size_t i = 0; i < mKeys.size(); ++i) records.emplace_back(mKeys[i], mComponents[i]->GetData().ToJson());
+  for (std::size_t i = 0; i < mKeys.size(); ++i)
+    records.emplace_back(mKeys[i], mComponents[i]->GetData().ToJson());
   if (!mFile.Save(records, hasBackup)) return;
   for (ISaveData* component : mComponents) component->DataChanged = false;
 }
@@ -76,7 +77,8 @@ void SaveGameManager::SaveGameDictionary::Save(bool hasBackup) {
 void SaveGameManager::SaveGameDictionary::Load() {
   const std::vector<std::string> texts = mFile.Load(mKeys);
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const bool loaded = Log::Guard("Loading the saved record " + mKeys[i], [&] { mComponents[i]->SetData(texts[i]); });
+    const bool loaded =
+        Log::Guard("Loading the saved record " + mKeys[i], [&] { mComponents[i]->SetData(texts[i]); });
     if (!loaded) mFile.KeepCopy();
   }
 }

@@ -18,7 +18,9 @@ class SaveGameManager final : public Singleton<SaveGameManager> {
   static constexpr const char* OPTIONAL_SAVE_NAME = "wybyuvmotyaqnhpgidwbvcyfq";
 
   /// The component has to last as long as saves are made. A second one of that name replaces the first.
-  void RegisterMandatoryData(std::string name, ISaveData& data) { mMandatory.Register(std::move(name), data); }
+  void RegisterMandatoryData(std::string name, ISaveData& data) {
+    mMandatory.Register(std::move(name), data);
+  }
   void RegisterOptionalData(std::string name, ISaveData& data) { mOptional.Register(std::move(name), data); }
 
   /// Writes each chosen file in which something has changed. After a failure, the next save tries again.

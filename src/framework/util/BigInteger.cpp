@@ -26,7 +26,9 @@ std::string DisplayPostfix(int power) {
 }
 
 /// Rounds toward zero, but not below a float's own error: 1.23F is a shade under 1.23.
-double Cut(double value, int decimals) { return std::trunc(value * TenTo(decimals) * (1 + 1e-7)) / TenTo(decimals); }
+double Cut(double value, int decimals) {
+  return std::trunc(value * TenTo(decimals) * (1 + 1e-7)) / TenTo(decimals);
+}
 
 template <class Number>
 Number Parse(std::string_view text) {
@@ -89,7 +91,8 @@ BigInteger BigInteger::Pow(BigInteger x, float n) {
   // What rounding takes from the exponent goes into the mantissa.
   const double exponent = fraction * x.e;
   const double rounded = std::nearbyint(exponent);
-  return Pow(x, whole) * Normalized(std::pow(x.m, fraction) * std::pow(10.0, exponent - rounded), static_cast<int>(rounded));
+  return Pow(x, whole) *
+         Normalized(std::pow(x.m, fraction) * std::pow(10.0, exponent - rounded), static_cast<int>(rounded));
 }
 
 float BigInteger::ToFloat() const { return static_cast<float>(m * TenTo(e)); }
@@ -104,11 +107,14 @@ std::string BigInteger::ToDisplayString(bool whole) const {
   return fmt::format("{}", whole ? Cut(value, 0) : std::nearbyint(value * scale) / scale);
 }
 
-std::string BigInteger::ToShortDisplayString() const { return e < 3 ? ToDisplayString(true) : ToLargeString(1); }
+std::string BigInteger::ToShortDisplayString() const {
+  return e < 3 ? ToDisplayString(true) : ToLargeString(1);
+}
 
 std::string BigInteger::ToLargeString(int decimalsBelowHundred) const {
   if (e / 3 >= kPostfixCount) return fmt::format("{:.2f}E{}", m, e);
-  return fmt::format("{}{}", Cut(m * TenTo(e % 3), e % 3 == 2 ? 1 : decimalsBelowHundred), DisplayPostfix(e / 3));
+  return fmt::format("{}{}", Cut(m * TenTo(e % 3), e % 3 == 2 ? 1 : decimalsBelowHundred),
+                     DisplayPostfix(e / 3));
 }
 
 }  // namespace zen::Quillon

@@ -19,7 +19,8 @@ std::string GetBytes(std::u16string_view text) {
 std::u16string GetString(std::string_view bytes) {
   std::u16string text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    text += static_cast<char16_t>(static_cast<std::uint8_t>(bytes[i]) | static_cast<std::uint8_t>(bytes[i + 1]) << 8);
+    text += static_cast<char16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                  static_cast<std::uint8_t>(bytes[i + 1]) << 8);
   }
   return text;
 }

@@ -23,7 +23,8 @@ void PooledObject::ReturnToPool() {
 
 ObjectPool& ObjectPool::GetPool(PooledObject& source) {
   const std::string name = PoolName(source);
-  if (!sPoolObjs[name]) UseCustomPool(source, *Object::Create(name, World::Current().PersistentScene())->Add<ObjectPool>());
+  if (!sPoolObjs[name])
+    UseCustomPool(source, *Object::Create(name, World::Current().PersistentScene())->Add<ObjectPool>());
   return *sPoolObjs[name];
 }
 

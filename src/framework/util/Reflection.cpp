@@ -11,10 +11,12 @@ namespace {
 
 /// The language doesn't tell a type's bases at run time, but the compiler's own type records do.
 std::vector<const std::type_info*> DirectBases(const std::type_info& type) {
-  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) return {single->__base_type};
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+    return {single->__base_type};
   std::vector<const std::type_info*> bases;
   if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
-    for (const auto& base : std::span(several->__base_info, several->__base_count)) bases.push_back(base.__base_type);
+    for (const auto& base : std::span(several->__base_info, several->__base_count))
+      bases.push_back(base.__base_type);
   }
   return bases;
 }
@@ -27,7 +29,8 @@ std::vector<FieldInfo> GetFields(const std::type_info& type) {
   const std::unique_ptr<Behaviour> sample = TypeRegistry::Get(type).create();
   const Fields fields = Fields::Of(*sample);
   std::vector<FieldInfo> found;
-  for (const Fields::Field& field : fields.All()) found.push_back({std::string(field.name), field.type->info});
+  for (const Fields::Field& field : fields.All())
+    found.push_back({std::string(field.name), field.type->info});
   return found;
 }
 
@@ -50,13 +53,18 @@ const std::type_info* GetBaseType(const std::type_info& type) {
 }
 
 bool IsAssignableFrom(const std::type_info& type, const std::type_info& other) {
-  return type == other ||
-         std::ranges::any_of(DirectBases(other), [&](const std::type_info* base) { return IsAssignableFrom(type, *base); });
+  return type == other || std::ranges::any_of(DirectBases(other), [&](const std::type_info* base) {
+           return IsAssignableFrom(type, *base);
+         });
 }
 
-bool IsClass(const std::type_info& type) { return dynamic_cast<const abi::__class_type_info*>(&type) != nullptr; }
+bool IsClass(const std::type_info& type) {
+  return dynamic_cast<const abi::__class_type_info*>(&type) != nullptr;
+}
 
-bool IsEnum(const std::type_info& type) { return dynamic_cast<const abi::__enum_type_info*>(&type) != nullptr; }
+bool IsEnum(const std::type_info& type) {
+  return dynamic_cast<const abi::__enum_type_info*>(&type) != nullptr;
+}
 
 bool IsValueType(const std::type_info& type) {
   return IsEnum(type) || dynamic_cast<const abi::__fundamental_type_info*>(&type) != nullptr;
@@ -81,7 +89,8 @@ std::vector<ReflectionHelper::InvokeResult> ReflectionHelper::_InvokeNamespaceCl
   for (const auto& [className, entry] : TypeRegistry::All()) {
     if (QualifiedTypeName(*entry.type) != fmt::format("{}::{}", namespaceName, className)) continue;
     for (const StaticMethod& method : Methods()) {
-      if (method.owner != *entry.type || method.name != methodName || method.parameters != argumentTypes) continue;
+      if (method.owner != *entry.type || method.name != methodName || method.parameters != argumentTypes)
+        continue;
       InvokeResult result{std::string(namespaceName), className, method.name, {}, method.isVoid};
       try {
         result.Return = method.call(arguments);

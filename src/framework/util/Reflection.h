@@ -56,7 +56,10 @@ class ReflectionHelper {
 
   template <class Class, class Result, class... Params>
   static void Expose(std::string name, Result (*method)(Params...)) {
-    Methods().push_back({typeid(Class), std::move(name), {typeid(Params)...}, std::is_void_v<Result>,
+    Methods().push_back({typeid(Class),
+                         std::move(name),
+                         {typeid(Params)...},
+                         std::is_void_v<Result>,
                          [method](Arguments arguments) {
                            return Call(method, arguments, std::index_sequence_for<Params...>{});
                          }});
@@ -83,7 +86,8 @@ class ReflectionHelper {
   static std::vector<StaticMethod>& Methods();
 
   template <class Result, class... Params, std::size_t... Index>
-  static std::any Call(Result (*method)(Params...), [[maybe_unused]] Arguments arguments, std::index_sequence<Index...> /*positions*/) {
+  static std::any Call(Result (*method)(Params...), [[maybe_unused]] Arguments arguments,
+                       std::index_sequence<Index...> /*positions*/) {
     if constexpr (std::is_void_v<Result>) {
       method(std::any_cast<Params>(arguments[Index])...);
       return {};

@@ -24,7 +24,9 @@ void UISpriteAnimation::Awake() {
   mUIImage->sprite = SpriteList.at(0);
 }
 
-void UISpriteAnimation::OnEnable() { mOffsetIndex = Random::Particles().Range(0, static_cast<int>(SpriteList.size())); }
+void UISpriteAnimation::OnEnable() {
+  mOffsetIndex = Random::Particles().Range(0, static_cast<int>(SpriteList.size()));
+}
 
 void UISpriteAnimation::Update() {
   if (SpriteList.empty()) return;

@@ -43,7 +43,8 @@ void AdsDiamondPopup::HandleSafeChoice() { ButtonNo->Click(); }
 
 void AdsDiamondPopup::OnVideoEnded(bool completed) {
   if (completed) {
-    GameData::I()->ClaimReward(RewardType::DIAMOND, kDiamonds + Bonus(), "shop_ads", UIIdentifier, /*hasPopup=*/true);
+    GameData::I()->ClaimReward(RewardType::DIAMOND, kDiamonds + Bonus(), "shop_ads", UIIdentifier,
+                               /*hasPopup=*/true);
   }
   MainMenu::WithdrawDiamondOffer();
   Pop();

@@ -34,7 +34,9 @@ void Casino10XSpinPopup::Init(const InitParams& params) {
     Object& tile = RewardObject[i]->Self();
     Tweens::Kill(tile);
     tile.SetScale(0);
-    Tweens::Scale(tile, 1, kDealSeconds).SetDelay(kDealSeconds * static_cast<float>(i)).SetEase(Ease::OutBack);
+    Tweens::Scale(tile, 1, kDealSeconds)
+        .SetDelay(kDealSeconds * static_cast<float>(i))
+        .SetEase(Ease::OutBack);
     RewardObject[i]->SetReward(results[i].type, results[i].amount());
   }
 }

@@ -29,7 +29,8 @@ void CasinoRewardItem::SetReward(RewardType type, int amount) {
   CacheRewardType = type;
   CacheRewardAmount = amount;
   for (const auto& [groupType, group] : _RewardType) group->SetActive(groupType == type);
-  if (type == RewardType::CHARACTER) return FighterImage->SetSkin(ConfigDataManager::Fighter(amount).avatar_full);
+  if (type == RewardType::CHARACTER)
+    return FighterImage->SetSkin(ConfigDataManager::Fighter(amount).avatar_full);
   if (RewardImage.contains(type) && !notChangeSprite) ShowPile(type, amount);
   if (RewardAmount.contains(type)) RewardAmount[type]->SetNumber(amount);
 }

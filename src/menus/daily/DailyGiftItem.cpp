@@ -11,7 +11,8 @@ ZEN_REGISTER(DailyGiftItem);
 
 void DailyGiftItem::Describe(Fields& fields) {
   fields("Background", Background)("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
-  fields("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade)("glowImg", glowImg);
+  fields("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade)("glowImg",
+                                                                                           glowImg);
 }
 
 void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {

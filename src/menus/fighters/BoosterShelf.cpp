@@ -39,7 +39,8 @@ void BoosterShelf::Describe(Fields& fields) {
 
 void BoosterShelf::Awake() {
   for (std::size_t i = 0; i < kBoosterCount; ++i) {
-    BindButton(*BoosterUseButton[i], MenuSoundIndex::CLICK, [this, i] { OnBoosterClicked(static_cast<BoosterType>(i)); });
+    BindButton(*BoosterUseButton[i], MenuSoundIndex::CLICK,
+               [this, i] { OnBoosterClicked(static_cast<BoosterType>(i)); });
   }
 }
 
@@ -69,7 +70,8 @@ void BoosterShelf::UpdateUIBooster() {
   for (std::size_t i = 0; i < kBoosterCount; ++i) {
     const auto type = static_cast<BoosterType>(i);
     const Status status = StatusOf(type);
-    BoosterRemainText[i]->SetText(data.IsPermanentBooster(type) ? "" : fmt::format("Remain:{}", data.GetBoosterNum(type)));
+    BoosterRemainText[i]->SetText(
+        data.IsPermanentBooster(type) ? "" : fmt::format("Remain:{}", data.GetBoosterNum(type)));
     BoosterButtonText[i]->SetText(LabelFor(status));
     BoosterVideoIcon[i]->SetActive(status == Status::NoneHeld);
     BoosterUseButton[i]->interactable = status != Status::Enabled;

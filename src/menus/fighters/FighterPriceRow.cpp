@@ -48,17 +48,10 @@ void FighterPriceRow::UpdateBuyButton() {
 void FighterPriceRow::OnBuyButtonClicked() {
   switch (mFighter->price_type) {
     case CurrencyType::ZENIE:
-    case CurrencyType::DIAMOND:
-      FighterPurchase::Buy(*mFighter, kLocation);
-      break;
-    case CurrencyType::ADS:
-      UnlockByVideo();
-      break;
-    case CurrencyType::WIN:
-      break;
-    case CurrencyType::CASINO:
-      CanvasManager::Push(GlobalInfo::UIMenuCasino);
-      break;
+    case CurrencyType::DIAMOND: FighterPurchase::Buy(*mFighter, kLocation); break;
+    case CurrencyType::ADS: UnlockByVideo(); break;
+    case CurrencyType::WIN: break;
+    case CurrencyType::CASINO: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
     case CurrencyType::STORY_MAP:
       MessagePopup::Show(FighterPurchase::kStoryTitle, FighterPurchase::StoryHint(*mFighter));
       break;
@@ -67,7 +60,8 @@ void FighterPriceRow::OnBuyButtonClicked() {
 
 void FighterPriceRow::UnlockByVideo() {
   if (!RewardedVideo::CheckAvailable(kLocation)) return;
-  FighterPurchase::WatchVideo(*mFighter, GlobalInfo::UIPopupBuyFighter, kLocation, [this] { UpdateBuyButton(); });
+  FighterPurchase::WatchVideo(*mFighter, GlobalInfo::UIPopupBuyFighter, kLocation,
+                              [this] { UpdateBuyButton(); });
 }
 
 }  // namespace zen

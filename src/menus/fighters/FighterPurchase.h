@@ -22,7 +22,7 @@ std::string StoryHint(const ConfigFighterRecord& fighter);
 /// For a price in either currency. False, with nothing changed, if the balance is too low.
 bool Buy(const ConfigFighterRecord& fighter, const std::string& screen);
 /// Shows a video, which counts toward the fighter if it is completed. Check first that there is one.
-void WatchVideo(const ConfigFighterRecord& fighter, const std::string& videoLocation, const std::string& screen,
-                const Action& onEnded);
+void WatchVideo(const ConfigFighterRecord& fighter, const std::string& videoLocation,
+                const std::string& screen, const Action& onEnded);
 
 }  // namespace zen::FighterPurchase

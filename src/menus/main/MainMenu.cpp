@@ -129,9 +129,7 @@ void MainMenu::UpdatePromoBonus() {
 void MainMenu::OnPromoBonusClicked() {
   switch (mCurrentBonusPromoType) {
     case PromoBonusType::DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
-    case PromoBonusType::FreeCoin:
-      ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, 0.F});
-      break;
+    case PromoBonusType::FreeCoin: ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, 0.F}); break;
     case PromoBonusType::FreeDiamond:
       ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, kDiamondShelf});
       break;

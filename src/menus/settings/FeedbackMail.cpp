@@ -25,7 +25,9 @@ std::string Escape(std::string_view text) {
   return escaped;
 }
 
-std::string GetShortUDID(const DeviceInfo& device) { return device.uniqueIdentifier.substr(0, kShortIdLength); }
+std::string GetShortUDID(const DeviceInfo& device) {
+  return device.uniqueIdentifier.substr(0, kShortIdLength);
+}
 
 }  // namespace
 

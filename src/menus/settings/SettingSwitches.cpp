@@ -65,6 +65,8 @@ void SettingSwitches::UpdateSoundUI() const { ShowFace(SoundButton, GameData::I(
 
 void SettingSwitches::UpdateMusicUI() const { ShowFace(MusicButton, GameData::I()->GetMusicStatus()); }
 
-void SettingSwitches::UpdateVibrationUI() const { ShowFace(VibrationButton, GameData::I()->GetVibrationStatus()); }
+void SettingSwitches::UpdateVibrationUI() const {
+  ShowFace(VibrationButton, GameData::I()->GetVibrationStatus());
+}
 
 }  // namespace zen

@@ -54,8 +54,8 @@ void CurrencyStoreAdsItem::Watch() {
 
 void CurrencyStoreAdsItem::Pay() {
   const int bonus = FirstTimeBonus(AdsRewardType, AdsRewardAmount);
-  GameData::I()->ClaimReward(AdsRewardType, AdsRewardAmount + bonus, "shop_ads", ParentLocation, /*hasPopup=*/true,
-                             nullptr, /*delayUpdateCurrency=*/bonus == 0);
+  GameData::I()->ClaimReward(AdsRewardType, AdsRewardAmount + bonus, "shop_ads", ParentLocation,
+                             /*hasPopup=*/true, nullptr, /*delayUpdateCurrency=*/bonus == 0);
   GameData::I()->PurchasePackage(PackName(AdsRewardType));
   if (AdsRewardType == RewardType::DIAMOND) MainMenu::WithdrawDiamondOffer();
   TellTopBarOf(*PackButton);

@@ -24,13 +24,15 @@ constexpr const char* kVideoLocation = "Shop_Heroes";
 ZEN_REGISTER(ShopCharacterItem);
 
 void ShopCharacterItem::Describe(Fields& fields) {
-  fields("ContentHolder", ContentHolder)("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText", PriceText);
+  fields("ContentHolder", ContentHolder)("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText",
+                                                                                         PriceText);
   fields("CharacterName", CharacterName)("CharacterImage", CharacterImage)("UnlockedObject", UnlockedObject);
   fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ShopCharacterItem::Awake() {
-  for (const auto& [price, button] : BuyButton) button->onClick.Subscribe(this, &ShopCharacterItem::OnClicked);
+  for (const auto& [price, button] : BuyButton)
+    button->onClick.Subscribe(this, &ShopCharacterItem::OnClicked);
 }
 
 void ShopCharacterItem::OnEnable() {

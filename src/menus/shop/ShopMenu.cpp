@@ -27,7 +27,8 @@ ZEN_REGISTER(ShopMenu);
 
 bool ShopMenu::CanOpenFrom(const BaseUIMenu& page) {
   const std::string& id = page.UIIdentifier;
-  return id == GlobalInfo::UIMenuMain || id == GlobalInfo::UIMenuChooseFighter || id == GlobalInfo::UIMenuShop;
+  return id == GlobalInfo::UIMenuMain || id == GlobalInfo::UIMenuChooseFighter ||
+         id == GlobalInfo::UIMenuShop;
 }
 
 void ShopMenu::OpenFrom(BaseUIMenu& page, const InitParams& params) {
@@ -48,7 +49,8 @@ void ShopMenu::Describe(Fields& fields) {
 void ShopMenu::Awake() {
   BuildCards();
   for (std::size_t tab = 0; tab < kTabCount; ++tab) {
-    BindButton(*TabButton[tab], MenuSoundIndex::CLICK, [this, tab] { OnTabChange(static_cast<eShopMenuType>(tab)); });
+    BindButton(*TabButton[tab], MenuSoundIndex::CLICK,
+               [this, tab] { OnTabChange(static_cast<eShopMenuType>(tab)); });
   }
   BindButton(*BackButton, MenuSoundIndex::BACK, [this] { GoBack(); });
   BindButton(*NextButton, MenuSoundIndex::CLICK, [this] { MoveOn(*this, CurrencyStoreMenu::kId); });
@@ -56,7 +58,8 @@ void ShopMenu::Awake() {
 
 void ShopMenu::BuildCards() {
   std::vector<const ConfigFighterRecord*> fighters;
-  for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighter->records) fighters.push_back(&fighter);
+  for (const ConfigFighterRecord& fighter : ConfigDataManager::configFighter->records)
+    fighters.push_back(&fighter);
   std::ranges::stable_sort(fighters, {}, &ConfigFighterRecord::SortPriority);
 
   for (const ConfigFighterRecord* fighter : fighters) {
@@ -70,7 +73,9 @@ void ShopMenu::BuildCards() {
   CardTemplate->SetActive(false);
 }
 
-void ShopMenu::OnEnable() { GameData::EventOnCharacterUnlocked.Subscribe(this, &ShopMenu::UpdaetCollectionNumber); }
+void ShopMenu::OnEnable() {
+  GameData::EventOnCharacterUnlocked.Subscribe(this, &ShopMenu::UpdaetCollectionNumber);
+}
 
 void ShopMenu::OnDisable() { GameData::EventOnCharacterUnlocked.Unsubscribe(this); }
 
@@ -89,7 +94,8 @@ void ShopMenu::HandleSafeChoice() { BackButton->Click(); }
 
 void ShopMenu::GoToTab(eShopMenuType type, float scrollValue) {
   OnTabChange(type);
-  if (auto* view = TabContent.at(IndexOf(type))->GetInChildren<ScrollView>()) view->SetNormalizedPosition(scrollValue);
+  if (auto* view = TabContent.at(IndexOf(type))->GetInChildren<ScrollView>())
+    view->SetNormalizedPosition(scrollValue);
 }
 
 void ShopMenu::OnTabChange(eShopMenuType newTab) {
@@ -107,7 +113,8 @@ void ShopMenu::OnTabChange(eShopMenuType newTab) {
 
 void ShopMenu::UpdaetCollectionNumber() {
   CollectionNumber->SetActive(mCurrentMenu == eShopMenuType::Heroes);
-  CollectionNumber->Format("COLLECTION: {}/{}", GameData::I()->GetUnlockedFighters().size(), mShopItem.size());
+  CollectionNumber->Format("COLLECTION: {}/{}", GameData::I()->GetUnlockedFighters().size(),
+                           mShopItem.size());
 }
 
 void ShopMenu::UpdateTabHeroes() {

@@ -16,7 +16,8 @@ constexpr float kDropTime = 0.3F;
 ZEN_REGISTER(StoreModeDotsManager);
 
 void StoreModeDotsManager::Describe(Fields& fields) {
-  fields("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite)("ActiveSprite", ActiveSprite);
+  fields("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite)("ActiveSprite",
+                                                                                   ActiveSprite);
 }
 
 void StoreModeDotsManager::Awake() {
@@ -36,7 +37,8 @@ void StoreModeDotsManager::SetDot(int dotIndex) {
   }
   Tweens::Kill(*Indicator);
   Indicator->SetPosition(current->Position() + kIndicatorDrop);
-  Tweens::MoveLocal(*Indicator, Indicator->LocalPosition() - kIndicatorDrop, kDropTime).SetEase(Ease::OutBack);
+  Tweens::MoveLocal(*Indicator, Indicator->LocalPosition() - kIndicatorDrop, kDropTime)
+      .SetEase(Ease::OutBack);
 }
 
 }  // namespace zen

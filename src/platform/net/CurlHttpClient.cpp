@@ -66,7 +66,8 @@ HttpResponse CurlHttpClient::Fetch(const HttpRequest& request, std::stop_token s
 
   Download download{.limit = request.maxBytes};
   Configure(easy.get(), request, download);
-  const Owned<curl_slist, curl_slist_free_all> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
+  const Owned<curl_slist, curl_slist_free_all> headers(
+      curl_slist_append(nullptr, "Content-Type: application/json"));
   if (request.json) curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
 
   const CURLcode result = Perform(easy.get(), stop);

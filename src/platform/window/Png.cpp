@@ -8,7 +8,8 @@ namespace zen {
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
   const SdlSurface surface = SurfaceOver(bitmap);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("can't write " + file.string());
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    ThrowSdlError("can't write " + file.string());
 }
 
 }  // namespace zen

@@ -37,8 +37,9 @@ T* OrThrow(T* resource, std::string_view what) {
 /// Shares the bitmap's pixels.
 inline SdlSurface SurfaceOver(Bitmap& bitmap) {
   constexpr int kBytes = sizeof(Pixel);
-  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytes,
-                                                       bitmap.width * kBytes, SDL_PIXELFORMAT_RGBA32));
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                       8 * kBytes, bitmap.width * kBytes,
+                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace zen

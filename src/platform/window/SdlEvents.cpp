@@ -11,18 +11,22 @@ namespace {
 
 /// By place on the keyboard, so that the controls lie the same in every layout.
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_U, Key::U}, {SDL_SCANCODE_I, Key::I},
-    {SDL_SCANCODE_O, Key::O}, {SDL_SCANCODE_H, Key::H}, {SDL_SCANCODE_J, Key::J}, {SDL_SCANCODE_K, Key::K},
-    {SDL_SCANCODE_L, Key::L}, {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape}};
+    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_U, Key::U},           {SDL_SCANCODE_I, Key::I},
+    {SDL_SCANCODE_O, Key::O},           {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_J, Key::J},           {SDL_SCANCODE_K, Key::K},
+    {SDL_SCANCODE_L, Key::L},           {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}};
 
 /// `fraction` is of the window, from its top left.
 Vec2 ToScreen(Vec2 fraction) { return Vec2{fraction.x, 1 - fraction.y} * Screen::Size(); }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
-  const auto* const binding = std::ranges::find(kKeys, event.keysym.scancode, &std::pair<SDL_Scancode, Key>::first);
+  const auto* const binding =
+      std::ranges::find(kKeys, event.keysym.scancode, &std::pair<SDL_Scancode, Key>::first);
   if (binding != std::end(kKeys) && !event.repeat) Input::SetKey(binding->second, event.state == SDL_PRESSED);
 }
 

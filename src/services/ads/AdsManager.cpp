@@ -49,7 +49,9 @@ void AdsManager::OnAllDataLoaded() {
   if (Supports(AdsType::OfferWall)) StartRoutine(CRAutoCheckOfferwallReward());
 }
 
-const BaseAdapterConfig* AdsManager::CurrentConfig() const { return _Config ? _Config->AdsConfig() : nullptr; }
+const BaseAdapterConfig* AdsManager::CurrentConfig() const {
+  return _Config ? _Config->AdsConfig() : nullptr;
+}
 
 void AdsManager::Init() {
   const BaseAdapterConfig* const config = CurrentConfig();
@@ -86,7 +88,8 @@ Routine AdsManager::CRUpdateAdThread() {
 
 bool AdsManager::IsAdEnabled(AdsType type) const {
   if (type == AdsType::RewardedVideo || type == AdsType::OfferWall) return Supports(type);
-  return (type == AdsType::Banner || type == AdsType::Interstitial) && Supports(type) && _UseInterstitialForRewardAd;
+  return (type == AdsType::Banner || type == AdsType::Interstitial) && Supports(type) &&
+         _UseInterstitialForRewardAd;
 }
 
 bool AdsManager::IsFullscreenAdShowing() const { return mAdapter && mAdapter->FullscreenAdShowing(); }
@@ -94,7 +97,8 @@ bool AdsManager::IsFullscreenAdShowing() const { return mAdapter && mAdapter->Fu
 bool AdsManager::CanAsk() const { return mAdapter && Utility::HasInternet(); }
 
 void AdsManager::ReportRequest(AdsType type, const std::string& location) const {
-  if (!location.empty() && !IsFullscreenAdShowing()) TrackingManager::I()->TrackAdsReady(type, {{"location", location}});
+  if (!location.empty() && !IsFullscreenAdShowing())
+    TrackingManager::I()->TrackAdsReady(type, {{"location", location}});
 }
 
 std::string AdsManager::UnitKey(AdsType type, const std::string& placement) {
@@ -102,21 +106,24 @@ std::string AdsManager::UnitKey(AdsType type, const std::string& placement) {
   return placement.empty() || entry == mPlacements[type].end() ? std::string() : entry->second;
 }
 
-bool AdsManager::IsRewardAvailable(const std::string& location, const std::string& placement, bool rewardAdOnly) {
+bool AdsManager::IsRewardAvailable(const std::string& location, const std::string& placement,
+                                   bool rewardAdOnly) {
   if (!CanAsk()) return false;
   ReportRequest(AdsType::RewardedVideo, location);
   if (mAdapter->IsRewardAdAvailable(UnitKey(AdsType::RewardedVideo, placement))) return true;
   return !rewardAdOnly && _UseInterstitialForRewardAd && mAdapter->IsInterstitialAdAvailable({});
 }
 
-bool AdsManager::ShowRewardVideo(AdCallback callback, const std::string& location, const std::string& itemName,
-                                 const std::string& placement, bool rewardAdOnly) {
+bool AdsManager::ShowRewardVideo(AdCallback callback, const std::string& location,
+                                 const std::string& itemName, const std::string& placement,
+                                 bool rewardAdOnly) {
   if (!mAdapter || IsFullscreenAdShowing()) return false;
   const auto onViewed = [this](bool completed) { OnRewardAdsViewed(completed); };
   AdsType shown = AdsType::RewardedVideo;
   if (mAdapter->ShowAdsReward(callback, UnitKey(AdsType::RewardedVideo, placement))) {
     mAdapter->AddRewardCallback(onViewed);
-  } else if (!rewardAdOnly && _UseInterstitialForRewardAd && mAdapter->ShowAdsInterstitial(std::move(callback), {})) {
+  } else if (!rewardAdOnly && _UseInterstitialForRewardAd &&
+             mAdapter->ShowAdsInterstitial(std::move(callback), {})) {
     mAdapter->AddInterstitialCallback(onViewed);
     shown = AdsType::InterstitialRewardedVideo;
   } else {
@@ -201,7 +208,8 @@ void AdsManager::HandleOfferwallReward() { Log::Warning("Need to override and im
 
 void AdsManager::ConsumeOfferwallCredits() {
   for (auto& [name, total] : Edit().TotalOfferwallCreditRewarded) {
-    if (total > 0) TrackingManager::I()->TrackEvent("ADS_OFFERWALL_CLAIM", {{"type", name}, {"value", total}});
+    if (total > 0)
+      TrackingManager::I()->TrackEvent("ADS_OFFERWALL_CLAIM", {{"type", name}, {"value", total}});
     total = 0;
   }
 }

@@ -56,7 +56,8 @@ class AdsManager : public SingletonMono<AdsManager>, public SavedComponent<AdsSa
   void SetUseInterstitialForReward(bool use);
 
   /// Always declines, calling back with false at once.
-  bool ShowInterstitial(const AdCallback& callback, const std::string& reason, const std::string& placement = {});
+  bool ShowInterstitial(const AdCallback& callback, const std::string& reason,
+                        const std::string& placement = {});
   virtual bool IsInterstitialAvailabie(const std::string& placement = {});
 
   void HideBanner();

@@ -29,11 +29,13 @@ void BaseAdsAdapter::Init(const BaseAdapterConfig& config) {
 
 void BaseAdsAdapter::UpdateDownloadList() {
   const PlatformConfig& platform = mConfig->Platform().value();
-  for (const auto& [type, ids] :
-       {std::pair{AdsType::RewardedVideo, platform.RewardedVideoId}, {AdsType::OfferWall, platform.OfferWallId},
-        {AdsType::Interstitial, platform.InterstitialId}, {AdsType::Banner, platform.BannerlId}}) {
+  for (const auto& [type, ids] : {std::pair{AdsType::RewardedVideo, platform.RewardedVideoId},
+                                  {AdsType::OfferWall, platform.OfferWallId},
+                                  {AdsType::Interstitial, platform.InterstitialId},
+                                  {AdsType::Banner, platform.BannerlId}}) {
     for (const std::string& id : Split(ids, ';')) {
-      if (!id.empty()) RegisterUnit(id, type, id, DefaultUnit(type) ? mAdLowPriorityList : mAdHighPriorityList);
+      if (!id.empty())
+        RegisterUnit(id, type, id, DefaultUnit(type) ? mAdLowPriorityList : mAdHighPriorityList);
     }
   }
 }

@@ -38,15 +38,21 @@ class BaseAdsAdapter : public Behaviour {
   virtual void CheckOfferwallReward() {}
 
   // An empty id stands for any unit of the kind.
-  virtual bool IsInterstitialAdAvailable(const std::string& adId) { return IsAvailable(AdsType::Interstitial, adId); }
-  virtual bool IsRewardAdAvailable(const std::string& adId) { return IsAvailable(AdsType::RewardedVideo, adId); }
+  virtual bool IsInterstitialAdAvailable(const std::string& adId) {
+    return IsAvailable(AdsType::Interstitial, adId);
+  }
+  virtual bool IsRewardAdAvailable(const std::string& adId) {
+    return IsAvailable(AdsType::RewardedVideo, adId);
+  }
   virtual bool IsOfferWallAvailable(const std::string& adId) { return IsAvailable(AdsType::OfferWall, adId); }
 
   bool IsInited() const { return mInited; }
   bool FullscreenAdShowing() const { return mCurrentFullscreenAd != nullptr; }
   AdStatusHandler* CurrentDownload() const { return mCurrentDownload; }
   void AddRewardCallback(AdCallback callback) { mRewardAdCallback.push_back(std::move(callback)); }
-  void AddInterstitialCallback(AdCallback callback) { mInterstitialAdCallback.push_back(std::move(callback)); }
+  void AddInterstitialCallback(AdCallback callback) {
+    mInterstitialAdCallback.push_back(std::move(callback));
+  }
   void SetOfferWallCallback(OfferWallCallback callback) { mOfferWallCallback = std::move(callback); }
 
  protected:

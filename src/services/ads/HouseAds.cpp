@@ -80,7 +80,8 @@ void HouseAds::ReportAvailability(AdsType type) const {
 
 void HouseAds::Report(AdEvent event) const {
   if (std::ranges::count(mSetup.units, event.type) == 0) return;
-  Background::Post([listener = mSetup.listener, event = std::move(event)](const std::stop_token&) { listener(event); });
+  Background::Post(
+      [listener = mSetup.listener, event = std::move(event)](const std::stop_token&) { listener(event); });
 }
 
 }  // namespace zen

@@ -1,10 +1,10 @@
 #include "services/ads/MediationAdsAdapter.h"
 
 #include "engine/audio/Audio.h"
-#include "services/ads/BaseAdapterConfig.h"
 #include "framework/MainThreadDispatcher.h"
 #include "services/Settings.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/BaseAdapterConfig.h"
 #include "services/analytics/TrackingManager.h"
 
 namespace zen::Quillon::Ads {
@@ -51,7 +51,8 @@ void MediationAdsAdapter::Init(const BaseAdapterConfig& config) {
 
   AdProvider::Setup setup{.appKey = Settings::Current().mediationAppKey, .trackNetworkState = true};
   if (setup.appKey.empty()) setup.appKey = config.Platform()->MediationAppKey;
-  for (const AdsType type : {AdsType::Banner, AdsType::Interstitial, AdsType::RewardedVideo, AdsType::OfferWall}) {
+  for (const AdsType type :
+       {AdsType::Banner, AdsType::Interstitial, AdsType::RewardedVideo, AdsType::OfferWall}) {
     if (AdsManager::I()->Supports(type)) setup.units.push_back(type);
   }
   setup.clientSideOfferwallCallbacks = AdsManager::I()->Supports(AdsType::OfferWall);
@@ -69,8 +70,10 @@ std::unique_ptr<AdStatusHandler> MediationAdsAdapter::CreateAdHandler(AdsType ty
 }
 
 void MediationAdsAdapter::UpdateDownloadList() {
-  for (const auto& [key, type] : {std::pair{"rewardad", AdsType::RewardedVideo}, {"offerwall", AdsType::OfferWall},
-                                  {"interstitialad0", AdsType::Interstitial}, {"bannerad0", AdsType::Banner}}) {
+  for (const auto& [key, type] : {std::pair{"rewardad", AdsType::RewardedVideo},
+                                  {"offerwall", AdsType::OfferWall},
+                                  {"interstitialad0", AdsType::Interstitial},
+                                  {"bannerad0", AdsType::Banner}}) {
     if (AdsManager::I()->IsAdEnabled(type)) RegisterUnit(key, type, {}, mAdHighPriorityList);
   }
 }
@@ -80,7 +83,8 @@ void MediationAdsAdapter::DownloadAd(AdStatusHandler& unit) {
   BaseAdsAdapter::DownloadAd(unit);
   if (unit._Type == AdsType::Interstitial) mProvider->LoadInterstitial();
   if (unit._Type == AdsType::Banner) {
-    mProvider->LoadBanner(mBannerPosition == Top || mBannerPosition == TopLeft || mBannerPosition == TopRight);
+    mProvider->LoadBanner(mBannerPosition == Top || mBannerPosition == TopLeft ||
+                          mBannerPosition == TopRight);
   }
 }
 
@@ -177,7 +181,8 @@ void MediationAdsAdapter::OnOfferWallEvent(const AdEvent& event) {
   }
 }
 
-void MediationAdsAdapter::OnAvailabilityChanged(const AdEvent& event, Event<>& signal, TaskId& delayedSignal) {
+void MediationAdsAdapter::OnAvailabilityChanged(const AdEvent& event, Event<>& signal,
+                                                TaskId& delayedSignal) {
   AdStatusHandler* const unit = DefaultUnit(event.type);
   if (!unit) return;
   if (event.available && CurrentDownload() == unit) {
@@ -229,7 +234,8 @@ Routine MediationAdsAdapter::CRInteruptWaitCheck() {
   // A show that starts after the resume wasn't interrupted.
   const TaskId interrupted = mShowTimeoutThread;
   co_await Wait(kResumeCheckSeconds);
-  if (!FullscreenAdShowing() || mShowTimeoutThread != interrupted || !AdsManager::IsInstanceValid()) co_return;
+  if (!FullscreenAdShowing() || mShowTimeoutThread != interrupted || !AdsManager::IsInstanceValid())
+    co_return;
   MuteGame(false);
   EndShow();
   Answer(mInterstitialAdCallback, false);

@@ -89,9 +89,7 @@ void GameTracking::TrackPlayMode() {
   TrackingManager::I()->TrackLimitedEvent("af_play_battle");
 }
 
-void GameTracking::TrackWinMode() {
-  TrackEndPlay("win", WinStoryPopup::MissionStar());
-}
+void GameTracking::TrackWinMode() { TrackEndPlay("win", WinStoryPopup::MissionStar()); }
 
 void GameTracking::TrackLoseMode() { TrackEndPlay("lose"); }
 

@@ -33,11 +33,13 @@ class TrackingManager : public SingletonMono<TrackingManager> {
   virtual void TrackAdsReady(AdsType adsType, const EventParams& args);
 
   // An additional parameter replaces a fixed one of the same key.
-  virtual void TrackMenuActiveTime(const std::string& menuName, float time, EventParams additionalParams = {});
+  virtual void TrackMenuActiveTime(const std::string& menuName, float time,
+                                   EventParams additionalParams = {});
   virtual void TrackTutorialBegin(EventParams additionalParams = {});
   virtual void TrackTutorialComplete(EventParams additionalParams = {});
   virtual void TrackLevelUp(const std::string& character, int level, EventParams additionalParams = {});
-  virtual void TrackPostScore(const std::string& character, int level, int score, EventParams additionalParams = {});
+  virtual void TrackPostScore(const std::string& character, int level, int score,
+                              EventParams additionalParams = {});
   virtual void TrackEarnVirtualCurrency(const std::string& type, int amount, const std::string& reason,
                                         EventParams additionalParams = {});
   virtual void TrackSpendVirtualCurrency(const std::string& type, int amount, const std::string& reason,

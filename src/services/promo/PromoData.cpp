@@ -13,7 +13,8 @@ std::shared_ptr<const Bitmap> PromoData::GetImageTexture(bool cache) {
   if (mCacheTexture || ImageFileDownloaded.empty()) return mCacheTexture;
   std::shared_ptr<const Bitmap> image;
   Log::Guard("Reading the promotion's picture", [&] {
-    std::optional<VideoFrame> frame = Service<VideoDecoder>::Get().Open(ImageFileDownloaded, 0, 0)->NextFrame();
+    std::optional<VideoFrame> frame =
+        Service<VideoDecoder>::Get().Open(ImageFileDownloaded, 0, 0)->NextFrame();
     if (frame) image = std::make_shared<Bitmap>(std::move(frame->picture));
   });
   if (cache) mCacheTexture = image;

@@ -8,8 +8,8 @@
 #include "engine/core/Text.h"
 #include "framework/Utility.h"
 #include "framework/popups/MessagePopup.h"
-#include "menus/main/MainMenu.h"
 #include "menus/casino/CasinoMenu.h"
+#include "menus/main/MainMenu.h"
 
 namespace zen {
 namespace {

@@ -30,7 +30,8 @@ FetchResult Parse(const std::string& json, const std::string& source) {
 FetchResult FromServer(const std::string& url, const std::stop_token& stop) {
   const HttpResponse response = Service<HttpClient>::Get().Fetch({url}, stop);
   if (response.Ok()) return Parse(response.body, "the server's reply");
-  return Fail(response.status == kTooManyRequests ? FetchStatus::Throttled : FetchStatus::Error, response.error);
+  return Fail(response.status == kTooManyRequests ? FetchStatus::Throttled : FetchStatus::Error,
+              response.error);
 }
 
 FetchResult FromFile(const std::filesystem::path& file) {
@@ -60,11 +61,16 @@ void RemoteConfigClient::Fetch(const Tracked* owner, std::function<void(FetchRes
   const std::string url = Settings::Current().remoteConfigUrl;
   const std::filesystem::path file = Device::Current().Info().dataFolder / "remote_config.json";
   OffThread<FetchResult>(
-      owner, [url, file](const std::stop_token& stop) { return url.empty() ? FromFile(file) : FromServer(url, stop); },
+      owner,
+      [url, file](const std::stop_token& stop) {
+        return url.empty() ? FromFile(file) : FromServer(url, stop);
+      },
       std::move(done));
 }
 
-std::optional<bool> RemoteConfigClient::RemoteBool(std::string_view key) const { return Read<bool>(mActive, key); }
+std::optional<bool> RemoteConfigClient::RemoteBool(std::string_view key) const {
+  return Read<bool>(mActive, key);
+}
 
 std::optional<std::int64_t> RemoteConfigClient::RemoteInteger(std::string_view key) const {
   return Read<std::int64_t>(mActive, key);

@@ -37,7 +37,8 @@ void RemoteConfigService::SetupDefaultConfig() { Config().SetDefaults({}); }
 void RemoteConfigService::Fetch() {
   if (!mInited || mIsLoading || mLastLoadTime + kFetchInterval > Utility::GetCurrentTimeSecond()) return;
   mIsLoading = true;
-  RemoteConfigClient::Fetch(this, [this](RemoteConfigClient::FetchResult result) { OnFetched(std::move(result)); });
+  RemoteConfigClient::Fetch(this,
+                            [this](RemoteConfigClient::FetchResult result) { OnFetched(std::move(result)); });
 }
 
 void RemoteConfigService::OnFetched(RemoteConfigClient::FetchResult result) {
@@ -60,8 +61,10 @@ void RemoteConfigService::OnFetched(RemoteConfigClient::FetchResult result) {
 
 void RemoteConfigService::UpdateGameParams() {
   const std::optional<bool> interstitials = Config().RemoteBool("ads_interstitial_for_reward");
-  if (interstitials && AdsManager::IsInstanceValid()) AdsManager::I()->SetUseInterstitialForReward(*interstitials);
-  if (const auto rules = Config().RemoteText("af_custom_event_v2")) TrackingManager::I()->UpdateCustomRuleData(*rules);
+  if (interstitials && AdsManager::IsInstanceValid())
+    AdsManager::I()->SetUseInterstitialForReward(*interstitials);
+  if (const auto rules = Config().RemoteText("af_custom_event_v2"))
+    TrackingManager::I()->UpdateCustomRuleData(*rules);
   if (const auto id = Config().RemoteText("service_experiment_id"); id && !id->empty()) {
     Analytics::SocialAnalytics::SetExperimentId(*id);
   }

@@ -6,9 +6,13 @@
 
 namespace zen::Quillon::RemoteService {
 
-bool RemoteServiceInstance::HasInstance() { return World::Get<RemoteServiceInstance>().sInstance.has_value(); }
+bool RemoteServiceInstance::HasInstance() {
+  return World::Get<RemoteServiceInstance>().sInstance.has_value();
+}
 
-ServiceApp& RemoteServiceInstance::Instance() { return World::Get<RemoteServiceInstance>().sInstance.value(); }
+ServiceApp& RemoteServiceInstance::Instance() {
+  return World::Get<RemoteServiceInstance>().sInstance.value();
+}
 
 void RemoteServiceInstance::ChecAndTryInit(const Tracked* owner, std::function<void()> callback) {
   RemoteServiceInstance& gate = World::Get<RemoteServiceInstance>();

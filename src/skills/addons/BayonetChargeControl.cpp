@@ -29,8 +29,10 @@ void BayonetChargeControl::BayonetChaaaaaarge(bool disableBodyCollier, bool useC
   }
   if (disableBodyCollier) owner->bodyCollider->SetEnabled(false);
   if (IsAtEdge()) return;
-  owner->physicHandler->move(glm::abs(owner->GetOpDirection()) * *dashDir * (DashSpeed * Time::Delta()), true);
-  parentSkill->CarryOpponent(useCrossHair ? owner->crossHair->Position() : owner->CalculatorSpawnPosition(lockEnemySpot));
+  owner->physicHandler->move(glm::abs(owner->GetOpDirection()) * *dashDir * (DashSpeed * Time::Delta()),
+                             true);
+  parentSkill->CarryOpponent(useCrossHair ? owner->crossHair->Position()
+                                          : owner->CalculatorSpawnPosition(lockEnemySpot));
 }
 
 bool BayonetChargeControl::IsAtEdge() const {

@@ -31,11 +31,13 @@ void DashingControl::DashTowardsEnemy(const DashOptions& options) {
   if (stop) return;
   if (!std::exchange(directionSet, true) && showGhostFx) ActiveGhostFx();
   if (options.disableBodyCollier) owner->bodyCollider->SetEnabled(false);
-  owner->physicHandler->move(owner->GetOpDirection() * ((DashSpeed + options.bonusDashSpeed) * Time::Delta()), true);
+  owner->physicHandler->move(owner->GetOpDirection() * ((DashSpeed + options.bonusDashSpeed) * Time::Delta()),
+                             true);
   if (!OpponentWithin({detectOffsetX, detectOffsetY})) return;
 
   stop = true;
-  if (std::exchange(hitWhenDashEnd, false)) HitHardWhenDashEnd ? parentSkill->HitHard() : parentSkill->HitNormal();
+  if (std::exchange(hitWhenDashEnd, false))
+    HitHardWhenDashEnd ? parentSkill->HitHard() : parentSkill->HitNormal();
   if (options.doesNotEndStep) return;
   parentSkill->EndStep();
   RestartDasing();

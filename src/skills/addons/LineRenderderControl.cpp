@@ -14,7 +14,8 @@ ZEN_REGISTER(LineRenderderControl);
 
 void LineRenderderControl::Describe(Fields& fields) {
   fields("LRenderers", LRenderers)("ExpandingSpeed", ExpandingSpeed)("delayTimer", delayTimer);
-  fields("lineWidthDecreaseWithTime", lineWidthDecreaseWithTime)("lineWidthDecreaseRate", lineWidthDecreaseRate);
+  fields("lineWidthDecreaseWithTime", lineWidthDecreaseWithTime)("lineWidthDecreaseRate",
+                                                                 lineWidthDecreaseRate);
 }
 
 void LineRenderderControl::Awake() {
@@ -34,7 +35,8 @@ void LineRenderderControl::LerpLineRenderer(Segments segments) {
   const float totalMoveTime = Distance(segments.begin()->start, segments.begin()->end) / ExpandingSpeed;
   const bool grown = t >= totalMoveTime;
   std::size_t index = 0;
-  for (const auto& [start, end] : segments) Show(index++, start, grown ? end : Lerp(start, end, t / totalMoveTime));
+  for (const auto& [start, end] : segments)
+    Show(index++, start, grown ? end : Lerp(start, end, t / totalMoveTime));
   if (!grown) return;
   parentSkill->EndStep();
   ReloadInformation();

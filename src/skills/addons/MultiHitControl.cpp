@@ -33,7 +33,8 @@ void MultiHitControl::MultiHit(std::size_t dataNum, const MultiHitOptions& optio
 
   if (DashingControl* dash = options.MultiHitAndMove ? Self().Get<DashingControl>() : nullptr) {
     dash->RestartDasing();
-    dash->DashTowardsEnemy({.disableBodyCollier = true, .doesNotEndStep = true, .bonusDashSpeed = options.bonusDashSpeed});
+    dash->DashTowardsEnemy(
+        {.disableBodyCollier = true, .doesNotEndStep = true, .bonusDashSpeed = options.bonusDashSpeed});
   }
   if (series.hitTimers.IsLast() && !options.allNormalHit) {
     parentSkill->HitHard(options.bigEffectPosition);

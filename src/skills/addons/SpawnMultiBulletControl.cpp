@@ -28,11 +28,13 @@ ZEN_REGISTER(SpawnMultiBulletControl);
 void SpawnMultiBulletControl::Describe(Fields& fields) {
   fields("spawnTimers", spawnTimers)("bulletTemplate", bulletTemplate);
   fields("muzzleFlashFxTemplate", muzzleFlashFxTemplate)("lastBulletStunEm", lastBulletStunEm);
-  fields("lastBulletIsNormalHit", lastBulletIsNormalHit)("spawnFromSpecificLocation", spawnFromSpecificLocation);
+  fields("lastBulletIsNormalHit", lastBulletIsNormalHit)("spawnFromSpecificLocation",
+                                                         spawnFromSpecificLocation);
   fields("waiTilThelastBulletFindsItsMark", waiTilThelastBulletFindsItsMark)("spawnPoints", spawnPoints);
   fields("calculatedFromUserSpawnPoint", calculatedFromUserSpawnPoint)("controlPoint", controlPoint);
   fields("randomAngle", randomAngle)("randomBulletSpawnAngleMax", randomBulletSpawnAngleMax);
-  fields("randomBulletSpawnAngleMin", randomBulletSpawnAngleMin)("LastBulletScaleUpRatio", LastBulletScaleUpRatio);
+  fields("randomBulletSpawnAngleMin", randomBulletSpawnAngleMin)("LastBulletScaleUpRatio",
+                                                                 LastBulletScaleUpRatio);
 }
 
 void SpawnMultiBulletControl::SetUpInfo(BaseCharacter* owner_, BaseSkill2* parentSKill_) {
@@ -71,14 +73,16 @@ void SpawnMultiBulletControl::SpawnArrowVolley(Vec2 position_, bool spawnAtCross
   arrow->useHitHard |= spawnTimers.IsLast();
   Fire(spawnAtCrossHair ? owner->crossHair->Position() : owner->Position() + position_,
        BulletDirection(randomBulletSpawnAngleMax),
-       firedBefore ? parentSkill->ModifiedAttackDirection(randomBulletSpawnAngleMax) : owner->GetAtkDirection());
+       firedBefore ? parentSkill->ModifiedAttackDirection(randomBulletSpawnAngleMax)
+                   : owner->GetAtkDirection());
 }
 
 Vec2 SpawnMultiBulletControl::BulletPosition(Vec2 position, bool atCrossHair) const {
   if (atCrossHair) return owner->crossHair->Position();
   if (!spawnPoints.empty()) return spawnPoints.at(spawnTimers.Index());
   if (spawnFromSpecificLocation) return position;
-  return calculatedFromUserSpawnPoint ? owner->CalculatorSpawnPosition(position) : owner->Position() + position;
+  return calculatedFromUserSpawnPoint ? owner->CalculatorSpawnPosition(position)
+                                      : owner->Position() + position;
 }
 
 Vec2 SpawnMultiBulletControl::BulletDirection(float nearest) const {
@@ -112,7 +116,8 @@ void SpawnMultiBulletControl::Fire(Vec2 position, Vec2 direction, Vec2 flashDire
   Object& bullet = *bullets[spawnTimers.Index()].Show(*owner, position);
   bullet.SetRight(direction);
   Ref(bullet.Get<BaseSkill>())->StartSkill(owner);
-  if (Object* flash = muzzleFlashFxs[spawnTimers.Index()].Show(*owner, position)) flash->SetRight(flashDirection);
+  if (Object* flash = muzzleFlashFxs[spawnTimers.Index()].Show(*owner, position))
+    flash->SetRight(flashDirection);
   spawnTimers.Next();
 }
 

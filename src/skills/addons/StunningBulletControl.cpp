@@ -19,8 +19,9 @@ void StunningBulletControl::ReloadInformation() {
 void StunningBulletControl::SpawnBullet(Vec2 spawnPos, bool spawnAtCrossHairPoint) {
   parentSkill->UpdateDirection();
   owner->audioHandle->PlaySound(SoundIndex::ATK_2);
-  const Ref<Object> shot = bullet.Show(
-      *owner, spawnAtCrossHairPoint ? owner->crossHair->Position() : owner->CalculatorSpawnPosition(spawnPos));
+  const Ref<Object> shot =
+      bullet.Show(*owner, spawnAtCrossHairPoint ? owner->crossHair->Position()
+                                                : owner->CalculatorSpawnPosition(spawnPos));
   shot->SetRight(owner->GetAtkDirection());
   const Ref<UltimateKiBlast> blast = shot->Get<UltimateKiBlast>();
   blast->controllerAddon = this;

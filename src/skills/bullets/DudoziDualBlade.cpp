@@ -4,7 +4,8 @@
 
 namespace zen {
 
-/// Flies at the opponent, hooks and cuts it, hangs in the air, and comes back. Its catch ends the script's step.
+/// Flies at the opponent, hooks and cuts it, hangs in the air, and comes back. Its catch ends the script's
+/// step.
 class DudoziDualBlade final : public ComplexBullet_General {
  public:
   void Describe(Fields& fields) override {
@@ -42,8 +43,12 @@ class DudoziDualBlade final : public ComplexBullet_General {
  private:
   enum Phase { kOut, kHold, kBack };
 
-  bool Reaches(const BaseCharacter& fighter) const { return Distance(Position(), fighter.Position()) <= detectOffset; }
-  Vec2 StrideToOpponent() const { return Normalized(opponent->Position() - Position()) * (moveSpeed * Time::Delta()); }
+  bool Reaches(const BaseCharacter& fighter) const {
+    return Distance(Position(), fighter.Position()) <= detectOffset;
+  }
+  Vec2 StrideToOpponent() const {
+    return Normalized(opponent->Position() - Position()) * (moveSpeed * Time::Delta());
+  }
 
   void Cut() {
     if (hitTimers.Tick()) {

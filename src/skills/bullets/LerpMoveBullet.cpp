@@ -57,7 +57,8 @@ bool LerpMoveBullet::CloseIn() {
 
 void LerpMoveBullet::Hit() {
   controllerSkillControl->HitNormal({}, {.hitButWithoutEffect = hitTimers.IsLast() && doNotUseHitFx});
-  if (explosionFx.IsSet()) controllerSkillControl->ShowAlternativeHitFx(*explosionFx.source, ExplosionPoint());
+  if (explosionFx.IsSet())
+    controllerSkillControl->ShowAlternativeHitFx(*explosionFx.source, ExplosionPoint());
 }
 
 void LerpMoveBullet::FinishVolley() {
@@ -69,6 +70,8 @@ void LerpMoveBullet::FinishVolley() {
   controllerSkillControl->EndStep();
 }
 
-Vec2 LerpMoveBullet::ExplosionPoint() const { return Position() + kExplosionArea.At({Random::Value(), Random::Value()}); }
+Vec2 LerpMoveBullet::ExplosionPoint() const {
+  return Position() + kExplosionArea.At({Random::Value(), Random::Value()});
+}
 
 }  // namespace zen

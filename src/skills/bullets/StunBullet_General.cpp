@@ -11,12 +11,14 @@ void StunBullet_General::Describe(Fields& fields) {
 }
 
 void StunBullet_General::GetDisable() {
-  if (auto* opening = dynamic_cast<StunningBulletControl*>(controllerAddon.Get())) opening->didBulletDie = true;
+  if (auto* opening = dynamic_cast<StunningBulletControl*>(controllerAddon.Get()))
+    opening->didBulletDie = true;
   SetActive(false);
 }
 
 void StunBullet_General::Stuntarget() const {
-  if (auto* opening = dynamic_cast<StunningBulletControl*>(controllerAddon.Get())) opening->didBulletStunTarget = true;
+  if (auto* opening = dynamic_cast<StunningBulletControl*>(controllerAddon.Get()))
+    opening->didBulletStunTarget = true;
   if (controllerAddon && controllerAddon->IsRunning()) controllerAddon->parentSkill->StunOpponent();
 }
 

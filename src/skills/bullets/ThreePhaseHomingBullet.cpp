@@ -64,7 +64,8 @@ Vec2 ThreePhaseHomingBullet::PickDestination() const {
 void ThreePhaseHomingBullet::Approach() {
   if (!destination) destination = PickDestination();
   FlyToward(*destination, moveSpeed);
-  if (proceedChasingTarget || Distance(Position(), *destination) < kArrivalDistance) currentStep = Phase::Hover;
+  if (proceedChasingTarget || Distance(Position(), *destination) < kArrivalDistance)
+    currentStep = Phase::Hover;
 }
 
 void ThreePhaseHomingBullet::FlyToward(Vec2 target, float speed) const {

@@ -28,7 +28,8 @@ class DeruzAduved final : public UltimateScript {
   }
 
   void Whirl() {
-    if (Object* slash = rotateSlash.ShowOnce(*owner, owner->crossHair->Position())) slash->SetParent(&owner->Self());
+    if (Object* slash = rotateSlash.ShowOnce(*owner, owner->crossHair->Position()))
+      slash->SetParent(&owner->Self());
     PlayAnimation(kWhirl, true);
     AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.allNormalHit = true, .endStep = true});
     AddOnAt<BayonetChargeControl>(kChargeSlot).BayonetChaaaaaarge(false, false);

@@ -31,12 +31,14 @@ class Gelvira final : public UltimateScript {
   void Thrusts() {
     UpdateDirection();
     PlayAnimationAndEndStep(kThrusts);
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(0, {.alternativeHitFxTemplate = alternativeHitFxPrefab, .allNormalHit = true});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(
+        0, {.alternativeHitFxTemplate = alternativeHitFxPrefab, .allNormalHit = true});
   }
 
   void Charge() {
     PlayAnimation(kCharge);
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(1, {.smallEffectPosition = kAtTheFeet, .allNormalHit = true, .endStep = true});
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(
+        1, {.smallEffectPosition = kAtTheFeet, .allNormalHit = true, .endStep = true});
     AddOnAt<BayonetChargeControl>(kChargeSlot).BayonetChaaaaaarge(false, false);
   }
 

@@ -68,8 +68,8 @@ void TeleportSkillControl::TeleportToEnemy() const {
 Routine TeleportSkillControl::grabPeople() {
   co_await Wait(kGrabDelay);
   const BattleCamera& camera = *BattleCamera::I();
-  const bool inReach =
-      camera.CurrentWidthDiffTweenTwoChar() < kGrabReach.x && camera.CurrentHeightDifTweenTwoChar() < kGrabReach.y;
+  const bool inReach = camera.CurrentWidthDiffTweenTwoChar() < kGrabReach.x &&
+                       camera.CurrentHeightDifTweenTwoChar() < kGrabReach.y;
   if (inReach && !std::exchange(hitSomeOne, true)) {
     BaseCharacter& victim = *owner->Opponent();
     SpawnOneOff(hitHard->hitFx, victim.Position());

@@ -26,7 +26,8 @@ TEST_F(SoundRecipeTest, ShippedSoundsAreAudibleAndNeitherClipNorClick) {
     // A one-shot ends in silence; a loop's seam is no bigger a step than those just before it.
     const auto last = std::span(sound.samples).last(200);
     int steepest = 100;
-    for (std::size_t i = 1; i < last.size(); ++i) steepest = std::max(steepest, std::abs(last[i] - last[i - 1]));
+    for (std::size_t i = 1; i < last.size(); ++i)
+      steepest = std::max(steepest, std::abs(last[i] - last[i - 1]));
     const bool loops = recipe.loop > 0 || recipe.loopScore;
     EXPECT_LE(std::abs(last.back() - (loops ? sound.samples.front() : 0)), loops ? steepest : 100);
     if (!recipe.loopScore) continue;
@@ -40,11 +41,14 @@ TEST_F(SoundRecipeTest, PatternsBecomeNotesAndMistakesAreNamed) {
   const SoundTrack& track = Assets::Load<SoundRecipe>("tune")->tracks.at(0);
   std::vector<std::pair<int, int>> notes;
   for (const SoundNote& note : track.notes) notes.emplace_back(note.start, note.semitones);
-  EXPECT_EQ(notes, (decltype(notes){{0, 0}, {3, 4}, {3, -11}, {4, -12}, {7, -8}, {7, -23}, {8, -12}, {11, -8}, {11, -23}}));
+  EXPECT_EQ(notes,
+            (decltype(notes){
+                {0, 0}, {3, 4}, {3, -11}, {4, -12}, {7, -8}, {7, -23}, {8, -12}, {11, -8}, {11, -23}}));
 
   Assets::AddFile("bad.yaml", "tracks:\n  - {patterns: {a: H4}, play: a b}");
   Assets::Load<SoundRecipe>("bad");
-  EXPECT_THAT(errors.Take(), testing::AllOf(HasSubstr("bad.yaml:2: a: 'H4' is no note"), HasSubstr("can't play 'b'")));
+  EXPECT_THAT(errors.Take(),
+              testing::AllOf(HasSubstr("bad.yaml:2: a: 'H4' is no note"), HasSubstr("can't play 'b'")));
 }
 
 class AudioSourceTest : public WorldTest {

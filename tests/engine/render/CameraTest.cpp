@@ -15,7 +15,8 @@ struct Watcher final : Behaviour {
 
 TEST_F(CameraTest, MapsBetweenTheWorldAndTheScreen) {
   Spawn("Camera: {depth: 5}");
-  const Camera& camera = *Spawn("{tag: MainCamera, at: [10, 20], scale: 3, Camera: {orthographicSize: 90}}").Get<Camera>();
+  const Camera& camera =
+      *Spawn("{tag: MainCamera, at: [10, 20], scale: 3, Camera: {orthographicSize: 90}}").Get<Camera>();
   EXPECT_EQ(Camera::Main(), &camera);
   EXPECT_EQ(camera.View(), (Rect{{-150, -70}, {170, 110}}));
   EXPECT_LT(Distance(camera.WorldToScreen({170, 110}), Screen::Size()), 0.01F);
@@ -31,7 +32,8 @@ TEST_F(CameraTest, AnObjectIsToldOnceWhenItLeavesEveryView) {
   Object& shot = Spawn("SpriteRenderer: {size: 20}");
   const Watcher& watcher = *shot.Add<Watcher>();
 
-  const std::pair<float, int> steps[] = {{-900, 0}, {0, 0}, {300, 0}, {469, 0}, {471, 1}, {600, 1}, {0, 1}, {-171, 2}};
+  const std::pair<float, int> steps[] = {{-900, 0}, {0, 0},   {300, 0}, {469, 0},
+                                         {471, 1},  {600, 1}, {0, 1},   {-171, 2}};
   for (const auto& [x, calls] : steps) {
     shot.SetPosition({x, 0});
     Frames();

@@ -54,7 +54,8 @@ children: [{name: Sparks, ParticleSystem: {loop: true, rate: 50, lifetime: 0.2, 
 
 TEST_F(ParticleSystemTest, AnEffectScalesAndMirrorsAlikeInBothSpacesButOnlyALocalOneFollows) {
   for (const std::string space : {"Local", "World"}) {
-    ParticleSystem& system = System("burst: 1, lifetime: 9, speed: 2, direction: 0, gravity: [0, -1], space: " + space);
+    ParticleSystem& system =
+        System("burst: 1, lifetime: 9, speed: 2, direction: 0, gravity: [0, -1], space: " + space);
     system.Self().SetScale({-20, 20});
     system.SetPosition({100, 0});
     Seconds(1 + kFrame);
@@ -65,7 +66,8 @@ TEST_F(ParticleSystemTest, AnEffectScalesAndMirrorsAlikeInBothSpacesButOnlyALoca
 }
 
 TEST_F(ParticleSystemTest, CurvesAreReadInEachOfTheirForms) {
-  const ParticleSystem& system = System("sizeOverLife: {0.5: 4, 0.1: 2}, alphaOverLife: [0, 1, 0], startColor: '#ff0000'");
+  const ParticleSystem& system =
+      System("sizeOverLife: {0.5: 4, 0.1: 2}, alphaOverLife: [0, 1, 0], startColor: '#ff0000'");
   EXPECT_FLOAT_EQ(system.sizeOverLife.At(0), 2);
   EXPECT_FLOAT_EQ(system.sizeOverLife.At(0.3F), 3);
   EXPECT_FLOAT_EQ(system.sizeOverLife.At(1), 4);

@@ -11,7 +11,9 @@ using testing::HasSubstr;
 
 class SpriteTest : public WorldTest {
  protected:
-  static Bitmap Render(const Sprite& sprite) { return Service<Rasteriser>::Get().RenderSvg(sprite.ToSvg(20, 20)); }
+  static Bitmap Render(const Sprite& sprite) {
+    return Service<Rasteriser>::Get().RenderSvg(sprite.ToSvg(20, 20));
+  }
 };
 
 TEST_F(SpriteTest, FindsFilesAndSymbolsWithTheirPivotsAndBorders) {
@@ -22,7 +24,8 @@ TEST_F(SpriteTest, FindsFilesAndSymbolsWithTheirPivotsAndBorders) {
   EXPECT_EQ(Sprite::Find("t/whole")->Extent(), (Rect{{-10, -10}, {10, 30}}));
   EXPECT_EQ(Sprite::Find("t/sheet/box")->Borders(), (Sprite::Border{1, 2, 3, 4}));
   EXPECT_THAT(Sprite::NamesIn("t/sheet"), testing::ElementsAre("t/sheet/box"));
-  for (const char* missing : {"t/sheet", "t/sheet/old", "t/none", ""}) EXPECT_EQ(Sprite::Find(missing), nullptr);
+  for (const char* missing : {"t/sheet", "t/sheet/old", "t/none", ""})
+    EXPECT_EQ(Sprite::Find(missing), nullptr);
 }
 
 TEST_F(SpriteTest, MistakesNameTheFileAndTheLine) {
@@ -31,7 +34,8 @@ TEST_F(SpriteTest, MistakesNameTheFileAndTheLine) {
       {"<svg viewBox='0 0 9 9'><!--\n-->\n<use href='#a'/></svg>", ":3: <use> can't be drawn"},
       {"<svg viewBox='0 0 9 9'>\n<path fill='url(#sky)'/></svg>", ":2: there is no gradient 'sky'"},
       {"<svg viewBox='0 0 9 9' data-border='5 0 5 0'></svg>", ":1: expected data-border"},
-      {"<svg><symbol id='a' viewBox='0 0 9 9'/>\n<symbol id='a' viewBox='0 0 9 9'/></svg>", ":2: a second symbol"},
+      {"<svg><symbol id='a' viewBox='0 0 9 9'/>\n<symbol id='a' viewBox='0 0 9 9'/></svg>",
+       ":2: a second symbol"},
       {"<svg viewBox='0 0 9 9'><path", ":1: expected <svg> and </svg>"}};
   int number = 0;
   for (const auto& [text, expected] : cases) {

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 #include "fight/FighterTest.h"
 #include "fight/PoolingList.h"
-#include "fight/fighter/NpcControl.h"
 #include "fight/ai/NpcStates.h"
+#include "fight/fighter/NpcControl.h"
 
 namespace zen {
 namespace {

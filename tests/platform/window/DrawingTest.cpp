@@ -34,7 +34,9 @@ class DrawingTest : public WorldTest {
         <rect y="-40" width="40" height="30" fill="#f00"/><rect y="-10" width="10" height="10" fill="#0f0"/></svg>)");
   }
 
-  void Paint(std::function<void(Painter&)> draw) { Object::Create("Sketch")->Add<Sketch>()->draw = std::move(draw); }
+  void Paint(std::function<void(Painter&)> draw) {
+    Object::Create("Sketch")->Add<Sketch>()->draw = std::move(draw);
+  }
 
   void Expect(std::initializer_list<Probe> probes) {
     const Bitmap shot = window.Capture();
@@ -64,7 +66,8 @@ children:
   Expect({{110, 90, kRed}, {135, 90, kGreen}, {110, 110, 0xFF00FF}, {110, 80, 0xFF8080}});
   Expect({{295, 105, kGreen}, {265, 105, kBlack}, {280, 130, kRed}});
   Expect({{405, 105, kBlack}, {425, 105, kGreen}, {465, 105, kGreen}, {478, 130, kRed}, {482, 130, kBlack}});
-  Expect({{600, 125, 0x82007D}, {600, 70, kBlue}, {750, 100, kWhite}, {750, 112, kBlack}, {750, 200, kBlack}});
+  Expect(
+      {{600, 125, 0x82007D}, {600, 70, kBlue}, {750, 100, kWhite}, {750, 112, kBlack}, {750, 200, kBlack}});
   EXPECT_EQ(window.Draw(), 1);
 }
 
@@ -80,14 +83,24 @@ TEST_F(DrawingTest, SlicesClipsAndGreys) {
     painter.PopClip();
     painter.Fill({}, {{700, 0}, {710, 10}}, {});
   });
-  Expect({{7, 7, kGreen}, {18, 7, kBlack}, {7, 14, kRed}, {195, 95, kRed}, {205, 95, kBlack}, {320, 30, 0x4C4C4C}});
+  Expect({{7, 7, kGreen},
+          {18, 7, kBlack},
+          {7, 14, kRed},
+          {195, 95, kRed},
+          {205, 95, kBlack},
+          {320, 30, 0x4C4C4C}});
   Expect({{590, 50, kBlue}, {610, 50, kBlack}, {572, 78, kBlack}, {705, 5, kWhite}});
 }
 
 TEST_F(DrawingTest, LargeArtIsWholeThoughItIsDrawnInPatches) {
   Spawn("{at: [640, 360], SpriteRenderer: {size: 2000, color: '#0000ff'}}");
   Object& scenery = Spawn("{at: [-100, 20], SpriteRenderer: {sprite: flag, unit: 20}}");
-  Expect({{50, 100, kGreen}, {300, 100, kBlue}, {300, 215, kBlue}, {300, 225, kRed}, {695, 715, kRed}, {705, 715, kBlue}});
+  Expect({{50, 100, kGreen},
+          {300, 100, kBlue},
+          {300, 215, kBlue},
+          {300, 225, kRed},
+          {695, 715, kRed},
+          {705, 715, kBlue}});
 
   scenery.SetAngle(3);
   const Bitmap shot = window.Capture();
@@ -107,7 +120,12 @@ TEST_F(DrawingTest, LettersSitOnTheirBaselineInsideTheirOutline) {
   const Font& font = Font::Of(Typeface::Title);
   const int x = RoundToInt(100 + 100 * font.Advance('I'));
   const int top = RoundToInt(100 + 200 * font.CapHeight());
-  Expect({{x, 87, kBlack}, {x, 92, kRed}, {x, 97, kRed}, {x, 102, kWhite}, {x, top - 3, kWhite}, {x, top + 7, kRed}});
+  Expect({{x, 87, kBlack},
+          {x, 92, kRed},
+          {x, 97, kRed},
+          {x, 102, kWhite},
+          {x, top - 3, kWhite},
+          {x, top + 7, kRed}});
 }
 
 TEST_F(DrawingTest, CamerasLeaveWhatIsBelowAnOverlayToIt) {

@@ -25,7 +25,8 @@ void FinishStartUp(Driver& driver) {
     if (!driver.RunUntil(MainMenu::HasVisitMainMenu, kPatience)) throw CommandError("the menus never opened");
     driver.Frame();
   }
-  if (!driver.RunUntil([] { return !IsLoadingFight(); }, kPatience)) throw CommandError("a fight is still loading");
+  if (!driver.RunUntil([] { return !IsLoadingFight(); }, kPatience))
+    throw CommandError("a fight is still loading");
 }
 
 void CheckFighter(int id) {
@@ -36,7 +37,8 @@ void CheckFighter(int id) {
 const StoryModeMission& TakeStage(Arguments& arguments) {
   const std::vector<StoryModeMission>& stages = GlobalInfo::I()->GetConfigStoryMode().Data;
   const int last = static_cast<int>(stages.size()) - 1;
-  const int id = arguments.Left() > 0 ? arguments.Integer() : std::min(GameData::I()->GetStoryModeProgress(), last);
+  const int id =
+      arguments.Left() > 0 ? arguments.Integer() : std::min(GameData::I()->GetStoryModeProgress(), last);
   if (id < 0 || id > last) throw CommandError("there is no stage {}; they run from 0 to {}", id, last);
   return stages[id];
 }
@@ -48,7 +50,8 @@ bool CanFightersAct() {
 
 /// An opponent of -1 is the stage's own, or outside the story a random one.
 void Fight(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
-  const GameMode mode = *ParseEnum<GameMode>(arguments.OneOf({"VERSUS", "TOURNAMENT", "SURVIVAL", "TRAINING", "STORY"}));
+  const GameMode mode =
+      *ParseEnum<GameMode>(arguments.OneOf({"VERSUS", "TOURNAMENT", "SURVIVAL", "TRAINING", "STORY"}));
   const int player = arguments.Integer();
   int opponent = arguments.Integer();
   FinishStartUp(driver);

@@ -63,7 +63,8 @@ void Wheel(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
 }
 
 std::string FightButton(Arguments& arguments) {
-  return arguments.OneOf({"ATK", "KI", "BLOCK", "ULTIMATE", "DASH", "TELEPORT", "ASSIST-ULTIMATE", "CHARGE", "SCREEN_TAB"});
+  return arguments.OneOf(
+      {"ATK", "KI", "BLOCK", "ULTIMATE", "DASH", "TELEPORT", "ASSIST-ULTIMATE", "CHARGE", "SCREEN_TAB"});
 }
 
 void Press(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
@@ -71,7 +72,9 @@ void Press(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
   driver.Frame();
 }
 
-void Hold(Driver& /*driver*/, Arguments& arguments, Reply& /*reply*/) { Controls::SetHeld(FightButton(arguments), true); }
+void Hold(Driver& /*driver*/, Arguments& arguments, Reply& /*reply*/) {
+  Controls::SetHeld(FightButton(arguments), true);
+}
 
 void Release(Driver& /*driver*/, Arguments& arguments, Reply& /*reply*/) {
   Controls::SetHeld(FightButton(arguments), false);
@@ -91,8 +94,9 @@ void Back(Driver& driver, Arguments& /*arguments*/, Reply& /*reply*/) {
 
 }  // namespace
 
-ZEN_COMMANDS({"widgets", "", Widgets}, {"tap", "NAME", Tap}, {"touch", "X Y", Touch}, {"drag", "X0 Y0 X1 Y1", Drag},
-             {"wheel", "X Y NOTCHES", Wheel}, {"press", "BUTTON", Press}, {"hold", "BUTTON", Hold},
-             {"release", "BUTTON", Release}, {"pad", "X Y", Pad}, {"back", "", Back});
+ZEN_COMMANDS({"widgets", "", Widgets}, {"tap", "NAME", Tap}, {"touch", "X Y", Touch},
+             {"drag", "X0 Y0 X1 Y1", Drag}, {"wheel", "X Y NOTCHES", Wheel}, {"press", "BUTTON", Press},
+             {"hold", "BUTTON", Hold}, {"release", "BUTTON", Release}, {"pad", "X Y", Pad},
+             {"back", "", Back});
 
 }  // namespace zen

@@ -17,7 +17,8 @@ void WriteAu(const std::string& file, const std::vector<float>& samples) {
     for (int shift = 24; shift >= 0; shift -= 8) output.put(static_cast<char>(word >> shift));
   };
   const auto bytes = static_cast<std::uint32_t>(samples.size() * sizeof(float));
-  for (const std::uint32_t word : {kMagic, kHeaderBytes, bytes, kFloatSamples, 0U + OpenAlDevice::kLoopbackRate, 1U, 0U}) {
+  for (const std::uint32_t word :
+       {kMagic, kHeaderBytes, bytes, kFloatSamples, 0U + OpenAlDevice::kLoopbackRate, 1U, 0U}) {
     put(word);
   }
   for (const float sample : samples) put(std::bit_cast<std::uint32_t>(sample));

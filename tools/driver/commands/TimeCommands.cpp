@@ -42,7 +42,7 @@ void Return(Driver& driver, Arguments& /*arguments*/, Reply& /*reply*/) {
 
 }  // namespace
 
-ZEN_COMMANDS({"wait", "SECONDS", WaitSeconds}, {"until", "UI_ID [SECONDS]", Until}, {"clock", "SECONDS", Clock},
-             {"pause", "", GoToBackground}, {"resume", "", Return});
+ZEN_COMMANDS({"wait", "SECONDS", WaitSeconds}, {"until", "UI_ID [SECONDS]", Until},
+             {"clock", "SECONDS", Clock}, {"pause", "", GoToBackground}, {"resume", "", Return});
 
 }  // namespace zen
