@@ -78,12 +78,7 @@ struct Window::Parts {
   Painter painter{graphics};
 };
 
-Window::Window(Mode mode, Vec2 size) {
-#ifdef __SANITIZE_ADDRESS__
-  // Mesa never frees what it allocates at start-up.
-  const __lsan::ScopedDisabler notOurLeaks;
-#endif
-  mParts = std::make_unique<Parts>(mode, size);
+Window::Window(Mode mode, Vec2 size) : mParts(std::make_unique<Parts>(mode, size)) {
   if (mode == Mode::Offscreen) return;
   SDL_SetWindowMinimumSize(mParts->window.get(), kSmallestSize.x, kSmallestSize.y);
   SetIcon(*mParts->window);
@@ -91,7 +86,12 @@ Window::Window(Mode mode, Vec2 size) {
   Screen::SetDpi(DpiOf(*mParts->window));
 }
 
-Window::~Window() = default;
+Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa is unloaded with the window, and what only its globals point to would then look leaked at exit.
+  __lsan_do_leak_check();
+#endif
+}
 
 void Window::HandleEvents(bool wait) {
   if (wait) SDL_WaitEvent(nullptr);
