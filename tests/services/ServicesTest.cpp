@@ -4,6 +4,11 @@
 
 #include <future>
 
+#ifdef __SANITIZE_THREAD__
+// The test server's library isn't instrumented, so the guards of its static variables go unseen.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+#endif
+
 namespace zen {
 
 struct LoopbackServer::State {
