@@ -33,8 +33,13 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
       [&options](const std::string& text) { return !(options.device.dataFolder = text).empty(); });
   Add("--settings", "FILE", "Settings to read over the shipped ones",
       [&options](const std::string& text) { return !(options.settingsFile = text).empty(); });
-  Add("--size", "WxH", "The size of the picture, such as 1280x720",
-      [&options](const std::string& text) { return ReadSize(text, options.screenSize); });
+  const std::string sides = fmt::format("each side from {} to {} pixels", kSmallestSide, kLargestSide);
+  Add("--size", "WxH", fmt::format("The size of the picture, such as 1280x720, with {}", sides),
+      [&options, sides](const std::string& text) {
+        if (!ReadSize(text, options.screenSize))
+          throw CLI::ValidationError("--size", fmt::format("{} should be WxH, with {}", text, sides));
+        return true;
+      });
 }
 
 CommandLine::~CommandLine() = default;

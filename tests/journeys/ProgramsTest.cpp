@@ -13,13 +13,16 @@ TEST(ProgramsTest, TheGameExplainsItselfAndWhyItCannotStart) {
     bool succeeds;
     const char* says;
   };
-  const Case cases[] = {{"zentrova --help", true, "--fullscreen"},
-                        {"zentrova --version", true, "zentrova 1."},
-                        {"zentrova --turbo", false, "Usage:"},
-                        {"zentrova --size 1280", false, "--size"},
-                        {"env -i \"$(command -v zentrova)\" --data-dir data", false, "no display"},
-                        {"zentrova --data-dir data --settings lost.yaml", false, "lost.yaml"},
-                        {"zentrova-drive --now 2027-02-30T10:00:00Z", false, "--now"}};
+  const Case cases[] = {
+      {"zentrova --help", true, "--fullscreen"},
+      {"zentrova --version", true, "zentrova 1."},
+      {"zentrova --turbo", false, "Usage:"},
+      {"zentrova --help", true, "each side from 64 to 8192 pixels"},
+      {"zentrova --size 1280", false, "--size: 1280 should be WxH, with each side from 64 to 8192"},
+      {"zentrova --size 10x10", false, "--size: 10x10 should be WxH, with each side from 64 to 8192"},
+      {"env -i \"$(command -v zentrova)\" --data-dir data", false, "no display"},
+      {"zentrova --data-dir data --settings lost.yaml", false, "lost.yaml"},
+      {"zentrova-drive --now 2027-02-30T10:00:00Z", false, "--now"}};
   for (const auto& [command, succeeds, says] : cases) {
     const ProgramResult result = RunProgram(command);
     EXPECT_EQ(result.status == 0, succeeds) << command;
