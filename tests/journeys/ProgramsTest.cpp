@@ -30,6 +30,14 @@ TEST(ProgramsTest, TheGameExplainsItselfAndWhyItCannotStart) {
   }
 }
 
+TEST(ProgramsTest, WithNoSoundDeviceOnlyTheGameSaysSo) {
+  // With no sound configuration at all, the sound libraries find no device on any machine.
+  const ProgramResult result = RunProgram(
+      "env -i ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null \"$(command -v zentrova)\" --data-dir data");
+  EXPECT_THAT(result.log, HasSubstr("There is no sound device, so the game runs silent\n"));
+  EXPECT_THAT(result.log, testing::Not(testing::ContainsRegex("ALSA|AL lib"))) << result.log;
+}
+
 TEST(ProgramsTest, TheDriverAnswersEveryCommandAndFailsIfOneDid) {
   const ProgramResult result = RunProgram(
       "zentrova-drive", "# a note\nfly\nwait\nwait soon\n\ntap Nothing\nshot no/such/folder.png\nwait 0.1\n");

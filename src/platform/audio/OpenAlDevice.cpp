@@ -4,7 +4,10 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -22,11 +25,35 @@ ALint StateOf(ALuint source) {
 
 bool IsSounding(ALuint source) { return StateOf(source) == AL_PLAYING || StateOf(source) == AL_PAUSED; }
 
+/// Without a sound card the sound libraries print a screenful of errors, where the game's one line says
+/// enough; so what they print while the device opens is passed on only if it opened. The game starts no
+/// thread before this, so none of its own lines is held back.
+template <class Open>
+auto OpenQuietlyIfItFails(Open open) {
+  std::fflush(stderr);
+  std::FILE* const held = std::tmpfile();
+  const int terminal = held ? dup(STDERR_FILENO) : -1;
+  if (terminal >= 0) dup2(fileno(held), STDERR_FILENO);
+  auto device = open();
+  if (terminal >= 0) {
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    std::rewind(held);
+    char text[4096];
+    for (std::size_t size = 0; device && (size = std::fread(text, 1, sizeof text, held)) > 0;)
+      std::fwrite(text, 1, size, stderr);
+  }
+  if (held) std::fclose(held);
+  return device;
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
   const std::array<ALCint, 5> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
-  std::unique_ptr<OpenAlDevice> device = Start(alcOpenDevice(nullptr), attributes.data());
+  std::unique_ptr<OpenAlDevice> device =
+      OpenQuietlyIfItFails([&attributes] { return Start(alcOpenDevice(nullptr), attributes.data()); });
   if (!device) Log::Info("There is no sound device, so the game runs silent");
   return device;
 }
