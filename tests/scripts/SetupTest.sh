@@ -7,7 +7,6 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$1" "$folder/setup"
 mkdir "$folder/bin"
-ln -s "$(command -v bash)" "$folder/bin/bash"
 printf '#!/bin/sh\nexit 1\n' >"$folder/bin/dpkg-query"
 touch "$folder/ran"
 chmod -R a+rwX "$folder"
@@ -15,6 +14,7 @@ chmod -R a+rwX "$folder"
 as_user=()
 ((EUID != 0)) || as_user=("$(command -v setpriv)" --reuid=65534 --regid=65534 --clear-groups)
 env=$(command -v env)
+bash=$(command -v bash)
 
 failures=0
 expect() {
@@ -24,7 +24,7 @@ expect() {
     >"$folder/bin/sudo"
   chmod a+rx "$folder/bin"/*
   : >"$folder/ran"
-  output=$("${as_user[@]}" "$env" -i PATH="$folder/bin" bash "$folder/setup" extra-package 2>&1) || actual=$?
+  output=$("${as_user[@]}" "$env" -i PATH="$folder/bin" "$bash" "$folder/setup" extra-package 2>&1) || actual=$?
   # One line, all of it matched.
   if ((actual != status)) || [[ $output == *$'\n'* || ! $output =~ $says || ! $(<"$folder/ran") =~ $ran ]]; then
     echo "With sudo $sudo: expected status $status, one line /$says/ and sudo /$ran/; got status $actual:"
