@@ -25,19 +25,20 @@ expect() {
   chmod a+rx "$folder/bin"/*
   : >"$folder/ran"
   output=$("${as_user[@]}" "$env" -i PATH="$folder/bin" "$bash" "$folder/setup" extra-package 2>&1) || actual=$?
-  # One line, all of it matched.
-  if ((actual != status)) || [[ $output == *$'\n'* || ! $output =~ $says || ! $(<"$folder/ran") =~ $ran ]]; then
-    echo "With sudo $sudo: expected status $status, one line /$says/ and sudo /$ran/; got status $actual:"
+  if ((actual != status)) || [[ ! $output =~ $says || ! $(<"$folder/ran") =~ $ran ]]; then
+    echo "With sudo $sudo: expected status $status, output /$says/ and sudo /$ran/; got status $actual:"
     echo "$output"
     echo "sudo ran: $(cat "$folder/ran")"
     failures=$((failures + 1))
   fi
 }
 
-missing='^Packages are missing\. Install them as root, or with sudo: apt-get update && '
-missing+='apt-get install --no-install-recommends g\+\+ cmake .* extra-package$'
-expect absent 1 "$missing" '^$'
-expect false 1 "$missing" '^-v$'
-expect true 0 '^Installing: g\+\+ cmake .* extra-package$' \
-  '^-v.apt-get update.env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends g\+\+ .* extra-package$'
+line=$'[^\n]*'
+missing="Packages are missing\. Install them as root, or with sudo: apt-get update && "
+missing+="apt-get install --no-install-recommends g\+\+ cmake $line extra-package$"
+installing="^Installing: g\+\+ cmake $line extra-package"
+expect absent 1 "^$missing" '^$'
+expect false 1 "$installing"$'\n'"$missing" '^-v$'
+expect true 0 "$installing$" \
+  "^-v.apt-get update.env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends g\+\+ $line extra-package$"
 exit $((failures > 0))
