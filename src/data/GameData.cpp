@@ -116,16 +116,21 @@ int GameData::GetPurchaseTime(std::string_view packName) const {
   return pack == mData.PurchaseData.end() ? 0 : pack->second;
 }
 
-CharacterSaveInfo& GameData::GetCharacterProgress(int id) {
+const CharacterSaveInfo& GameData::GetCharacterProgress(int id) {
   const auto row = std::ranges::find(mData.CharacterProgress, id, &CharacterSaveInfo::Id);
   return row != mData.CharacterProgress.end() ? *row : Edit().CharacterProgress.emplace_back(id, 0, 0);
+}
+
+CharacterSaveInfo& GameData::EditCharacterProgress(int id) {
+  std::vector<CharacterSaveInfo>& rows = Edit().CharacterProgress;
+  const auto row = std::ranges::find(rows, id, &CharacterSaveInfo::Id);
+  return row != rows.end() ? *row : rows.emplace_back(id, 0, 0);
 }
 
 bool GameData::UnlockFighter(int id, FighterUnlockReason reason, const std::string& location) {
   const ConfigFighterRecord* const fighter = ConfigDataManager::configFighter->GetRecord(id);
   if (!fighter || IsUnlockedFighter(id)) return false;
-  GetCharacterProgress(id).LevelUp();
-  DataChanged = true;
+  EditCharacterProgress(id).LevelUp();
   if (fighter->unlock_price > 0) GameTracking::TrackUnlockFighter(id, reason, location);
   EventOnCharacterUnlocked.Raise();
   return true;

@@ -65,8 +65,9 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
   // The casino, the ad gifts and the shop.
   int CasinoSpinTime() const { return mData.CasinoSpinTime; }
   void AddCasinoSpinTime(int amount);
-  /// Which milestones are paid. Writing to these doesn't mark the profile as changed.
-  ProfileRecord::CasinoMilestones& casinoRewardStatus() { return mData.casinoRewardClaimStatus; }
+  /// Which milestones are paid.
+  const ProfileRecord::CasinoMilestones& casinoRewardStatus() const { return mData.casinoRewardClaimStatus; }
+  void SetCasinoRewardClaimed(std::size_t milestone) { Edit().casinoRewardClaimStatus.at(milestone) = true; }
   int GetAdsGiftClaimed() const { return mData.AdsGiftClaimed; }
   bool CanClaimAdsGift() const { return mData.AdsGiftClaimed < MaxAdsGift; }
   void ClaimOneAdsGift();
@@ -77,7 +78,7 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
 
   // Fighters.
   /// Adds a locked row for an id that has none, which invalidates references to the others.
-  CharacterSaveInfo& GetCharacterProgress(int id);
+  const CharacterSaveInfo& GetCharacterProgress(int id);
   bool IsUnlockedFighter(int id) { return GetCharacterProgress(id).CurrentLevel() > 0; }
   /// False for a fighter who is unknown or already owned.
   bool UnlockFighter(int id, FighterUnlockReason reason, const std::string& location);
@@ -151,13 +152,14 @@ class GameData final : public Singleton<GameData>, public SavedComponent<Profile
   /// Completes a menu step and reports it.
   void CompleteTutorial(int step, bool skip);
   bool DoneFightTutorial() const { return mData.doneFightTutorial; }
-  /// Leaves it to the caller to set `DataChanged`.
-  void SetDoneFightTutorial(bool done) { mData.doneFightTutorial = done; }
+  void SetDoneFightTutorial(bool done) { Edit().doneFightTutorial = done; }
 
  private:
   static constexpr int Bit(int number) { return static_cast<int>(1U << (number & 31)); }
 
   void OnLoaded(SaveRepairs& repairs) override;
+  /// For changing the row: the profile is marked as changed.
+  CharacterSaveInfo& EditCharacterProgress(int id);
   int& Balance(RewardType currency);
   void Earn(RewardType currency, int amount, const std::string& reason, bool delayUpdateEvent);
   bool Spend(RewardType currency, int amount, const std::string& reason);

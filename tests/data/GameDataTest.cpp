@@ -158,5 +158,23 @@ TEST_F(GameDataTest, StarsOnlyRiseAndPayOneBonusAtATime) {
             2 * (bonuses.OriginReward[0]._Amount + bonuses.AlternativeReward[2]._Amount));
 }
 
+TEST_F(GameDataTest, EveryChangeOfASavedValueMarksTheProfileAndAQueryNone) {
+  const std::tuple<std::function<void()>, const char*, Json> changes[] = {
+      {[this] { profile.SetCasinoRewardClaimed(2); }, "casinoRewardClaimStatus", {false, false, true, false}},
+      {[this] { profile.SetDoneFightTutorial(false); }, "doneFightTutorial", false}};
+  for (const auto& [change, member, stored] : changes) {
+    profile.DataChanged = false;
+    change();
+    EXPECT_TRUE(profile.DataChanged) << member;
+    EXPECT_EQ(Json::parse(profile.GetData().ToJson()).at(member), stored);
+  }
+
+  profile.UnlockFighter(16, FighterUnlockReason::FREE, "here");
+  profile.DataChanged = false;
+  EXPECT_TRUE(profile.IsUnlockedFighter(16));
+  EXPECT_TRUE(profile.casinoRewardStatus()[2]);
+  EXPECT_FALSE(profile.DataChanged);
+}
+
 }  // namespace
 }  // namespace zen

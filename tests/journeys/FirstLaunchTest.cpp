@@ -1,5 +1,6 @@
 // A new player's first minutes, from an empty data folder.
 
+#include "battle/tutorial/TutorialCanvas.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -152,6 +153,42 @@ TEST_F(FirstLaunchTest, OnlyTheTaughtControlAnswersAndHastyPressesCountOnce) {
   EXPECT_FALSE(CanTap("KI-Button"));
   Play("tap ATK-Button\ntap ATK-Button\ntap ATK-Button\nwait 1");
   EXPECT_TRUE(Shows("Atk count: 1/3"));
+}
+
+TEST_F(FirstLaunchTest, ASecondWindowFramesTheFightUntilEachLessonIsLearnt) {
+  AwaitStep(Step::Move);
+  const Object& frame = *Ref(World::Current().FindByName("Mask1"));
+  const Rect screen = Ref(World::Current().Find<TutorialCanvas>())->Self().WorldRect();
+  // A little left of and below the middle, and three fifths of the screen each way.
+  EXPECT_NEAR(Distance(frame.WorldRect().Centre(), screen.Centre() + Vec2(-57, -20)), 0, 0.5);
+  EXPECT_NEAR(Distance(frame.WorldRect().Size(), screen.Size() * 0.6F), 0, 0.5);
+
+  // It opens with each lesson, and closes once the lesson is learnt, in time for the next to open it again.
+  const std::tuple<Step, Key, int, double> lessons[] = {{Step::Move, Key::D, 1, 1.1},
+                                                        {Step::Fight, Key::J, 3, 0.35},
+                                                        {Step::KI, Key::K, 2, 0.65},
+                                                        {Step::Block, Key::L, 1, 2.1},
+                                                        {Step::SuperKI, Key::I, 1, 0.1}};
+  for (const auto& [step, key, presses, seconds] : lessons) {
+    AwaitStep(step);
+    EXPECT_TRUE(frame.IsActiveInHierarchy()) << EnumName(step);
+    if (step == Step::SuperKI) Seconds(1.5);
+    bool closed = false;
+    const auto watch = [&] { return closed = closed || !frame.IsActiveInHierarchy(); };
+    // Runs for as long as it is given.
+    const auto keepWatching = [&] {
+      watch();
+      return false;
+    };
+    for (int press = 0; press < presses; ++press) {
+      EXPECT_FALSE(closed) << EnumName(step) << " before press " << press;
+      Input::SetKey(key, true);
+      Eventually(keepWatching, seconds);
+      Input::SetKey(key, false);
+      Frames();
+    }
+    EXPECT_TRUE(Eventually(watch, 1)) << EnumName(step);
+  }
 }
 
 }  // namespace

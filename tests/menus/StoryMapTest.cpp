@@ -74,5 +74,20 @@ TEST_F(StoryMapTest, TheBonusBarFillsAgainstTheGroupThatItShows) {
   EXPECT_EQ(AmountIn("Bonus2"), fmt::format("+{}", bonuses.AlternativeReward[5].CurrentAmount()));
 }
 
+TEST_F(StoryMapTest, TheComingSoonNoticeCoversTheMapUntilItsButtonOrTheBackKeyClosesIt) {
+  OpenAt(2);
+  for (const char* close : {"tap BackButton", "back"}) {
+    SCOPED_TRACE(close);
+    Play(fmt::format("push {}\nwait 0.5", GlobalInfo::UIPopupLevelLocked));
+    EXPECT_THAT(Screens(), ElementsAre("StoryModeMenuNew", GlobalInfo::UIPopupLevelLocked));
+    EXPECT_TRUE(Shows("COMING SOON"));
+    EXPECT_EQ(ButtonText("NextButton"), std::nullopt);
+    Play(fmt::format("{}\nwait 0.5", close));
+    EXPECT_THAT(Screens(), ElementsAre("StoryModeMenuNew"));
+    EXPECT_TRUE(ButtonText("NextButton"));
+  }
+  EXPECT_EQ(errors.Take(), "");
+}
+
 }  // namespace
 }  // namespace zen

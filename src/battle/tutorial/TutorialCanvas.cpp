@@ -76,7 +76,9 @@ void TutorialCanvas::ShowFadeBG() {
   FadeTo(*FadeBG, kDimAlpha, kDimTime);
 }
 
-void TutorialCanvas::DisableAllMask() { Mask->SetActive(false); }
+void TutorialCanvas::DisableAllMask() {
+  for (const auto& window : Mask) window->SetActive(false);
+}
 
 void TutorialCanvas::ShowSkipButton() { SkipButton->SetActive(true); }
 
@@ -106,9 +108,15 @@ void TutorialCanvas::SetMask(Object& target, Object& handTarget, eTutorialInputT
   mMaskScale = maskScale;
   mHandOffset = AreaOf(handTarget).Centre() - AreaOf(target).Centre();
   FollowTarget();
-  ZoomIn(*Mask, kLargeWindow);
+  ZoomIn(*Mask[0], kLargeWindow);
   HandHolder->SetActive(true);
   HandHolder->SetInteger("StateIndex", static_cast<int>(inputType));
+}
+
+void TutorialCanvas::SetMask(std::size_t maskIndex, const Rect& area) {
+  if (maskIndex == 0 || maskIndex >= Mask.size()) return;
+  Place(*Mask[maskIndex], area);
+  ZoomIn(*Mask[maskIndex], kLargeWindow);
 }
 
 void TutorialCanvas::DoneTutorial(std::string_view content) {
@@ -140,7 +148,7 @@ void TutorialCanvas::FollowTarget() {
   const Rect window{target.Centre() - reach, target.Centre() + reach};
   CoverAllBut(window);
   Place(FadeBG->Self(), target);
-  Mask->SetPosition(target.Centre() + mHandOffset);
+  Mask[0]->SetPosition(target.Centre() + mHandOffset);
   HandHolder->SetPosition(target.Centre() + mHandOffset);
 }
 

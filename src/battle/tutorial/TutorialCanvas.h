@@ -16,8 +16,11 @@ class Label;
 enum class eTutorialInputType { None = -1, Touch, Drag, Hold, NUM };
 
 /// The tutorials' overlay, on a canvas of its own above all screens. It leaves a window open on one control,
-/// blocks everything else, points a hand at it and says what to do.
+/// blocks everything else, points a hand at it and says what to do. A second window can frame a part of the
+/// screen to watch, with no hand, and blocks nothing.
 class TutorialCanvas final : public BaseUIComp {
+  static constexpr int kMaskCount = 2;
+
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
@@ -41,12 +44,14 @@ class TutorialCanvas final : public BaseUIComp {
   /// An empty text hides the line.
   void SetProgress(std::string_view text);
   void HideProgress() { SetProgress({}); }
-  /// The window takes `maskScale` of the target's size, and follows it wherever it goes.
+  /// Window 0 takes `maskScale` of the target's size, and follows it wherever it goes.
   void SetMask(Object& target, Object& handTarget, eTutorialInputType inputType, float maskScale);
+  /// Any window but the first, over `area` of this canvas. Another index does nothing.
+  void SetMask(std::size_t maskIndex, const Rect& area);
   /// Closes the window, and praises the player.
   void DoneTutorial(std::string_view content);
 
-  static constexpr int NumMask() { return 1; }
+  static constexpr int NumMask() { return kMaskCount; }
   Vec2 TutorialCanvasSize() const { return Self().Size(); }
 
  private:
@@ -57,7 +62,7 @@ class TutorialCanvas final : public BaseUIComp {
   void CoverAllBut(const Rect& window);
 
   Ref<CanvasGroup> Content;
-  Ref<Object> Mask;
+  std::array<Ref<Object>, kMaskCount> Mask;
   Ref<CanvasGroup> FadeBG;
   /// Invisible. They catch the presses to the right of the window, to its left, below it and above it.
   std::array<Ref<Object>, 4> IgnoreImage;

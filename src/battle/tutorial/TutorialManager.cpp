@@ -64,6 +64,9 @@ constexpr int kBlocksForPraise = 2;
 constexpr float kEarlyDash = 0.15F;
 constexpr float kPauseAfterStep = 0.5F;
 constexpr float kPauseAfterDash = 1.5F;
+/// The window that frames the fight: its share of the screen, and how far its centre is from the middle.
+constexpr float kFightWindowShare = 0.6F;
+constexpr Vec2 kFightWindowOffset{-57, -20};
 
 }  // namespace
 
@@ -132,6 +135,10 @@ bool TutorialManager::Introduce(const TutorialConfig& config) {
   mPlaySuperKI = false;
   mTutorialCanvas->SetMessage(config.Message, config.keyHint);
   mTutorialCanvas->SetMask(*control, *handTarget, config.InputType, 1);
+  const Vec2 screen = mTutorialCanvas->TutorialCanvasSize();
+  const Vec2 centre = screen / 2.F + kFightWindowOffset;
+  const Vec2 reach = screen * (kFightWindowShare / 2);
+  mTutorialCanvas->SetMask(1, {centre - reach, centre + reach});
   return true;
 }
 

@@ -98,10 +98,9 @@ void CasinoMilestones::ClaimNext() {
   const std::optional<std::size_t> milestone = FirstClaimable();
   if (!milestone) return;
   const RewardData reward = RewardAt(*milestone);
-  // Before the payment, which is what gets the profile saved.
-  GameData::I()->casinoRewardStatus()[*milestone] = true;
   GameData::I()->ClaimReward(reward._Type, reward.CurrentAmount(), "casino_special", GlobalInfo::UIMenuCasino,
                              /*hasPopup=*/true, nullptr, /*delayUpdateCurrency=*/true);
+  GameData::I()->SetCasinoRewardClaimed(*milestone);
   UpdateSpecialRewardProgress();
 }
 

@@ -1,0 +1,7 @@
+#include "menus/story/LevelLockedPopup.h"
+
+namespace zen {
+
+ZEN_REGISTER(LevelLockedPopup);
+
+}  // namespace zen
