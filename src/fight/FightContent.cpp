@@ -20,13 +20,21 @@ const StoryModeMission* Stage() {
 
 bool CanFight(int fighterId) { return fighterId < 0 || !Definitions(fighterId).empty(); }
 
+std::string ArenaPath(int position) {
+  const ConfigBattleMap& arenas = *ConfigDataManager::configBattleMap;
+  if (arenas.Count() == 0) return {};
+  return fmt::format(GameConfig::MAP_PATH, arenas.records.at(position % arenas.Count()).templateName);
+}
+
 bool HasArena() {
-  const int count = ConfigDataManager::configBattleMap->Count();
   if (const StoryModeMission* const stage = Stage()) return !Arena(stage->MapId).empty();
-  // Any other fight draws its arena later, and passes over one that can't be built.
+  // Any other fight draws its arena later and passes over one that can't be built, so one that is there is
+  // enough, and the others aren't read before they are needed.
+  const int count = ConfigDataManager::configBattleMap->Count();
   for (int position = 0; position < count; ++position) {
-    if (!Arena(position).empty()) return true;
+    if (Assets::Exists(ArenaPath(position))) return true;
   }
+  Log::Error("DataTable/ConfigBattleMap.yaml names no arena that is there");
   return false;
 }
 
@@ -50,11 +58,8 @@ std::vector<CharacterInfo*> Definitions(int fighterId) {
 }
 
 std::string Arena(int position) {
-  const ConfigBattleMap& arenas = *ConfigDataManager::configBattleMap;
-  if (arenas.Count() == 0) return {};
-  std::string path =
-      fmt::format(GameConfig::MAP_PATH, arenas.records.at(position % arenas.Count()).templateName);
-  return Assets::Template<MapInfo>(path) ? path : std::string();
+  std::string path = ArenaPath(position);
+  return !path.empty() && Assets::Template<MapInfo>(path) ? path : std::string();
 }
 
 bool HasAI() {

@@ -2,6 +2,7 @@
 #include "data/DailyTaskManager.h"
 #include "data/config/ConfigStoryMode.h"
 #include "engine/ui/CanvasQuery.h"
+#include "fight/MapInfo.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/story/StoryModeMenuNew.h"
 #include "support/JourneyTest.h"
@@ -174,6 +175,20 @@ namespace zen {
 namespace {
 
 class BrokenNextStageTest : public JourneyTest {};
+using BrokenArenaTest = FightTest;
+
+TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
+  Game();
+  for (const char* arena : {"Rooftops", "Bamboo", "Dunes", "Glacier", "Foundry"})
+    Assets::AddFile(fmt::format("Map/{}.yaml", arena), "nonsense: [\n");
+  for (int fight = 0; fight < 4; ++fight) {
+    StartFight("VERSUS", 1, 16);
+    EXPECT_EQ(MapInfo::Find()->Self().name, "Citadel");
+  }
+  const std::string logged = errors.Take();
+  EXPECT_LE(std::ranges::count(logged, '\n'), 5) << "each broken arena once at most";
+  EXPECT_THAT(logged, testing::HasSubstr("Map/"));
+}
 
 TEST_F(BrokenNextStageTest, LeadsFromTheWinScreenToTheMapWithTheWinKept) {
   Game();
