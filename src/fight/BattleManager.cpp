@@ -305,9 +305,17 @@ Routine BattleManager::CRShowNewEnemy() {
   co_await Wait(kNextOpponentDelay);
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
   // A fighter who can't be built is passed over.
-  std::erase_if(remainFighters, [](int id) { return FightContent::Definitions(id).empty(); });
-  if (remainFighters.empty()) co_return;
-  GameManager::I()->P2FighterID.assign(1, remainFighters.at(Random::Range(0, RemainFighter())));
+  int next = -1;
+  while (next < 0 && !remainFighters.empty()) {
+    const int drawn = remainFighters.at(Random::Range(0, RemainFighter()));
+    if (FightContent::Definitions(drawn).empty()) {
+      std::erase(remainFighters, drawn);
+    } else {
+      next = drawn;
+    }
+  }
+  if (next < 0) co_return;
+  GameManager::I()->P2FighterID.assign(1, next);
   if (!CreateNPC()) co_return;
   Init2ndTime(true);
   PlaceNewEnemy();
