@@ -168,17 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, nullptr, 26}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace zen
-
-namespace zen {
-namespace {
-
 class BrokenNextStageTest : public JourneyTest {};
 using BrokenArenaTest = FightTest;
 
 TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
   Game();
+  // All but the last, which each fight's draw then comes round to.
   for (const char* arena : {"Rooftops", "Bamboo", "Dunes", "Glacier", "Foundry"})
     Assets::AddFile(fmt::format("Map/{}.yaml", arena), "nonsense: [\n");
   for (int fight = 0; fight < 4; ++fight) {
@@ -188,6 +183,27 @@ TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
   const std::string logged = errors.Take();
   EXPECT_LE(std::ranges::count(logged, '\n'), 5) << "each broken arena once at most";
   EXPECT_THAT(logged, testing::HasSubstr("Map/"));
+}
+
+// The versus page only asks that an arena be there outside the story, so this fight fails in the battle.
+TEST_F(BrokenArenaTest, AFightThatFailsOnceBuildingIsGivenUpAsWell) {
+  Game();
+  for (const char* arena : {"Rooftops", "Bamboo", "Dunes", "Glacier", "Foundry", "Citadel"})
+    Assets::AddFile(fmt::format("Map/{}.yaml", arena), "nonsense: [\n");
+  BootVeteran();
+  Play("until MainMenu\npush ChooseFighter\nwait 0.5");
+  profile.SetCurrentGameMode(GameMode::VERSUS);
+  GameManager::I()->P1FighterID = {1};
+  GameManager::I()->P2FighterID = {16};
+  CanvasManager::Push("PreBattle");
+  CanvasManager::Pop("ChooseFighter");
+  Seconds(3);
+
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("Map/Citadel.yaml"));
+  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_FALSE(BattleManager::IsInstanceValid());
+  Play("tap ButtonOk\nwait 0.5");
+  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("ChooseFighter"));
 }
 
 TEST_F(BrokenNextStageTest, LeadsFromTheWinScreenToTheMapWithTheWinKept) {
