@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/BattleManager.h"
+#include "fight/FightContent.h"
+#include "framework/popups/MessagePopup.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/fighters/ChooseFighterMenu.h"
 #include "menus/story/StoryModeMenuNew.h"
@@ -22,6 +24,8 @@ namespace zen {
 namespace {
 
 constexpr double kShortestShowing = 1;
+constexpr std::string_view kBrokenFightText =
+    "This fight can't start, because some of the game's files are damaged. Please pick another fight.";
 constexpr float kCloseDelay = 0.1F;
 
 int CurrentStageId() {
@@ -85,8 +89,12 @@ void PreBattleMenu::OnEnable() {
   // At every showing, because the page is kept for later fights.
   blackScreen->SetActive(LeadsIntoTutorial());
 
+  const BaseUIMenu* const beneath = CanvasManager::GetCurrentMenu(eUILayer::Popup);
+  sScreenBefore = beneath ? beneath->UIIdentifier : "";
   GameManager& game = *GameManager::I();
   DrawOpponents(game.P1FighterID, game.P2FighterID);
+  // Before anything is spent on it.
+  if (!FightContent::CanBuild(game.P1FighterID, game.P2FighterID)) return GiveUp();
   SpendFreeTrial(game.P1FighterID);
   ShowSide(game.P1FighterID, P1Image, *p1Name);
   ShowSide(game.P2FighterID, P2Image, *p2Name);
@@ -132,12 +140,41 @@ void PreBattleMenu::OpenMode() {
 void PreBattleMenu::ShowStoryReward(int stageId) {
   const StoryModeMission& stage = GlobalInfo::I()->GetConfigStoryMode().Data.at(stageId);
   const RewardData& reward = GameData::I()->UnlessOwned(stage.Reward, stage.AlterReward);
+  // The story table has taken out, and reported, what it can't give.
+  if (!reward.IsCurrency() && !reward.IsFighter()) return;
   RewardObject.at(IndexOf(reward._Type))->SetActive(true);
   if (reward.IsFighter()) {
     RewardImage->SetSkin(ConfigDataManager::Fighter(reward.OriginAmount()).avatar_SelectFighter);
   } else {
     RewardAmount.at(IndexOf(reward._Type))->SetNumber(reward.OriginAmount());
   }
+}
+
+void PreBattleMenu::GiveUp() { GameManager::I()->StartRoutine(CRGiveUp()); }
+
+/// On the game manager, which outlives the page and the battle.
+Routine PreBattleMenu::CRGiveUp() {
+  co_await NextFrame();  // the screen that opened the page may still be closing
+  // First, since its own routine waits on the battle.
+  CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
+  World& world = World::Current();
+  if (world.FindScene(GlobalInfo::BattleSceneName)) {
+    co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
+    CanvasManager::PopAllLayer(eUILayer::Popup);
+    CanvasManager::PopAllLayer(eUILayer::Menu);
+  }
+  world.SetActiveScene(*Ref(world.FindScene(GlobalInfo::MainSceneName)));
+  CanvasManager::SetRenderCamera(GameManager::I()->UICamera);
+  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
+
+  std::string screen = sScreenBefore;
+  if (screen.empty()) {
+    // A story stage started from the last one's win screen goes back to the map.
+    screen = GameData::I()->CurrentGameMode() == GameMode::STORY ? GlobalInfo::UIMenuStoryMode
+                                                                 : GlobalInfo::UIMenuChooseFighter;
+  }
+  if (!CanvasManager::IsSpecificUIShown(screen)) CanvasManager::Push(screen);
+  MessagePopup::Show("", std::string(kBrokenFightText));
 }
 
 Routine PreBattleMenu::CRShowFighter() { co_await NextFrame(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "framework/ui/BaseUIMenu.h"
@@ -19,7 +20,12 @@ class PreBattleMenu final : public BaseUIMenu {
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
+  /// Gives up a fight whose content is broken: tells the player so, and goes back to the screen from
+  /// which the fight was started.
+  static void GiveUp();
+
  private:
+  static Routine CRGiveUp();
   static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images,
                        Label& name);
   void OpenMode();
@@ -30,6 +36,8 @@ class PreBattleMenu final : public BaseUIMenu {
 
   /// The time before which the page stays, however fast the scene loads.
   static inline double sForceLoadingTime = -1;
+  /// The screen beneath the page when it opened, to go back to; empty if there was none.
+  static inline std::string sScreenBefore;
 
   std::vector<Ref<Portrait>> P1Image;
   std::vector<Ref<Portrait>> P2Image;

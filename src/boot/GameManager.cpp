@@ -165,11 +165,15 @@ void GameManager::SaveOncePerInterruption() {
   SaveGameManager::I()->Save(/*mandatory=*/true, /*optional=*/false, /*hasBackup=*/false);
 }
 
-int GameManager::RandomAILevel() const {
+int GameManager::AILevel() const {
   const GameMode mode = GameData::I()->CurrentGameMode();
   const StoryModeMission* const stage = mode == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
-  const int level = stage ? stage->AILevel : static_cast<int>(GameData::I()->GetDifficulty(mode));
-  return PickOne(ConfigDataManager::configAI->GetAiLevel(level))->id;
+  return stage ? stage->AILevel : static_cast<int>(GameData::I()->GetDifficulty(mode));
+}
+
+int GameManager::RandomAILevel() const {
+  const std::vector<const ConfigAIRecord*> records = ConfigDataManager::configAI->GetAiLevel(AILevel());
+  return records.empty() ? -1 : PickOne(records)->id;
 }
 
 bool GameManager::CanShowInterstitial() { return GameData::I()->GetMatchCount() > 1; }

@@ -42,7 +42,9 @@ class GameManager final : public SingletonMono<GameManager> {
   void UpdateAdThread();
   void OnBannerChanged(bool show);
 
-  /// The id of a random AI record that suits the coming fight.
+  /// The AI level that suits the coming fight.
+  int AILevel() const;
+  /// The id of a random AI record of that level, or -1 if there is none.
   int RandomAILevel() const;
   /// Not before the player's second fight.
   static bool CanShowInterstitial();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioHandle.h"
 #include "audio/AudioManager.h"
+#include "battle/PreBattleMenu.h"
 #include "battle/hud/BattleMenu.h"
 #include "battle/hud/CharacterIndicator.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "fight/FightContent.h"
 #include "fight/MapInfo.h"
 #include "fight/camera/BattleCamera.h"
 #include "fight/fighter/AnimationIndex.h"
@@ -41,23 +43,11 @@ constexpr float kBeatenOpponentLinger = 3;
 
 GameMode Mode() { return GameData::I()->CurrentGameMode(); }
 
-/// A fight can't go on without any of its templates.
+/// Null if the template is missing, which the loader reports.
 template <class T>
-T* InstantiateRequired(std::string_view path) {
+T* InstantiateTemplate(std::string_view path) {
   const T* const original = Assets::Template<T>(path);
-  if (!original) throw std::runtime_error(fmt::format("the fight needs the template '{}'", path));
-  return Instantiate(*original);
-}
-
-std::vector<CharacterInfo*> LoadDefinitions(int fighterId) {
-  std::vector<CharacterInfo*> definitions;
-  for (const std::string& name : ConfigDataManager::Fighter(fighterId).GetLevelData()) {
-    definitions.push_back(Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name)));
-  }
-  if (definitions.empty() || !definitions.front()) {
-    throw std::runtime_error(fmt::format("fighter {} has no definition", fighterId));
-  }
-  return definitions;
+  return original ? Instantiate(*original) : nullptr;
 }
 
 /// Sizes the side's pool of KI and fills half of it.
@@ -134,7 +124,8 @@ Routine BattleManager::CRStartActionPhase() {
 
   CanvasManager::PopAllLayer(eUILayer::Menu);
   CanvasManager::Push(GlobalInfo::UIMenuBattle);
-  InitBattle();
+  // The versus page has checked the content, so only a file that broke since can stop the fight here.
+  if (!InitBattle()) co_return PreBattleMenu::GiveUp();
   // The arena is drawn behind the versus page meanwhile, which gets its art ready.
   co_await NextFrame();
   co_await NextFrame();
@@ -144,17 +135,15 @@ Routine BattleManager::CRStartActionPhase() {
   StartRoutine(StartFight(false));
 }
 
-void BattleManager::InitBattle() {
+bool BattleManager::InitBattle() {
   AdsManager::I()->HideBanner();
   PlayerInfo.SetSide(true);
   NPCInfo.SetSide(false);
   IsReborned = false;
   defeatNumber = 0;
 
-  CreateMap();
   remainFighters = ConfigDataManager::availableFighters;
-  CreatePlayer();
-  CreateNPC();
+  if (!CreateMap() || !CreatePlayer() || !CreateNPC()) return false;
   Init2ndTime(false);
   PlayerInfo.CurrentCharacter()->UpdateFacingEnemy();
   NPCInfo.CurrentCharacter()->UpdateFacingEnemy();
@@ -162,43 +151,51 @@ void BattleManager::InitBattle() {
 
   const bool damageGrows = Mode() != GameMode::TRAINING && GameData::I()->DoneFightTutorial();
   x2DamageTimeCount = damageGrows ? kDamageStepInterval : -1;
+  return true;
 }
 
-void BattleManager::CreateMap() {
-  const ConfigBattleMap& maps = *ConfigDataManager::configBattleMap;
-  int index = Random::Range(0, maps.Count());
+bool BattleManager::CreateMap() {
+  const int count = ConfigDataManager::configBattleMap->Count();
+  int index = Random::Range(0, count);
   if (Mode() == GameMode::STORY && StoryModeMenuNew::CurrentMission)
     index = StoryModeMenuNew::CurrentMission->MapId;
-  const std::string& name = maps.records.at(index % maps.Count()).templateName;
-  currentMap = InstantiateRequired<MapInfo>(fmt::format(GameConfig::MAP_PATH, name));
+  // An arena that can't be built gives way to the next one.
+  std::string path;
+  for (int tried = 0; path.empty() && tried < count; ++tried) path = FightContent::Arena(index + tried);
+  if (path.empty()) return false;
+  currentMap = InstantiateTemplate<MapInfo>(path);
   currentMap->SetPosition({});
+  return true;
 }
 
-void BattleManager::CreatePlayer() {
-  CreateSide(PlayerInfo, NPCInfo, GameConfig::PLAYER_TEMPLATE_PATH, GameManager::I()->P1FighterID,
-             currentMap->p1SpawmPoint->Position());
+bool BattleManager::CreatePlayer() {
+  return CreateSide(PlayerInfo, NPCInfo, GameConfig::PLAYER_TEMPLATE_PATH, GameManager::I()->P1FighterID,
+                    currentMap->p1SpawmPoint->Position());
 }
 
-void BattleManager::CreateNPC() {
-  CreateSide(NPCInfo, PlayerInfo, GameConfig::NPC_TEMPLATE_PATH, GameManager::I()->P2FighterID,
-             currentMap->p2SpawmPoint->Position());
+bool BattleManager::CreateNPC() {
+  return CreateSide(NPCInfo, PlayerInfo, GameConfig::NPC_TEMPLATE_PATH, GameManager::I()->P2FighterID,
+                    currentMap->p2SpawmPoint->Position());
 }
 
-void BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy,
+bool BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy,
                                std::string_view templatePath, std::span<const int> fighterIds,
                                Vec2 spawnPoint) {
   side.Reset();
   for (const int id : fighterIds) {
     if (id < 0) continue;
     std::erase(remainFighters, id);
-    std::vector<CharacterInfo*> definitions = LoadDefinitions(id);
-    BaseCharacter& fighter =
-        *side.CharacterList.emplace_back(InstantiateRequired<BaseCharacter>(templatePath));
-    fighter.InitFighter(id, side, enemy, std::move(definitions));
-    fighter.SetPosition(spawnPoint);
-    if (side.CharacterList.size() > 1) fighter.HideCharacter();
+    std::vector<CharacterInfo*> definitions = FightContent::Definitions(id);
+    BaseCharacter* const fighter =
+        definitions.empty() ? nullptr : InstantiateTemplate<BaseCharacter>(templatePath);
+    if (!fighter) return false;
+    side.CharacterList.emplace_back(fighter);
+    fighter->InitFighter(id, side, enemy, std::move(definitions));
+    fighter->SetPosition(spawnPoint);
+    if (side.CharacterList.size() > 1) fighter->HideCharacter();
   }
   side.RefreshCharacterUI();
+  return !side.CharacterList.empty();
 }
 
 void BattleManager::Init2ndTime(bool reinit) {
@@ -307,8 +304,19 @@ void BattleManager::ShowNewEnemy() {
 Routine BattleManager::CRShowNewEnemy() {
   co_await Wait(kNextOpponentDelay);
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
-  GameManager::I()->P2FighterID.assign(1, remainFighters.at(Random::Range(0, RemainFighter())));
-  CreateNPC();
+  // A fighter who can't be built is passed over.
+  int next = -1;
+  while (next < 0 && !remainFighters.empty()) {
+    const int drawn = remainFighters.at(Random::Range(0, RemainFighter()));
+    if (FightContent::Definitions(drawn).empty()) {
+      std::erase(remainFighters, drawn);
+    } else {
+      next = drawn;
+    }
+  }
+  if (next < 0) co_return;
+  GameManager::I()->P2FighterID.assign(1, next);
+  if (!CreateNPC()) co_return;
   Init2ndTime(true);
   PlaceNewEnemy();
   BattleMenu::I()->UpdateNewNPC();

@@ -63,11 +63,12 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
 
  private:
   Routine CRStartActionPhase();
-  void InitBattle();
-  void CreateMap();
-  void CreatePlayer();
-  void CreateNPC();
-  void CreateSide(BattleInformation& side, BattleInformation& enemy, std::string_view templatePath,
+  /// False if the content of the fight can't be built after all.
+  bool InitBattle();
+  bool CreateMap();
+  bool CreatePlayer();
+  bool CreateNPC();
+  bool CreateSide(BattleInformation& side, BattleInformation& enemy, std::string_view templatePath,
                   std::span<const int> fighterIds, Vec2 spawnPoint);
   void Init2ndTime(bool reinit);
   bool IsMirrorMatch() const;

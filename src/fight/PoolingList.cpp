@@ -66,10 +66,42 @@ void PoolingList::CreateObject() {
 
 void PoolingList::CreateUltimates() {
   const std::vector<Projectile>& projectiles = owner->currentPowerData().ultimateMoveData.projectiles;
-  if (!projectiles.empty()) characterSkillControl = MakeSpare(projectiles.front().templateObject);
+  if (mUltimateBroken || projectiles.empty()) return;
+  characterSkillControl = MakeSpare(projectiles.front().templateObject);
+  if (!characterSkillControl) {
+    Log::Warning("[PoolingList] Fighter {} casts no ultimate in this fight", owner->CharacterId());
+    GiveUpUltimate();
+  }
+}
+
+bool PoolingList::Start(BaseSkill& skill, const Object& source) const {
+  try {
+    skill.StartSkill(owner.Get());
+    return true;
+  } catch (const std::exception& failure) {
+    const std::vector<Projectile>& ultimates = owner->currentPowerData().ultimateMoveData.projectiles;
+    const bool isUltimate = !ultimates.empty() && ultimates.front().templateObject.Get() == &source;
+    Log::Error(
+        "[PoolingList] Starting {} failed: {}",
+        isUltimate ? DescribeUltimate() : fmt::format("{} of fighter {}", source.name, owner->CharacterId()),
+        failure.what());
+    return false;
+  }
+}
+
+std::string PoolingList::DescribeUltimate() const {
+  const std::vector<Projectile>& projectiles = owner->currentPowerData().ultimateMoveData.projectiles;
+  const std::string file = projectiles.empty() ? "none" : projectiles.front().templateObject.Path() + ".yaml";
+  return fmt::format("the ultimate {} of fighter {}", file, owner->CharacterId());
+}
+
+void PoolingList::GiveUpUltimate() {
+  mUltimateBroken = true;
+  if (characterSkillControl) characterSkillControl->SetActive(false);
 }
 
 Object* PoolingList::Ultimate() {
+  if (mUltimateBroken) return nullptr;
   const BaseSkill* const skill = characterSkillControl ? characterSkillControl->Get<BaseSkill>() : nullptr;
   const bool spent = skill && skill->ServesOneCast() && !skill->IsWarmUp();
   if (spent) {
@@ -88,7 +120,10 @@ Object* PoolingList::MakeSpare(const Object* source) {
   Object* const spare = owner->effectSpam->SpawnEffect(source);
   if (!spare) return nullptr;
   spare->SetPosition(kOffStage);
-  if (auto* skill = spare->Get<BaseSkill>()) skill->StartSkill(owner);
+  if (auto* skill = spare->Get<BaseSkill>(); skill && !Start(*skill, *source)) {
+    Destroy(spare);
+    return nullptr;
+  }
   spare->SetActive(false);
   return spare;
 }

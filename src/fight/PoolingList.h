@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 
 namespace zen {
+
+class BaseSkill;
 
 class BaseCharacter;
 
@@ -22,6 +26,14 @@ class PoolingList final : public Behaviour {
   void CreateUltimates();
   /// `characterSkillControl`, made anew if the last cast used it up. Null if the fighter has none.
   Object* Ultimate();
+  /// Starts a skill of this fighter's, made from `source`. A template that doesn't suit its script is logged
+  /// here, once for all callers; false if it failed.
+  bool Start(BaseSkill& skill, const Object& source) const;
+  /// After a script of it failed, the fighter casts its ultimate no more in this fight.
+  void GiveUpUltimate();
+  bool HasBrokenUltimate() const { return mUltimateBroken; }
+  /// The file of the ultimate's template and the fighter's id, for messages.
+  std::string DescribeUltimate() const;
 
   /// The first free object, or null.
   static Object* availablePoolObject(const Pool& list);
@@ -48,6 +60,8 @@ class PoolingList final : public Behaviour {
   Ref<Object> ultStrongHitFx;
 
  private:
+  bool mUltimateBroken = false;
+
   void CreateObject();
   void Fill(Pool& pool, const Object* source, int count);
   Object* MakeSpare(const Object* source);

@@ -143,11 +143,17 @@ TEST_F(ResultScreensTest, AnEarlyChampionJoinsForFreeAndALaterOneForAVideo) {
 }
 
 TEST_F(ResultScreensTest, AnUnsupportedStageRewardStillLeadsOut) {
+  Game();
+  std::string stages = *Assets::ReadFile("DataTable/ConfigStoryMode.yaml");
+  const std::string reward = "_Type: ZENIE, _Amount: 20";
+  stages.replace(stages.find(reward), reward.size(), "_Type: CUSTOM, _Amount: 20");
+  Assets::AddFile("DataTable/ConfigStoryMode.yaml", stages);
   OpenMainMenu();
+  EXPECT_THAT(errors.Take(),
+              testing::HasSubstr("the story can't give a CUSTOM reward, so stage 1 gives none"));
   Play("fight STORY 1 -1 0");
-  const_cast<RewardData&>(GlobalInfo::I()->GetConfigStoryMode().Data.at(0).Reward)._Type = RewardType::CUSTOM;
   Win("Popup/WinStoryPopup");
-  EXPECT_THAT(errors.Take(), testing::HasSubstr("Not support reward"));
+  EXPECT_EQ(errors.Take(), "");
   EXPECT_TRUE(Shows("EXIT"));
   Play("tap ExitButton\nuntil StoryModeMenuNew");
   EXPECT_EQ(profile.GetStoryModeProgress(), 1);

@@ -109,8 +109,8 @@ void WinStoryPopup::ChooseReward() {
   mReward.reset();
   if (sMissionStar == 0) return;
   const RewardData& reward = GameData::I()->UnlessOwned(Stage().Reward, Stage().AlterReward);
-  if (!reward.IsCurrency() && !reward.IsFighter()) return Log::Error("Not support reward");
-  mReward = reward;
+  // The story table has reported any other kind when it was read.
+  if (reward.IsCurrency() || reward.IsFighter()) mReward = reward;
 }
 
 bool WinStoryPopup::OffersVideo() const {

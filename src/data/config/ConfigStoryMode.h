@@ -32,6 +32,9 @@ struct ConfigStoryMode {
   std::vector<StoryModeMission> Data;
 
   void Describe(Fields& fields);
+  /// A reward that the story can't give, being neither a currency nor a fighter of the roster, is reported
+  /// and taken out, so that the stage gives nothing rather than stopping the screens that show it.
+  void Validate(const zen::Data& source, Reader& reader);
   /// Numbers the stages.
   void SetID();
 };

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <typeindex>
 
@@ -18,6 +19,8 @@ using ByName = std::map<std::string, Value, std::less<>>;
 struct Store : System {
   ByName<std::string> files;
   ByName<Ref<Object>> templates;
+  /// Templates that couldn't be read, which are reported once.
+  std::set<std::string, std::less<>> brokenTemplates;
   std::map<std::type_index, ByName<std::shared_ptr<void>>> assets;
 };
 
@@ -68,10 +71,15 @@ const Data* Read(std::string_view path) {
 }
 
 Object* Template(std::string_view path) {
-  ByName<Ref<Object>>& templates = World::Get<Store>().templates;
+  Store& store = World::Get<Store>();
+  ByName<Ref<Object>>& templates = store.templates;
   if (const auto known = templates.find(path); known != templates.end()) return known->second;
+  if (store.brokenTemplates.contains(path)) return nullptr;
   std::optional<Data> source = Parse(path);
-  if (!source) return nullptr;
+  if (!source) {
+    store.brokenTemplates.emplace(path);
+    return nullptr;
+  }
 
   Reader reader;
   const Data expanded = ExpandTemplate(std::move(*source), reader);

@@ -30,7 +30,8 @@ bool Exists(std::string_view path);
 std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
-/// An object tree to be instantiated. TemplateSource.h explains the format.
+/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be read is
+/// reported at the first request only.
 Object* Template(std::string_view path);
 /// The behaviour of that type on a template's top object.
 template <class T>
@@ -54,7 +55,8 @@ T* Cached(std::string_view name, const Make& make) {
 }
 
 /// A record read from a resource, shared by all who ask. The file may begin with `extends: OTHER`, whose
-/// values it then overrides key by key, and may use `params` as a template does.
+/// values it then overrides key by key, and may use `params` as a template does. A record with
+/// `Validate(const Data& source, Reader&)` checks itself once read, and may mend what it reports.
 template <Record T>
 T* Load(std::string_view path) {
   return Cached<T>(path, [path]() -> std::shared_ptr<T> {
@@ -63,6 +65,7 @@ T* Load(std::string_view path) {
     auto record = std::make_shared<T>();
     Reader reader;
     ReadValue(*record, *data, reader);
+    if constexpr (requires { record->Validate(*data, reader); }) record->Validate(*data, reader);
     reader.LogProblems();
     return record;
   });

@@ -10,6 +10,7 @@ class LazyTemplate {
   /// Null if it names none.
   Object* Get() const { return mPath.empty() ? nullptr : Assets::Template(mPath); }
   operator Object*() const { return Get(); }
+  const std::string& Path() const { return mPath; }
 
  private:
   friend struct Codec<LazyTemplate>;

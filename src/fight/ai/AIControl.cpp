@@ -37,7 +37,11 @@ void AIControl::InitData() {
   mDelayThink = -1;
   const int id = GameManager::I()->RandomAILevel();
   aiParam = ConfigDataManager::configAI->GetRecord(id);
-  if (!aiParam) throw std::out_of_range(fmt::format("the AI table has no record {}", id));
+  // The versus page has checked the level; whatever else goes missing is fought with the first temperament.
+  if (aiParam) return;
+  Log::Error("DataTable/ConfigAI.yaml has no record {}", id);
+  const auto& records = ConfigDataManager::configAI->records;
+  if (!records.empty()) aiParam = &records.front();
 }
 
 void AIControl::Alert(StateID playerState) {

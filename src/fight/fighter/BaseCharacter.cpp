@@ -25,8 +25,9 @@ void BaseCharacter::Describe(Fields& fields) { fields("opMask", opMask); }
 
 void BaseCharacter::InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,
                                 std::vector<CharacterInfo*> _lvPowerInfo) {
+  // The battle takes them from FightContent, which gives all of them or none.
   if (_lvPowerInfo.empty() || std::ranges::count(_lvPowerInfo, nullptr) > 0) {
-    throw std::invalid_argument(fmt::format("fighter {} lacks a definition", id));
+    return Log::Error("[BaseCharacter] Fighter {} lacks a definition", id);
   }
   mCharacterId = id;
   mSide = &ourInfo;

@@ -15,7 +15,9 @@ namespace zen {
 
 void BaseCharacter::ChangeAnimationController(std::string_view animatorController) {
   const Object* const source = Assets::Template(animatorController);
-  if (!source) throw std::runtime_error(fmt::format("fighter {} has no rig", mCharacterId));
+  // FightContent has checked every level's rig before the fight, so this keeps the rig there is.
+  if (!source)
+    return Log::Error("[BaseCharacter] Fighter {} has no rig {}", mCharacterId, animatorController);
 
   Destroy(mAnimatorHolder.Get());
   mAnimatorHolder = Object::Create("AnimatorHolder", bodyTrans);

@@ -59,16 +59,19 @@ void CharacterUltimateSkillState::LoadData() { stateData = &_parent.currentPower
 
 bool CharacterUltimateSkillState::CanEnterState() const {
   const BaseCharacter& opponent = *_parent.Opponent();
-  return !opponent.IsCastingUltimate() && !opponent.IsReeling() && _parent.KI() >= stateData->kiCost;
+  return !opponent.IsCastingUltimate() && !opponent.IsReeling() && _parent.KI() >= stateData->kiCost &&
+         !_parent.pool->HasBrokenUltimate();
 }
 
 void CharacterUltimateSkillState::EnterState() {
   mSkillId = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   _parent.ForceFacingEnemy();
-  if (!_parent.IsAssist()) _parent.SetKI(_parent.KI() - stateData->kiCost);
   _parent.PlayAnimation(stateData->SkillAnimation);
   _runStateTime = 0;
-  StartScript();
+  // A script that its content keeps from starting has been logged, and costs nothing.
+  mFailed = !StartScript();
+  if (mFailed) return;
+  if (!_parent.IsAssist()) _parent.SetKI(_parent.KI() - stateData->kiCost);
   if (BaseCharacter::InTutorial()) TutorialManager::I()->SetPlaySuperKI();
   BattleCamera::I()->StartBlackFX();
 
@@ -78,12 +81,17 @@ void CharacterUltimateSkillState::EnterState() {
   }
 }
 
-void CharacterUltimateSkillState::StartScript() const {
-  Object* const script = _parent.pool->Ultimate();
-  if (!script) return;
+bool CharacterUltimateSkillState::StartScript() const {
+  PoolingList& pool = *_parent.pool;
+  Object* const script = pool.Ultimate();
+  if (!script) return !pool.HasBrokenUltimate();
   script->SetPosition(_parent.Position());
   script->SetActive(true);
-  if (auto* const skill = script->Get<BaseSkill>()) skill->StartSkill(&_parent);
+  auto* const skill = script->Get<BaseSkill>();
+  const std::vector<Projectile>& ultimates = _parent.currentPowerData().ultimateMoveData.projectiles;
+  if (!skill || pool.Start(*skill, *ultimates.front().templateObject.Get())) return true;
+  pool.GiveUpUltimate();
+  return false;
 }
 
 void CharacterUltimateSkillState::ExcuseState() { _runStateTime += Time::Delta(); }
@@ -96,7 +104,7 @@ void CharacterUltimateSkillState::ReloadState(const ReloadStateParam* reloadData
 }
 
 void CharacterUltimateSkillState::CheckNextState() {
-  if (_runStateTime > stateData->endTime) GoIdle();
+  if (mFailed || _runStateTime > stateData->endTime) GoIdle();
   FinishBeatenOpponent();
 }
 

@@ -53,11 +53,14 @@ class CharacterUltimateSkillState : public CharacterState {
   void ExitState() override;
 
  private:
-  void StartScript() const;
+  /// False if the fighter's script failed to start.
+  bool StartScript() const;
   void FinishBeatenOpponent() const;
 
   int mSkillId = 0;
   const UltimateMoveData* stateData = nullptr;
+  /// The cast is over before it began, and has cost nothing.
+  bool mFailed = false;
 };
 
 /// A short hold, reached by attacking out of the charge stance.

@@ -1,6 +1,8 @@
 #include "skills/characters/UltimateScript.h"
 
+#include "fight/PoolingList.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "fight/states/CharacterSkillStates.h"
 #include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
@@ -11,9 +13,25 @@ namespace zen {
 
 void UltimateScript::Update() {
   if (!initDone) return;
-  CheckAutoDestruct({CheckGettingHit(), HasLostOpponent(), IsOver()});
-  // Pulls and charges go by the frame, and would run on through a pause.
-  if (!beingDisabled && Time::Delta() > 0) RunStep();
+  try {
+    CheckAutoDestruct({CheckGettingHit(), HasLostOpponent(), IsOver()});
+    // Pulls and charges go by the frame, and would run on through a pause.
+    if (beingDisabled || Time::Delta() <= 0) return;
+    RunStep();
+    mStepped = true;
+  } catch (const std::exception& failure) {
+    GiveUp(failure.what());
+  }
+}
+
+/// A template whose add-ons don't suit the script ends this cast and the later ones. A cast that never took
+/// a step gives its KI back.
+void UltimateScript::GiveUp(std::string_view reason) {
+  Log::Error("[UltimateScript] A step of {} failed: {}", owner->pool->DescribeUltimate(), reason);
+  if (!mStepped && !owner->IsAssist())
+    owner->SetKI(owner->KI() + owner->ultimateSkillState->UltimateData().kiCost);
+  EndCast();
+  owner->pool->GiveUpUltimate();
 }
 
 bool UltimateScript::HasLostOpponent() const { return !opponent || !owner || opponent != owner->Opponent(); }
@@ -21,6 +39,7 @@ bool UltimateScript::HasLostOpponent() const { return !opponent || !owner || opp
 void UltimateScript::ReloadSkillControlInformation() {
   BaseSkill2::ReloadSkillControlInformation();
   ++mCast;
+  mStepped = false;
 }
 
 void UltimateScript::DashStep(std::size_t addOn, std::size_t anim, bool looping, const DashOptions& options) {

@@ -35,7 +35,7 @@ class UltimateScript : public BaseSkill2 {
   /// help.
   Vec2 TowardOpponent(Vec2 offset) const { return offset * Vec2(OpponentSide(), 1); }
 
-  /// A template with another add-on there fails the frame's step.
+  /// A template with another add-on there fails the frame's step, and `Update` gives the cast up.
   template <std::derived_from<AddOn> T>
   T& AddOnAt(std::size_t index) const {
     T* const addOn = index < addOnList.size() ? dynamic_cast<T*>(addOnList[index].Get()) : nullptr;
@@ -63,8 +63,11 @@ class UltimateScript : public BaseSkill2 {
  private:
   /// In a survival fight, the next one may step in while the cast still runs.
   bool HasLostOpponent() const;
+  void GiveUp(std::string_view reason);
 
   int mCast = 0;
+  /// Whether this cast has taken a step.
+  bool mStepped = false;
   OnceFlag mStunBulletFired;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zen {
+
+struct CharacterInfo;
+
+/// What a fight reads from the assets, which people edit. The versus page asks before anything is spent on
+/// the fight, and the battle builds from the same answers, so a broken record gives up the fight rather
+/// than leaving it half built. Each lookup that fails logs one error naming the file and the record; a file
+/// that can't be read is reported by the loader.
+namespace FightContent {
+
+/// The fighter's definitions, one for each power level, with their rigs. Empty if any of them is missing.
+std::vector<CharacterInfo*> Definitions(int fighterId);
+/// The arena's template under Map/ at that position of the table, if it can be built.
+std::string Arena(int position);
+/// Whether the AI table has a record for the coming fight.
+bool HasAI();
+/// Whether the fight between those fighters can be built. The opponents' slots hold their ids.
+bool CanBuild(std::span<const int> players, std::span<const int> opponents);
+
+}  // namespace FightContent
+}  // namespace zen
