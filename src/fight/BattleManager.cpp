@@ -306,6 +306,8 @@ void BattleManager::ShowNewEnemy() {
 
 Routine BattleManager::CRShowNewEnemy() {
   co_await Wait(kNextOpponentDelay);
+  // A player knocked out meanwhile has ended the run, unless a revive takes it up again.
+  while (mFightOver) co_await NextFrame();
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
   GameManager::I()->P2FighterID.assign(1, remainFighters.at(Random::Range(0, RemainFighter())));
   CreateNPC();
