@@ -303,6 +303,8 @@ void BattleManager::ShowNewEnemy() {
 
 Routine BattleManager::CRShowNewEnemy() {
   co_await Wait(kNextOpponentDelay);
+  // A player knocked out meanwhile has ended the run, unless a revive takes it up again.
+  while (mFightOver) co_await NextFrame();
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
   // A fighter who can't be built is passed over.
   int next = -1;

@@ -44,6 +44,7 @@ void BaseSkill2::Validate(const Data& source, Reader& reader) {
 
 void BaseSkill2::StartSkill(BaseCharacter* owner_) {
   BaseSkill::StartSkill(owner_);
+  ++mCastNumber;
   AssignInformation(true);
   ReloadSkillControlInformation();
   initDone = !IsWarmUp();

@@ -45,6 +45,10 @@ class BaseSkill2 : public BaseSkill {
   bool CheckGettingHit() const;
   void EndCast();
   void EndStep() { ++currentStep; }
+  /// Tells one cast from the next, for what a cast fires and may outlive it.
+  int CastNumber() const { return mCastNumber; }
+  /// That cast is the one running.
+  bool IsRunningCast(int cast) const { return cast == mCastNumber && IsRunning() && !beingDisabled; }
 
   /// Once per cast.
   void PlayAnimation(std::size_t value, bool looping = false);
@@ -90,6 +94,7 @@ class BaseSkill2 : public BaseSkill {
   const HitData* strongHit = nullptr;
   const HitData* normalHit = nullptr;
   bool assignOnce = false;
+  int mCastNumber = 0;
   std::vector<Ref<Object>> alternativeHitFxList;
 };
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/hud/CharacterIndicator.h"
+#include "boot/GameManager.h"
 #include "fight/MapInfo.h"
 #include "fight/PoolingList.h"
 #include "fight/camera/BattleCamera.h"
@@ -115,6 +116,35 @@ TEST_F(BattleManagerTest, KiBoosterRefillsForEachSurvivalOpponentWhoEntersInside
   BeatOpponent();
   EXPECT_EQ(Player().KI(), Player().maxKI());
   EXPECT_THAT(Npc().Position().x, testing::AllOf(testing::Gt(200), testing::Lt(Battle().currentMap->right)));
+}
+
+TEST_F(BattleManagerTest, ASurvivalRunLostBeforeTheNextOpponentBringsNoneUntilARevive) {
+  BootVeteran();
+  profile.GainBooster(BoosterType::KI, 1);
+  profile.UseBooster(BoosterType::KI);
+  StartFight("SURVIVAL");
+  FreezeNpc();
+  const Ref<BaseCharacter> beaten = &Npc();
+  beaten->SetHP(0);
+  Seconds(0.5);
+  Player().SetKI(3);
+  Player().SetHP(0);
+  ASSERT_TRUE(Battle().IsFightOver());
+
+  Seconds(4);
+  EXPECT_EQ(&Npc(), beaten) << "a newcomer stepped into the ended fight";
+  EXPECT_EQ(GameManager::I()->P2FighterID, std::vector{16}) << "the HUD shows another opponent";
+  EXPECT_EQ(Player().KI(), 3);
+  EXPECT_EQ(Battle().GetDefeatNumber(), 1);
+
+  Battle().Reborn();
+  ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 1.1));
+  EXPECT_FALSE(Npc().isDead());
+  EXPECT_NE(GameManager::I()->P2FighterID, std::vector{16});
+  EXPECT_EQ(Player().KI(), Player().maxKI());
+  Seconds(3.1);
+  EXPECT_FALSE(beaten);
+  EXPECT_TRUE(Eventually([] { return Npc().stateID() == StateID::IdleStateID; }, 5));
 }
 
 TEST_F(BattleManagerTest, OnlyAMirrorMatchMarksTheFighters) {

@@ -29,8 +29,10 @@ class AddOnTest : public FighterTest {
     Assets::AddFile("Shot.yaml",
                     "{layer: SKILL, BoxCollider: {size: [1, 1]}, UltimateKiBlast: {lifeTime: 0.3}}");
     Assets::AddFile("StunShot.yaml", "{extends: Shot, UltimateKiBlast: {stunTarget: true}}");
-    Assets::AddFile("Bare.yaml", fmt::format("{{BareScript: {{}}, {}}}", yaml));
-    script = Instantiate(*Assets::Template("Bare"))->Get<BareScript>();
+    // Templates are read once, so each script has a name of its own.
+    const std::string name = fmt::format("Bare{}", ++mScripts);
+    Assets::AddFile(name + ".yaml", fmt::format("{{BareScript: {{}}, {}}}", yaml));
+    script = Instantiate(*Assets::Template(name))->Get<BareScript>();
     script->StartSkill(&Player());
     CastAgain();
     return *script->Self().Get<T>();
@@ -55,6 +57,9 @@ class AddOnTest : public FighterTest {
   static int Damage(HitDataIndexName index) { return Player().GetHitData(index)->dame; }
 
   Ref<BareScript> script;
+
+ private:
+  int mScripts = 0;
 };
 
 TEST_F(AddOnTest, AKnockBackShovesACloseOpponentAtEveryCast) {
@@ -138,6 +143,30 @@ TEST_F(AddOnTest, EveryVolleyEndsWithAHardBullet) {
     EXPECT_EQ(Lost(), casts * (2 * Damage(ULTIMATE_MOVE_0) + Damage(ULTIMATE_MOVE_1)));
     PlaceApart(120);
     CastAgain();
+  }
+}
+
+TEST_F(AddOnTest, ABulletThatOutlivesItsCastEndsNoStepOfTheNext) {
+  BootVeteran();
+  Assets::AddFile("Curve.yaml", "{BezierMoveBullet: {moveSpeed: 150}}");
+  Assets::AddFile("Glide.yaml", "{LerpMoveBullet: {movevementSpeed: 20, waitTime: 0, hitTimers: [0]}}");
+  for (const std::string bullet : {"Curve", "Glide"}) {
+    SCOPED_TRACE(bullet);
+    auto& volley = Cast<SpawnMultiBulletControl>(
+        fmt::format("SpawnMultiBulletControl: {{spawnTimers: [0], bulletTemplate: /{},"
+                    " waiTilThelastBulletFindsItsMark: true}}",
+                    bullet),
+        200);
+    const auto fire = [&] { volley.SpawnProjectiles({}, false, true); };
+    fire();
+    Frames();
+    script->EndCast();
+    CastAgain();
+    ASSERT_TRUE(Eventually([] { return Lost() > 0; }, 3))
+        << "a bullet of a cast that was cut short still hits";
+    Frames();
+    EXPECT_EQ(script->currentStep, 0);
+    EXPECT_GT(RunStep(fire), 0.5) << "the volley ended when the last cast's bullet landed";
   }
 }
 

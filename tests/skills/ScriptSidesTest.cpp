@@ -5,7 +5,7 @@
 namespace zen {
 namespace {
 
-enum Fighter { kRoza = 1, kVedadaro, kDerura = 4, kDariru = 9, kDudozi = 14, kDuzera = 17 };
+enum Fighter { kRoza = 1, kVedadaro, kDerura = 4, kDariru = 9, kDudozi = 14, kDuzera = 17, kDavi = 21 };
 
 /// Where the scripts put the opponent and their bullets, whoever casts and whichever way.
 class ScriptSidesTest : public SkillTest {
@@ -68,6 +68,31 @@ TEST_F(ScriptSidesTest, TheCrescentsGatherAroundTheCasterAfterALongDash) {
   const Rect ahead{Player().Position() - Vec2(100, 0), Player().Position() + Vec2(0, 100)};
   EXPECT_THAT(VolleyPoints(*script),
               testing::Each(testing::Truly([&](Vec2 at) { return ahead.Contains(at); })));
+}
+
+TEST_F(ScriptSidesTest, AGlobeLeftOverFromACastThatWasCutShortLeavesTheNextCastsStepsAlone) {
+  constexpr int kGlobeStep = 3;
+  Begin(kDavi);
+  const Ref<BaseSkill2> script = CastAcross(Player(), 80);
+  ASSERT_TRUE(Reaches(*script, kGlobeStep));
+  Frames(2);
+  const Ref<Object> globe = Showing("Planet");
+  ASSERT_TRUE(globe);
+  Player().ChangeState(Player().idleState);
+  Frames();
+  Cast(Player());
+  hits.clear();
+  while (globe->IsActiveInHierarchy() && IsCasting()) {
+    const int step = script->currentStep;
+    Frames();
+    ASSERT_LT(step, kGlobeStep) << "the next cast took the globe back";
+    if (!globe->IsActiveInHierarchy()) {
+      EXPECT_EQ(script->currentStep, step) << "the old globe ended a step";
+    }
+  }
+  EXPECT_EQ(std::ranges::count(hits, HitDataIndexName::ULTIMATE_MOVE_1, &HitData::index), 1)
+      << "the old globe has landed its hard hit";
+  EXPECT_TRUE(IsCasting());
 }
 
 TEST_F(ScriptSidesTest, ACastEndsWhenTheNextSurvivalOpponentReplacesItsVictim) {

@@ -58,6 +58,36 @@ TEST_F(UltimateSkillsTest, TwoBeamsEndEachOtherWithoutDamage) {
   EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(UltimateSkillsTest, ABeamCasterWhoIsHitReelsFromTheBlow) {
+  using enum StateID;
+  for (const bool player : {true, false}) {
+    for (const auto& [blow, reaction] :
+         {std::pair(ATK_COMBO_2, HitNormalStateID), {ATK_COMBO_5, HitHardStateID}}) {
+      for (const double into : {0.5, 1.6}) {  // charging, and pouring the beam out
+        SCOPED_TRACE(
+            fmt::format("{}, {} after {} s", player ? "the player" : "the computer", EnumName(blow), into));
+        Begin(player ? kSolvane : 16, player ? 16 : kSolvane);
+        BaseCharacter& caster = player ? Player() : Npc();
+        const Ref<BaseSkill> beam = Cast(caster);
+        Seconds(into);
+        ASSERT_TRUE(IsCasting(caster));
+        const HitData& hit = *caster.Opponent()->GetHitData(blow);
+        const float away = -caster.GetOpDirection().x;
+        const float start = caster.Position().x;
+        caster.OnGetHit(hit, caster.Position());
+        Seconds(hit.moveTime);
+        EXPECT_FALSE(beam->IsRunning());
+        EXPECT_EQ(caster.stateID(), reaction);
+        const float pushed = (caster.Position().x - start) * away;
+        EXPECT_GT(pushed, Length(hit.pushVector) * hit.moveTime / 4) << "it shrugged the blow off";
+        Seconds(hit.stunTime - hit.moveTime - 2 * kFrame);
+        EXPECT_EQ(caster.stateID(), reaction) << "the stun was cut short";
+        EXPECT_TRUE(Eventually([&] { return caster.stateID() == IdleStateID; }, 1));
+      }
+    }
+  }
+}
+
 TEST_F(UltimateSkillsTest, TheBeamFollowsARisingOpponentAndClearsBlastsOnItsWay) {
   Begin(kSolvane);
   Cast(Player());

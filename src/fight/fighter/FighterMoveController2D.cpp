@@ -72,7 +72,8 @@ Vec2 FighterMoveController2D::CalDashPosition(Vec2 opPos) const {
   return {std::clamp(x, mapInfo->left + width / 2, mapInfo->right - width / 2), opPos.y};
 }
 
-void FighterMoveController2D::Trim(Vec2& delta, Rules rules) const {
+void FighterMoveController2D::Trim(Vec2& delta, Rules rules) {
+  mStoppedAtWall = mStoppedAtSky = false;
   if (!rules.hitHard) ClampMovement(delta);
   if (delta.x != 0) moveHorizontally(delta, rules);
   if (delta.y != 0) moveVertically(delta, rules);
@@ -86,7 +87,7 @@ void FighterMoveController2D::ClampMovement(Vec2& delta) const {
   if (body && body->distance <= width) delta = {};
 }
 
-void FighterMoveController2D::moveHorizontally(Vec2& delta, Rules rules) const {
+void FighterMoveController2D::moveHorizontally(Vec2& delta, Rules rules) {
   const BattleCamera& camera = *BattleCamera::I();
   if (camera.CurrentWidthDiffTweenTwoChar() + delta.x >= MaxWidthApart(BattleCamera::Aspect())) {
     if (rules.movement) {
@@ -98,16 +99,17 @@ void FighterMoveController2D::moveHorizontally(Vec2& delta, Rules rules) const {
   }
   const float x = Position().x;
   const float halfWidth = bodyBoxCollider->size.x / 2;
-  if (x + halfWidth + delta.x > mapInfo->right) delta.x = 0;
-  if (x - halfWidth + delta.x < mapInfo->left) delta.x = 0;
+  mStoppedAtWall = x + halfWidth + delta.x > mapInfo->right || x - halfWidth + delta.x < mapInfo->left;
+  if (mStoppedAtWall) delta.x = 0;
 }
 
-void FighterMoveController2D::moveVertically(Vec2& delta, Rules rules) const {
+void FighterMoveController2D::moveVertically(Vec2& delta, Rules rules) {
   const float y = Position().y;
   if (rules.movement || BattleCamera::I()->CurrentHeightDifTweenTwoChar() < kMaxHeightApart) {
     const float halfHeight = bodyBoxCollider->size.y / 2;
     const bool leaves =
         delta.y > 0 ? y + halfHeight + delta.y > mapInfo->sky : y - halfHeight + delta.y < mapInfo->ground;
+    mStoppedAtSky = leaves && delta.y > 0;
     if (leaves) delta.y = 0;
   } else if (!rules.dead) {
     delta.y = 0;

@@ -46,6 +46,10 @@ class FighterMoveController2D final : public Behaviour {
   bool wasGroundedLastFrame() const { return collisionState.wasGroundedLastFrame; }
   bool hitWall() const { return collisionState.left || collisionState.right; }
   bool hitSky() const { return collisionState.above; }
+  /// The last move was cut short at a wall, or at the sky. A body too fast to come within touching distance
+  /// of a bound still meets it so.
+  bool stoppedAtWall() const { return mStoppedAtWall; }
+  bool stoppedAtSky() const { return mStoppedAtSky; }
   const Ref<CapsuleCollider>& PhysicCollider() const { return bodyBoxCollider; }
 
   LayerMask EnemyMask;
@@ -62,16 +66,18 @@ class FighterMoveController2D final : public Behaviour {
     bool hitHard = false;
   };
 
-  void Trim(Vec2& delta, Rules rules) const;
+  void Trim(Vec2& delta, Rules rules);
   void ClampMovement(Vec2& delta) const;
-  void moveHorizontally(Vec2& delta, Rules rules) const;
-  void moveVertically(Vec2& delta, Rules rules) const;
+  void moveHorizontally(Vec2& delta, Rules rules);
+  void moveVertically(Vec2& delta, Rules rules);
   void moveEnemy(Vec2& delta) const;
   void Apply(Vec2 delta);
 
   Ref<MapInfo> mapInfo;
   Ref<CapsuleCollider> bodyBoxCollider;
   Ref<BaseCharacter> character;
+  bool mStoppedAtWall = false;
+  bool mStoppedAtSky = false;
 };
 
 }  // namespace zen

@@ -112,13 +112,12 @@ void CharacterHitHardState::ExcuseState() {
 }
 
 void CharacterHitHardState::Bounce() {
-  // The mover cancels a step that would cross a bound, so a fast body stops short of touching it.
-  const Vec2 moved = Mover().velocity;
-  if (hitDirection.x != 0 && (Mover().hitWall() || moved.x == 0)) {
+  // Where the camera's reach ends, the mover holds the body, and there is nothing to bounce off.
+  if (hitDirection.x != 0 && (Mover().hitWall() || Mover().stoppedAtWall())) {
     _parent.effectSpam->SpawnWallHitFX(_parent.Position(), hitDirection.x);
     hitDirection.x = -hitDirection.x;
   }
-  if (Mover().hitSky() || (moved.y == 0 && hitDirection.y > 0)) hitDirection.y = -hitDirection.y;
+  if (Mover().hitSky() || Mover().stoppedAtSky()) hitDirection.y = -hitDirection.y;
 }
 
 void CharacterHitHardState::Land() {

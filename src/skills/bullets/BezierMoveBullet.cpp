@@ -56,7 +56,7 @@ void BezierMoveBullet::Land() {
   }
   additionalHit.Show(*owner, opponent->Position() + (isTheLastBullet ? Vec2{} : offset));
   auto* const volley = dynamic_cast<SpawnMultiBulletControl*>(controllerAddon.Get());
-  if (volley && isTheLastBullet) volley->OnLastBulletHit();
+  if (volley && isTheLastBullet && FiringCast()) volley->OnLastBulletHit();
   SetActive(false);
 }
 

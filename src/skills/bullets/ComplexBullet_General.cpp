@@ -1,5 +1,6 @@
 #include "skills/bullets/ComplexBullet_General.h"
 
+#include "skills/BaseSkill2.h"
 #include "skills/CastState.h"
 
 namespace zen {
@@ -9,7 +10,17 @@ void ComplexBullet_General::Describe(Fields& fields) {
   fields("childBulletTransform", childBulletTransform);
 }
 
+void ComplexBullet_General::StartSkill(BaseCharacter* owner_) {
+  BaseSkill::StartSkill(owner_);
+  mCast = controllerSkillControl ? controllerSkillControl->CastNumber() : 0;
+}
+
 void ComplexBullet_General::ReloadInformation() { RearmFields(*this); }
+
+BaseSkill2* ComplexBullet_General::FiringCast() const {
+  BaseSkill2* const script = controllerSkillControl.Get();
+  return script && script->IsRunningCast(mCast) ? script : nullptr;
+}
 
 void ComplexBullet_General::PointChildAt(Vec2 target) const {
   if (childBulletTransform) childBulletTransform->SetUp(target - Position());

@@ -11,6 +11,7 @@ class BaseSkill2;
 class ComplexBullet_General : public BaseSkill {
  public:
   void Describe(Fields& fields) override;
+  void StartSkill(BaseCharacter* owner_) override;
   /// Resets the flight, with the timers among the fields.
   virtual void ReloadInformation();
 
@@ -20,10 +21,16 @@ class ComplexBullet_General : public BaseSkill {
 
  protected:
   void PointChildAt(Vec2 target) const;
+  /// The script, while the cast that fired this bullet lasts; else null. A bullet that outlives its cast
+  /// still lands its hits, but the steps of the next cast are none of its business.
+  BaseSkill2* FiringCast() const;
 
   bool initDone = false;
   /// If set, its up axis is kept on the opponent.
   Ref<Object> childBulletTransform;
+
+ private:
+  int mCast = 0;
 };
 
 }  // namespace zen

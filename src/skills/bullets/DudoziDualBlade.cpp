@@ -76,7 +76,7 @@ class DudoziDualBlade final : public ComplexBullet_General {
     const float pull = t < totalReturnTime ? t / totalReturnTime : 1;
     SetPosition(Lerp(Position() - StrideToOpponent(), owner->Position(), pull));
     if (!Reaches(*owner)) return;
-    controllerSkillControl->EndStep();
+    if (BaseSkill2* cast = FiringCast()) cast->EndStep();
     GetDisable();
   }
 

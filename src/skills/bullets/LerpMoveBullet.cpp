@@ -67,7 +67,7 @@ void LerpMoveBullet::FinishVolley() {
     BaseSkill2::ScaleSomethingUp(*explosionFx.Prepare(*owner), kLastExplosionScale);
   }
   explosionFx.Show(*owner, ExplosionPoint());
-  controllerSkillControl->EndStep();
+  if (BaseSkill2* cast = FiringCast()) cast->EndStep();
 }
 
 Vec2 LerpMoveBullet::ExplosionPoint() const {

@@ -68,10 +68,8 @@ void UltimateBeam::End() {
 }
 
 void UltimateBeam::AboutToBeDestroyed() {
-  // A fighter whom the battle has parked, or who has won, stays so.
-  if (owner && owner->currentState != owner->nullState && owner->currentState != owner->winState) {
-    owner->ChangeState(owner->idleState);
-  }
+  // Only the cast is over: a caster who was knocked out of it keeps reeling from the blow.
+  if (OwnerIsInUltimate()) owner->ChangeState(owner->idleState);
   isEndSkill = hitTarget = skillEnded = false;
   SetBox(colliderOrgnSize, colliderOrgnOffset);
 }

@@ -58,6 +58,37 @@ TEST_F(HitReactionTest, TheFinisherBouncesItsVictimOffAWall) {
   }
 }
 
+TEST_F(HitReactionTest, AThrowHaltsWhereTheCameraEndsWithoutBouncing) {
+  // With the walls out of reach, only the camera's widest distance is in the way.
+  Battle().currentMap->left = -10'000;
+  Battle().currentMap->right = 10'000;
+  Player().SetPosition({0, kStanding});
+  Npc().SetPosition({40, kStanding});
+  Frames();
+  FighterMoveController2D& mover = *Npc().physicHandler;
+  for (float x = 0; x != Npc().Position().x && x < 5'000;) {
+    x = Npc().Position().x;
+    mover.move({5, 0}, false);
+  }
+  const float widest = Npc().Position().x;
+  ASSERT_LT(widest, 5'000);
+
+  Npc().SetPosition({widest - 60, kStanding});
+  Frames();
+  const HitData& throwing = *Player().GetHitData(ATK_COMBO_5);
+  Strike(Npc(), throwing);
+  const auto spark = [] {
+    return World::Current().FindObject(
+        [](Object& object) { return object.name == "WallHit" && object.IsActive(); });
+  };
+  for (float x = Npc().Position().x; Npc().stateID() == HitHardStateID; x = Npc().Position().x) {
+    Frames();
+    ASSERT_GE(Npc().Position().x, x) << "it bounced off nothing";
+    ASSERT_FALSE(spark()) << "a wall was hit where there is none";
+  }
+  EXPECT_NEAR(Npc().Position().x, widest, 5);
+}
+
 TEST_F(HitReactionTest, AThrowIntoTheGroundEndsLyingDown) {
   Player().SetPosition({-30, 130});
   Npc().SetPosition({0, 90});
