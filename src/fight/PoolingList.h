@@ -1,16 +1,14 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 
 namespace zen {
 
-class BaseSkill;
-
 class BaseCharacter;
+class BaseSkill;
 
 /// A fighter's blasts, hit effects and ultimate skill object, made ahead so that a hit creates nothing.
 /// An object is free while it is inactive.
