@@ -19,7 +19,32 @@ class BattleCameraTest : public FightTest {
   }
   static BattleCamera& Rig() { return *BattleCamera::I(); }
   static float Size() { return Camera::Main()->orthographicSize; }
+  /// The view as the driver reports it.
+  Rect ReportedView() {
+    const Reply state = Play("state");
+    const Data* const view = state["fight"].Find("view");
+    if (!view) {
+      ADD_FAILURE() << "no view in " << state.ToJson();
+      return {};
+    }
+    const auto side = [&](std::string_view name) { return std::stof(view->Find(name)->text); };
+    return {{side("left"), side("bottom")}, {side("right"), side("top")}};
+  }
 };
+
+TEST_F(BattleCameraTest, TheDriverReportsWhatTheCameraShows) {
+  Settle({-30, kStanding}, {30, kStanding});
+  const Rect view = ReportedView();
+  EXPECT_NEAR(view.Size().y, 140, 0.1);
+  EXPECT_NEAR(view.Size().x, 140 * Camera::Aspect(), 0.1);
+  EXPECT_NEAR(view.Centre().x, 0, 0.1) << "centred between the fighters";
+  EXPECT_NEAR(view.Centre().y, kStanding + 25, 0.1) << "above them";
+
+  Settle({-60, 120}, {90, 120});
+  const Rect moved = ReportedView();
+  EXPECT_GT(moved.min.y, view.min.y + 50);
+  EXPECT_NEAR(moved.Centre().x, 15, 0.1);
+}
 
 TEST_F(BattleCameraTest, WidensWhenTheFightersPart) {
   const struct {
