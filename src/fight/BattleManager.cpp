@@ -244,6 +244,7 @@ void BattleManager::StartFightCallback() {
   }
   PlayerInfo.CurrentCharacter()->StartFight();
   NPCInfo.CurrentCharacter()->StartFight();
+  BattleMenu::ShowTouchControls(true);
   if (!IsTutorialBattle) BattleMenu::I()->PauseButton->SetActive(true);
 }
 

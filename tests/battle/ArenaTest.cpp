@@ -63,5 +63,27 @@ TEST_F(ArenaTest, EachStoryPageHasItsOwnArenaWhichFillsTheWidestViewFromAWall) {
   EXPECT_EQ(names.size(), 6U);
 }
 
+TEST_F(ArenaTest, TheFloorAndTheSkyFillTheTallestView) {
+  // On a screen a little wider than 4:3 the fighters may stand 450 apart, so the view is at its tallest.
+  Screen::SetSize({1350, 1000});
+  for (int page = 0; page < 6; ++page) {
+    Play(fmt::format("fight STORY 1 16 {}", page * 6));
+    FreezeNpc();
+    PlaceApart(450);
+    Seconds(3);
+    const Rect view = Camera::Main()->View();
+    const std::string& name = MapInfo::Find()->Self().name;
+    EXPECT_GT(view.Size().y, 370) << name;
+    Rect floor = BoundsOf("Floor");
+    for (const FloorRenderer* piece : MapInfo::Find()->Self().GetAllInChildren<FloorRenderer>())
+      floor = floor.Union(piece->Bounds());
+    EXPECT_LT(floor.min.y, view.min.y) << name;
+    EXPECT_LT(floor.min.x, view.min.x) << name;
+    EXPECT_GT(floor.max.x, view.max.x) << name;
+    EXPECT_GT(BoundsOf("Backdrop/Sky").max.y, view.max.y) << name;
+  }
+  Screen::SetSize(Screen::kDefaultSize);
+}
+
 }  // namespace
 }  // namespace zen

@@ -1,4 +1,6 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/FightTest.h"
 
@@ -47,16 +49,41 @@ TEST_F(BattleControlsTest, EachButtonAndItsKeyStartTheSameMove) {
   }
 }
 
-TEST_F(BattleControlsTest, AButtonFadesOnlyWhileItHidesAFighter) {
+TEST_F(BattleControlsTest, AButtonFadesOnlyWhileItHidesAFighterOrAnEffect) {
   StartFight();
-  const Object* const button =
-      World::Current().FindObject([](const Object& object) { return object.name == "BLOCK-Button"; });
-  const float& alpha = button->Get<CanvasGroup>()->alpha;
+  const auto alphaOf = [](std::string_view name) -> const float& {
+    const Object* const button =
+        World::Current().FindObject([name](const Object& object) { return object.name == name; });
+    return button->Get<CanvasGroup>()->alpha;
+  };
+  const Object& attackButton =
+      *World::Current().FindObject([](const Object& object) { return object.name == "ATK-Button"; });
+  const float& block = alphaOf("BLOCK-Button");
+  const float& attack = attackButton.Get<CanvasGroup>()->alpha;
   Play("set p1 x 215\nset p2 x 245\nwait 2");
-  EXPECT_LT(alpha, 0.5);
+  EXPECT_LT(block, 0.5);
   PlaceApart(40);
   Seconds(2);
-  EXPECT_NEAR(alpha, 1, 0.01);
+  EXPECT_NEAR(block, 1, 0.01);
+
+  // The flash of a finishing blow, with the fighters clear of every button: behind the attack button, and
+  // at the top left of the screen.
+  const struct {
+    Vec2 onScreen;
+    bool behindAttack;
+  } flashes[] = {{attackButton.GetInParent<Canvas>()->WorldToScreen(attackButton.Position()), true},
+                 {Screen::Size() * Vec2{0.2F, 0.75F}, false}};
+  for (const auto& [onScreen, behindAttack] : flashes) {
+    const Vec2 at = Camera::Main()->ScreenToWorld(onScreen);
+    Play(fmt::format("spawn Effects/StrongHit {} {} 20\nwait 0.2", at.x, at.y));
+    if (behindAttack) {
+      EXPECT_LT(attack, 0.5);
+    } else {
+      EXPECT_GT(std::min(attack, block), 0.99) << "a flash far from the buttons";
+    }
+    Seconds(2);
+    EXPECT_NEAR(attack, 1, 0.01) << "the flash is over";
+  }
 }
 
 TEST_F(BattleControlsTest, ThePadAndItsKeysFlyTheFighter) {

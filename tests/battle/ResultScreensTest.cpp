@@ -1,7 +1,11 @@
 #include "battle/results/WinStoryPopup.h"
 #include "data/DailyTaskManager.h"
 #include "data/GlobalInfo.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "platform/device/HeadlessDevice.h"
 #include "support/JourneyTest.h"
 
@@ -105,6 +109,43 @@ TEST_F(ResultScreensTest, GivingUpBeforeTheVideoHasAnsweredRevivesNobody) {
   Seconds(1);
   EXPECT_TRUE(Player().isDead());
   Play("until ChooseFighter");
+}
+
+TEST_F(ResultScreensTest, TheTipOfADefeatKeepsClearOfTheControlsTheFightersAndTheTexts) {
+  for (const Vec2 screen : {Vec2{960, 720}, Vec2{1280, 720}, Vec2{1440, 720}, Vec2{1680, 720}}) {
+    Screen::SetSize(screen);
+    StartFight("VERSUS");
+    Play("set p1 x -20\nset p2 x 20");
+    Lose();
+    Play("wait 5.5");  // the revive window runs out, and YOU LOSE plays over the fight
+    ASSERT_TRUE(Driver::IsOpen("Popup/LosePopup"));
+    Object& popup = CanvasManager::GetMenu("Popup/LosePopup", false)->Self();
+    const Object& tip = *popup.FindFirst([](const Object& object) { return object.name == "Message"; });
+    const Rect plate = tip.WorldRect();
+    const std::string where = fmt::format("at {}x{}", screen.x, screen.y);
+
+    for (const char* name :
+         {"ATK-Button", "KI-Button", "BLOCK-Button", "ULTIMATE-Button", "DASH-Button", "Joystick-0"}) {
+      const Object* control = World::Current().FindByName(name);
+      if (control) {
+        EXPECT_FALSE(plate.Overlaps(control->WorldRect())) << where << ": " << name;
+      }
+    }
+    const Canvas& canvas = *tip.GetInParent<Canvas>();
+    for (BaseCharacter* fighter : {&Player(), &Npc()}) {
+      for (const SkeletonAnimation* figure : fighter->Self().GetAllInChildren<SkeletonAnimation>()) {
+        const Rect world = figure->Bounds();
+        const auto onCanvas = [&](Vec2 p) { return canvas.ScreenToWorld(Camera::Main()->WorldToScreen(p)); };
+        EXPECT_FALSE(plate.Overlaps({onCanvas(world.min), onCanvas(world.max)})) << where << ": a fighter";
+      }
+    }
+    for (const Label* label : World::Current().FindAll<Label>()) {
+      if (label->Text().empty() || label->Self().Parent() == &tip) continue;
+      EXPECT_FALSE(plate.Overlaps(label->Self().WorldRect())) << where << ": " << label->Text();
+    }
+    Play("until ChooseFighter");
+  }
+  Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(ResultScreensTest, StarsFollowTheHealthKept) {

@@ -1,5 +1,6 @@
 #include "driver/FightState.h"
 
+#include "engine/render/Camera.h"
 #include "fight/BattleManager.h"
 #include "fight/fighter/BaseCharacter.h"
 
@@ -26,8 +27,13 @@ std::optional<FightState> FightState::Current() {
   const BattleManager* const battle = BattleManager::I();
   if (!battle || !battle->PlayerInfo.CurrentCharacter() || !battle->NPCInfo.CurrentCharacter())
     return std::nullopt;
-  return FightState{battle->GlobalDamageModifier, Snapshot(*battle->PlayerInfo.CurrentCharacter()),
-                    Snapshot(*battle->NPCInfo.CurrentCharacter())};
+  FightState fight{battle->GlobalDamageModifier, Snapshot(*battle->PlayerInfo.CurrentCharacter()),
+                   Snapshot(*battle->NPCInfo.CurrentCharacter())};
+  if (const Camera* const camera = Camera::Main()) {
+    const Rect view = camera->View();
+    fight.view = {.left = view.min.x, .right = view.max.x, .bottom = view.min.y, .top = view.max.y};
+  }
+  return fight;
 }
 
 }  // namespace zen

@@ -132,6 +132,11 @@ void BattleMenu::Startx2DamageNotice() {
       .OnComplete([&notice] { notice.SetActive(false); });
 }
 
+void BattleMenu::ShowTouchControls(bool shown) {
+  Object* const canvas = World::Current().FindByName("TouchControls");
+  if (Object* const panel = canvas ? canvas->FindChild("Panel") : nullptr) panel->SetActive(shown);
+}
+
 // ---- Banners ----
 
 Routine BattleMenu::ReadyFX(Action callback) {
@@ -143,6 +148,9 @@ Routine BattleMenu::ReadyFX(Action callback) {
 void BattleMenu::ActEndFight(bool isPlayerWin) {
   mFightEnded = true;
   PauseButton->SetActive(false);
+  ShowTouchControls(false);
+  // The count of the last run of blows would stand in the result banner's way.
+  for (const auto& counter : HitCounts) counter->Self().Parent()->SetActive(false);
   StartRoutine(isPlayerWin ? ActPlayerWin() : ActNPCWin());
 }
 

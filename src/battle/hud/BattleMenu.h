@@ -52,6 +52,8 @@ class BattleMenu final : public SingletonMono<BattleMenu, BaseUIMenu> {
   void ActEndFight(bool isPlayerWin);
   void PlayLoseEffect() { StartRoutine(ActNPCWin_Part2()); }
   void ActReborn() { mFightEnded = false; }
+  /// The fight's on-screen controls. They have no use from the K.O. on, and would be in the banners' way.
+  static void ShowTouchControls(bool shown);
 
   /// Hidden whenever the fight must not be paused.
   Ref<Button> PauseButton;

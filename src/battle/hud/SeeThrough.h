@@ -4,19 +4,23 @@
 
 namespace zen {
 
-class BaseCharacter;
 class CanvasGroup;
 
-/// Fades a control while a fighter is behind it. At a wall the camera stops, and the fight goes on under
-/// the buttons.
+/// Fades a control while the fight goes on behind it: a fighter or an effect. Far apart, the fighters stand
+/// at the sides of a wide view, beneath the buttons, and a blow against the wall plays out there.
 class SeeThrough final : public Behaviour {
  public:
+  void Describe(Fields& fields) override { fields("fightOrder", fightOrder); }
   void Awake() override;
   void LateUpdate() override;
 
  private:
-  bool Covers(const BaseCharacter* fighter) const;
+  /// The middle of the control, in the world.
+  Rect Behind() const;
 
+  /// What is drawn above this is the fight: the fighters, their shadows and effects. The arena and the
+  /// darkening of an ultimate are drawn at or below it.
+  int fightOrder = -250;
   Ref<CanvasGroup> mGroup;
 };
 

@@ -27,6 +27,9 @@ constexpr float kReviveWindow = 5;
 constexpr float kLastCall = 2;
 constexpr Tweens::ShakeOptions kTremble{.strength = 8, .vibrato = 80, .randomness = 90};
 constexpr float kBannerTime = 2.5F;
+/// Over the fight, the tip keeps to a bottom corner: below the winner's feet and beside the fallen fighter.
+constexpr Vec2 kTipSize{440, 130};
+constexpr float kTipMargin = 24;
 
 /// Cheapest first.
 std::vector<const ConfigFighterRecord*> LockedFighters(CurrencyType priceType) {
@@ -62,7 +65,7 @@ void LosePopup::ShowSuggestCharacter() {
 
 void LosePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Offer", Offer)("Loser", Loser)("Rival", Rival)("ContentText", ContentText);
+  fields("Offer", Offer)("Loser", Loser)("Rival", Rival)("ContentText", ContentText)("Message", Message);
   fields("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
   fields("ButtonMenu", ButtonMenu)("ButtonReborn", ButtonReborn);
   fields("ButtonButtonFastForward", ButtonButtonFastForward);
@@ -143,11 +146,23 @@ void LosePopup::Exit() {
     return;
   }
   BattleMenu::I()->PlayLoseEffect();
+  PlaceTipBesideTheFight();
   Leave({.menu = SettleDefeat("lose"),
          .report = GameTracking::TrackLoseMode,
          .interstitial = GameAds::INTERSTITIAL_LOCATION_END,
          .delay = kBannerTime,
          .onArrived = ShowSuggestCharacter});
+}
+
+void LosePopup::PlaceTipBesideTheFight() const {
+  if (!Message) return;
+  const BattleManager& battle = *BattleManager::I();
+  // The camera holds the winner in the middle, so the corner away from the loser is clear of both.
+  const bool loserOnTheLeft =
+      battle.PlayerInfo.CurrentCharacter()->Position().x <= battle.NPCInfo.CurrentCharacter()->Position().x;
+  const Vec2 room = Self().Size() / 2.F - kTipMargin - kTipSize / 2.F;
+  Message->SetSize(kTipSize);
+  Message->SetAnchoredPosition({loserOnTheLeft ? room.x : -room.x, -room.y});
 }
 
 }  // namespace zen

@@ -27,12 +27,15 @@ class LosePopup final : public BattleExitPopup {
   Routine CRRebornCheckThread();
   void ShowAds();
   void Exit();
+  void PlaceTipBesideTheFight() const;
 
   /// Everything but the text. It goes with the revive, to clear the view of the YOU LOSE banner.
   Ref<Object> Offer;
   Ref<SkeletonAnimation> Loser;
   Ref<SkeletonAnimation> Rival;
   Ref<Label> ContentText;
+  /// The plate of `ContentText`.
+  Ref<Object> Message;
   Ref<Label> AdsWaitTimeText;
   Ref<Image> AdsWaitTimeImage;
   Ref<Button> ButtonMenu;

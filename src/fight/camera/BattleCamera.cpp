@@ -65,7 +65,7 @@ void BattleCamera::Describe(Fields& fields) {
   fields("NormalCameraOrthographicSize", NormalCameraOrthographicSize);
   fields("MaxCameraOrthographicSize", MaxCameraOrthographicSize);
   fields("smoothTimeAtFarthestDistance", smoothTimeAtFarthestDistance);
-  fields("camSwitchSpeed", camSwitchSpeed)("mMinCamWidth", mMinCamWidth);
+  fields("camSwitchSpeed", camSwitchSpeed)("mMinCamWidth", mMinCamWidth)("farMargin", farMargin);
 }
 
 void BattleCamera::Init(MapInfo* map) {
@@ -105,11 +105,20 @@ void BattleCamera::UpdateOffset() {
 }
 
 float BattleCamera::TargetSize(Vec2 apart) const {
-  if (isZoomingOut) return MaxCameraOrthographicSize;
+  if (isZoomingOut) return std::max(MaxCameraOrthographicSize, FarSize());
   // Worked out each time, because a window can change its shape during a fight.
   const float minCamHeight = (mMinCamWidth - 20) / Aspect();
-  return apart.y > minCamHeight || apart.x > mMinCamWidth ? NormalCameraOrthographicSize
-                                                          : MinCameraOrthographicSize;
+  return apart.y > minCamHeight || apart.x > mMinCamWidth ? FarSize() : MinCameraOrthographicSize;
+}
+
+/// Wide enough for both figures at the widest distance that the mover and the walls allow on this screen.
+float BattleCamera::FarSize() const {
+  const auto bodyWidth = [](const BaseCharacter& fighter) {
+    return fighter.physicHandler->PhysicCollider()->size.x;
+  };
+  const float betweenWalls = mMapInfo->right - mMapInfo->left - (bodyWidth(P1()) + bodyWidth(P2())) / 2;
+  const float apart = std::min(FighterMoveController2D::MaxWidthApart(Aspect()), betweenWalls);
+  return std::max(NormalCameraOrthographicSize, (apart / 2 + farMargin) / Aspect());
 }
 
 /// Between the fighters. Where the view can't hold both, it holds `a` and leans toward `b`.

@@ -65,6 +65,7 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   float FadeOverlay(float target, float speed);
   void UpdateOffset();
   float TargetSize(Vec2 apart) const;
+  float FarSize() const;
   Vec2 Midpoint(Vec2 a, Vec2 b, Vec2 halfView) const;
   Vec2 InsideArena(Vec2 centre, Vec2 halfView) const;
   void UpdateCloseUp();
@@ -73,6 +74,7 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
 
   Ref<SpriteRenderer> FlashFX;
   float MinCameraOrthographicSize = 70;
+  /// The least size when the fighters are far apart; it grows so that both show whole wherever they stand.
   float NormalCameraOrthographicSize = 100;
   float MaxCameraOrthographicSize = 120;
   float smoothTimeAtFarthestDistance = 0.01F;
@@ -80,6 +82,8 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   float blackScreenFadingSpeed = 0;
   /// Fighters farther apart than this get the wider view.
   float mMinCamWidth = 150;
+  /// Room beside each fighter's root at the widest distance, which the far view keeps for its figure.
+  float farMargin = 0;
   float mFocusCameraSize = 0;
 
   Ref<Camera> mMainCamera;

@@ -14,15 +14,14 @@ constexpr float kMaxHeightApart = 155.5F;
 /// Climbing or diving toward the opponent is this much faster.
 constexpr float kChaseBonus = 50;
 
-/// How far apart the fighters may be and still both fit a screen of that shape.
-float MaxWidthApart(float aspect) {
-  if (aspect <= 1.34) return 375;
-  return aspect >= 2 && aspect < 2.3F ? 525 : 450;
-}
-
 }  // namespace
 
 ZEN_REGISTER(FighterMoveController2D);
+
+float FighterMoveController2D::MaxWidthApart(float aspect) {
+  if (aspect <= 1.34) return 375;
+  return aspect >= 2 && aspect < 2.3F ? 525 : 450;
+}
 
 void FighterMoveController2D::Describe(Fields& fields) { fields("EnemyMask", EnemyMask); }
 

@@ -29,6 +29,9 @@ class FighterMoveController2D final : public Behaviour {
   void Awake() override;
   void Update() override;
 
+  /// How far apart the fighters may stand on a screen of that shape.
+  static float MaxWidthApart(float aspect);
+
   /// With `hitHard`, the opponent's body is not in the way.
   void move(Vec2 deltaMovement, bool hitHard);
   /// A falling body. Unless it is a `movement`, it bounces back where the camera's reach ends.
