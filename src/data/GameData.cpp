@@ -118,7 +118,7 @@ int GameData::GetPurchaseTime(std::string_view packName) const {
 
 const CharacterSaveInfo& GameData::GetCharacterProgress(int id) {
   const auto row = std::ranges::find(mData.CharacterProgress, id, &CharacterSaveInfo::Id);
-  return row != mData.CharacterProgress.end() ? *row : Edit().CharacterProgress.emplace_back(id, 0, 0);
+  return row != mData.CharacterProgress.end() ? *row : EditCharacterProgress(id);
 }
 
 CharacterSaveInfo& GameData::EditCharacterProgress(int id) {

@@ -64,10 +64,15 @@ void PoolingList::CreateObject() {
   }
 }
 
-void PoolingList::CreateUltimates() {
+const LazyTemplate* PoolingList::UltimateTemplate() const {
   const std::vector<Projectile>& projectiles = owner->currentPowerData().ultimateMoveData.projectiles;
-  if (mUltimateBroken || projectiles.empty()) return;
-  characterSkillControl = MakeSpare(projectiles.front().templateObject);
+  return projectiles.empty() ? nullptr : &projectiles.front().templateObject;
+}
+
+void PoolingList::CreateUltimates() {
+  const LazyTemplate* const source = UltimateTemplate();
+  if (mUltimateBroken || !source) return;
+  characterSkillControl = MakeSpare(*source);
   if (!characterSkillControl) {
     Log::Warning("[PoolingList] Fighter {} casts no ultimate in this fight", owner->CharacterId());
     GiveUpUltimate();
@@ -79,8 +84,8 @@ bool PoolingList::Start(BaseSkill& skill, const Object& source) const {
     skill.StartSkill(owner.Get());
     return true;
   } catch (const std::exception& failure) {
-    const std::vector<Projectile>& ultimates = owner->currentPowerData().ultimateMoveData.projectiles;
-    const bool isUltimate = !ultimates.empty() && ultimates.front().templateObject.Get() == &source;
+    const LazyTemplate* const ultimate = UltimateTemplate();
+    const bool isUltimate = ultimate && ultimate->Get() == &source;
     Log::Error(
         "[PoolingList] Starting {} failed: {}",
         isUltimate ? DescribeUltimate() : fmt::format("{} of fighter {}", source.name, owner->CharacterId()),
@@ -89,9 +94,15 @@ bool PoolingList::Start(BaseSkill& skill, const Object& source) const {
   }
 }
 
+bool PoolingList::StartUltimate(BaseSkill& skill) {
+  if (Start(skill, *UltimateTemplate()->Get())) return true;
+  GiveUpUltimate();
+  return false;
+}
+
 std::string PoolingList::DescribeUltimate() const {
-  const std::vector<Projectile>& projectiles = owner->currentPowerData().ultimateMoveData.projectiles;
-  const std::string file = projectiles.empty() ? "none" : projectiles.front().templateObject.Path() + ".yaml";
+  const LazyTemplate* const ultimate = UltimateTemplate();
+  const std::string file = ultimate ? ultimate->Path() + ".yaml" : "none";
   return fmt::format("the ultimate {} of fighter {}", file, owner->CharacterId());
 }
 

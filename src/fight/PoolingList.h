@@ -9,6 +9,7 @@ namespace zen {
 
 class BaseCharacter;
 class BaseSkill;
+class LazyTemplate;
 
 /// A fighter's blasts, hit effects and ultimate skill object, made ahead so that a hit creates nothing.
 /// An object is free while it is inactive.
@@ -27,6 +28,8 @@ class PoolingList final : public Behaviour {
   /// Starts a skill of this fighter's, made from `source`. A template that doesn't suit its script is logged
   /// here, once for all callers; false if it failed.
   bool Start(BaseSkill& skill, const Object& source) const;
+  /// Starts the script of a cast; one that fails is given up for the fight.
+  bool StartUltimate(BaseSkill& skill);
   /// After a script of it failed, the fighter casts its ultimate no more in this fight.
   void GiveUpUltimate();
   bool HasBrokenUltimate() const { return mUltimateBroken; }
@@ -59,6 +62,9 @@ class PoolingList final : public Behaviour {
 
  private:
   bool mUltimateBroken = false;
+
+  /// The ultimate's template at the current power level, or null if the fighter has none.
+  const LazyTemplate* UltimateTemplate() const;
 
   void CreateObject();
   void Fill(Pool& pool, const Object* source, int count);

@@ -88,10 +88,7 @@ bool CharacterUltimateSkillState::StartScript() const {
   script->SetPosition(_parent.Position());
   script->SetActive(true);
   auto* const skill = script->Get<BaseSkill>();
-  const std::vector<Projectile>& ultimates = _parent.currentPowerData().ultimateMoveData.projectiles;
-  if (!skill || pool.Start(*skill, *ultimates.front().templateObject.Get())) return true;
-  pool.GiveUpUltimate();
-  return false;
+  return !skill || pool.StartUltimate(*skill);
 }
 
 void CharacterUltimateSkillState::ExcuseState() { _runStateTime += Time::Delta(); }
