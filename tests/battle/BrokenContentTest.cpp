@@ -1,8 +1,11 @@
 #include "battle/PreBattleMenu.h"
+#include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigStoryMode.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
 #include "framework/ui/CanvasManager.h"
@@ -393,6 +396,28 @@ TEST_F(BrokenNextStageTest, AFightGivenUpOnceItsBattleLoadedLeavesForTheMap) {
   EXPECT_EQ(&World::Current().ActiveScene(), World::Current().FindScene(GlobalInfo::MainSceneName));
   Play("tap ButtonOk\nwait 0.5");
   EXPECT_THAT(Screens(), testing::ElementsAre("StoryModeMenuNew"));
+}
+
+TEST_F(BrokenNextStageTest, AFightGivenUpLateLeavesTheMenusAsAnyFightDoes) {
+  Game();
+  OpenMainMenu();
+  Play("push ChooseFighter\nwait 0.5");
+  // Coins still flying to the purse, which the versus page puts out.
+  Object& coins = *Object::Create("Coins", &CanvasManager::UICanvas()->Self());
+  coins.Add<ParticleSystem>();
+  coins.Add<particleAttractorLinear>();
+  profile.SetCurrentGameMode(GameMode::VERSUS);
+  GameManager::I()->P1FighterID = {1};
+  GameManager::I()->P2FighterID = {16};
+  if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
+  ASSERT_FALSE(coins.IsActive());
+  GameManager::I()->P2FighterID = {99};
+  ASSERT_TRUE(Eventually([] { return Driver::IsOpen("Popup/MessagePopup"); }));
+
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("DataTable/ConfigFighter.yaml has no fighter 99"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+  EXPECT_TRUE(coins.IsActive());
 }
 
 }  // namespace
