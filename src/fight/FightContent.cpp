@@ -29,14 +29,6 @@ using Fighter = std::vector<CharacterInfo*>;
 
 bool CanFight(int fighterId) { return fighterId < 0 || CanBuild(fighterId); }
 
-/// A skin that is there but can't be read has been reported by the loader.
-bool CanWear(const std::string& skin, int fighterId) {
-  if (Skin::Find(skin)) return true;
-  if (!Assets::Exists("skins/" + skin))
-    Log::Error("skins/{}.yaml: no such skin, which fighter {} wears", skin, fighterId);
-  return false;
-}
-
 std::shared_ptr<Fighter> Read(int fighterId) {
   const ConfigFighterRecord* const record = ConfigDataManager::configFighter->GetRecord(fighterId);
   if (!record) {
@@ -57,7 +49,7 @@ std::shared_ptr<Fighter> Read(int fighterId) {
     Log::Error("DataTable/ConfigFighter.yaml: fighter {} has no definition", fighterId);
     return nullptr;
   }
-  const auto canWear = [fighterId](const std::string& skin) { return CanWear(skin, fighterId); };
+  const auto canWear = [](const std::string& skin) { return Skin::Load(skin) != nullptr; };
   return std::ranges::all_of(skins, canWear) ? definitions : nullptr;
 }
 

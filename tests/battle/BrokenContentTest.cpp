@@ -142,25 +142,23 @@ TEST_P(BrokenFightTest, IsGivenUpWithNothingSpent) {
 
 INSTANTIATE_TEST_SUITE_P(
     , BrokenFightTest,
-    testing::Values(Breakage{"Definition", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
-                             "CharacterInfo/Ghost.yaml: no such asset", nullptr, nullptr, kExtra},
-                    Breakage{"Rig", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
-                             "Rigs/Nowhere.yaml: no such asset", "CharacterInfo/Ghost.yaml",
-                             "extends: CharacterInfo/Roza\nanimatorController: Rigs/Nowhere\n", kExtra},
-                    // Its body would be another fighter's.
-                    Breakage{"Skin", "skins/Nyxa.yaml", "pieces:", "pieces: [", "skins/Nyxa.yaml:"},
-                    Breakage{"Portrait", "DataTable/ConfigFighter.yaml", "{id: 30, name: Nyxa,",
-                             "{id: 30, name: Nyxa, avatar_full: Nowhere,",
-                             "skins/Nowhere.yaml: no such skin, which fighter 30 wears"},
-                    Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 3,",
-                             "{CharacterIds: [99], MapId: 0, AILevel: 3,",
-                             "DataTable/ConfigFighter.yaml has no fighter 99"},
-                    Breakage{"StoryAI", "DataTable/ConfigStoryMode.yaml",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 3,",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 99,",
-                             "DataTable/ConfigAI.yaml has no record of level 99, which stage 1"},
-                    Breakage{"StoryArena", "Map/Rooftops.yaml", "", "nonsense: [\n", "Map/Rooftops.yaml:"}),
+    testing::Values(
+        Breakage{"Definition", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "CharacterInfo/Ghost.yaml: no such asset", nullptr, nullptr, kExtra},
+        Breakage{"Rig", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "Rigs/Nowhere.yaml: no such asset", "CharacterInfo/Ghost.yaml",
+                 "extends: CharacterInfo/Roza\nanimatorController: Rigs/Nowhere\n", kExtra},
+        // Its body would be another fighter's.
+        Breakage{"Skin", "skins/Nyxa.yaml", "pieces:", "pieces: [", "skins/Nyxa.yaml:"},
+        Breakage{"Portrait", "DataTable/ConfigFighter.yaml", "{id: 30, name: Nyxa,",
+                 "{id: 30, name: Nyxa, avatar_full: Nowhere,", "skins/Nowhere.yaml: no such skin"},
+        Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
+                 "{CharacterIds: [16], MapId: 0, AILevel: 3,", "{CharacterIds: [99], MapId: 0, AILevel: 3,",
+                 "DataTable/ConfigFighter.yaml has no fighter 99"},
+        Breakage{"StoryAI", "DataTable/ConfigStoryMode.yaml", "{CharacterIds: [16], MapId: 0, AILevel: 3,",
+                 "{CharacterIds: [16], MapId: 0, AILevel: 99,",
+                 "DataTable/ConfigAI.yaml has no record of level 99, which stage 1"},
+        Breakage{"StoryArena", "Map/Rooftops.yaml", "", "nonsense: [\n", "Map/Rooftops.yaml:"}),
     [](const auto& info) { return info.param.name; });
 
 /// What every fight is built from, so that no fight can start.
