@@ -312,6 +312,18 @@ INSTANTIATE_TEST_SUITE_P(, BrokenResultScreenTest,
                                          BrokenResult{"LosePopup", "VERSUS", false, "ChooseFighter"}),
                          [](const auto& info) { return info.param.screen; });
 
+using BrokenPauseTest = JourneyTest;
+
+TEST_F(BrokenPauseTest, LeavesTheFightRunning) {
+  Game();
+  Assets::AddFile("UI/Popup/PausePopup.yaml", "nonsense: [\n");
+  OpenMainMenu();
+  Play("fight VERSUS 1 16\ntap PauseButton\nwait 0.5");
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/Popup/PausePopup.yaml"));
+  EXPECT_FALSE(Player().isBeingPaused()) << "a fighter held still with no screen to resume it";
+  EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
+}
+
 /// Every fighter's definition broken but those of Roza, Voskaren, Derura and Brannoch.
 class BrokenRosterTest : public FightTest {
  protected:
