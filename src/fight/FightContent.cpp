@@ -40,8 +40,14 @@ std::shared_ptr<Fighter> Read(int fighterId) {
   std::set<std::string> skins{record->skinName, record->avatar, record->avatar_full,
                               record->avatar_SelectFighter};
   for (const std::string& name : record->GetLevelData()) {
-    auto* const definition = Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name));
+    const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name);
+    auto* const definition = Assets::Load<CharacterInfo>(path);
     if (!definition || !Assets::Template(definition->animatorController)) return nullptr;
+    // A skin with no name can't be looked for, so the error names the definition.
+    if (definition->skinConfigs.empty()) {
+      Log::Error("{}.yaml: skinConfigs names no skin", path);
+      return nullptr;
+    }
     definitions->push_back(definition);
     skins.insert(definition->skinConfigs);
   }
