@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "extends: CharacterInfo/Roza\nanimatorController: Rigs/Nowhere\n", kExtra},
         // Its body would be another fighter's.
         Breakage{"Skin", "skins/Nyxa.yaml", "pieces:", "pieces: [", "skins/Nyxa.yaml:"},
+        Breakage{"UnnamedSkin", "CharacterInfo/Nyxa.yaml", "name: Nyxa\n", "name: Nyxa\nskinConfigs: \"\"\n",
+                 "CharacterInfo/Nyxa.yaml: skinConfigs names no skin"},
         Breakage{"Portrait", "DataTable/ConfigFighter.yaml", "{id: 30, name: Nyxa,",
                  "{id: 30, name: Nyxa, avatar_full: Nowhere,", "skins/Nowhere.yaml: no such skin"},
         Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
