@@ -1,5 +1,6 @@
 #include "battle/BoosterPopup.h"
 
+#include "battle/PreBattleMenu.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,7 @@ void BoosterPopup::Awake() {
   BindButton(*BackButton, MenuSoundIndex::BACK, [this] { Pop(); });
   BindButton(*NextButton, MenuSoundIndex::CLICK, [this] {
     Pop();
-    CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+    PreBattleMenu::Open();
   });
 }
 

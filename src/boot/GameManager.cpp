@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/BGMusic.h"
+#include "battle/PreBattleMenu.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -105,7 +106,7 @@ Routine GameManager::CRFirstPlay() {
   P2FighterID[0] = kTutorialOpponent;
   BattleManager::IsTutorialBattle = true;
   GameData::I()->SetCurrentGameMode(GameMode::STORY);
-  CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+  PreBattleMenu::Open();
 }
 
 Routine GameManager::CRAutoSave() {

@@ -1,5 +1,6 @@
 #include "menus/fighters/ChooseFighterMenu.h"
 
+#include "battle/PreBattleMenu.h"
 #include "battle/hud/BattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
@@ -197,7 +198,7 @@ void ChooseFighterMenu::GoFight() {
   const StoryModeMission* const stage =
       Mode() == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
   game.P2FighterID.at(0) = stage ? stage->CharacterIds.at(0) : -1;
-  MoveOn(*this, GlobalInfo::UIMenuPreBattle);
+  if (PreBattleMenu::Open()) Pop();
 }
 
 }  // namespace zen
