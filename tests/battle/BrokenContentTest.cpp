@@ -9,37 +9,13 @@
 #include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
 #include "framework/ui/CanvasManager.h"
+#include "menus/casino/CasinoMenu.h"
 #include "menus/story/StoryModeMenuNew.h"
+#include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
 namespace zen {
 namespace {
-
-/// One record broken in a private copy of the assets, and the error that must name it.
-struct Breakage {
-  const char* name;
-  const char* file;
-  const char* replace;
-  const char* with;
-  const char* error;
-  /// A file added beside it, or null.
-  const char* addedFile = nullptr;
-  const char* addedText = nullptr;
-  /// Whose ultimate is broken; outside the story, who fights. That one is locked, so a free trial would be
-  /// spent on the fight.
-  int fighter = 30;
-};
-
-void PrintTo(const Breakage& breakage, std::ostream* out) { *out << breakage.name; }
-
-void Break(const Breakage& breakage) {
-  std::string text = Assets::ReadFile(breakage.file).value_or("");
-  const auto at = text.find(breakage.replace);
-  ASSERT_NE(at, std::string::npos) << breakage.replace;
-  text.replace(at, std::string_view(breakage.replace).size(), breakage.with);
-  Assets::AddFile(breakage.file, text);
-  if (breakage.addedFile) Assets::AddFile(breakage.addedFile, breakage.addedText);
-}
 
 /// The fighter that the roster's extra row adds.
 constexpr int kExtra = 31;
@@ -49,7 +25,7 @@ constexpr const char* kGhostRow =
     "  - {id: 31, name: Ghost, skinName: Roza, level_data: Ghost, price_type: DIAMOND, unlock_price: 100}\n  "
     "- {id: 30,";
 
-class BrokenContentTest : public FightTest, public testing::WithParamInterface<Breakage> {
+class BrokenContentTest : public JourneyTest, public testing::WithParamInterface<Breakage> {
  protected:
   void SetUp() override {
     Game();
@@ -125,7 +101,51 @@ INSTANTIATE_TEST_SUITE_P(
                              "ConfigStoryMode.yaml:7: Reward: the story can't give a CUSTOM"},
                     Breakage{"MissingFighter", "DataTable/ConfigStoryMode.yaml", kFirstStage,
                              "Reward: {_Type: CHARACTER, _Amount: 99}}",
-                             "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"}),
+                             "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"},
+                    Breakage{
+                        "BonusFighter", "DataTable/ConfigStoryBonus.yaml", "{_Type: CHARACTER, _Amount: 8}",
+                        "{_Type: CHARACTER, _Amount: 99}",
+                        "ConfigStoryBonus.yaml:8: there is no fighter 99 in DataTable/ConfigFighter, so star "
+                        "bonus 3 gives none"}),
+    [](const auto& info) { return info.param.name; });
+
+using BrokenGiftTest = BrokenContentTest;
+
+TEST_P(BrokenGiftTest, LeavesTheCalendarWholeAndThatDayGivesNothing) {
+  ExpectOneErrorNamingIt();
+  Play("tap PromoBonusButton\nuntil Popup/DailyGiftPopup 1\nwait 0.5");
+  for (int day = 1; day <= 7; ++day) EXPECT_TRUE(Shows(fmt::format("DAY {}", day))) << day;
+  EXPECT_TRUE(Shows("NO GIFT"));
+  EXPECT_FALSE(CanTap("ButtonClaimAds")) << "nothing can be doubled";
+
+  const int zenie = profile.GetSoftCurrency();
+  const int diamonds = profile.GetHardCurrency();
+  Play("tap ButtonClaim\nwait 2");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_EQ(DailyTaskManager::I()->GetDailyRewardClaimedTime(), 1);
+
+  // The next day gives what it says.
+  Play("clock 86400\nwait 61\npush Popup/DailyGiftPopup\nwait 0.5");
+  EXPECT_TRUE(Shows("CLAIMED"));
+  EXPECT_TRUE(Shows("CLAIM X2"));
+  Play("tap ButtonClaim");
+  Collect("MainMenu");
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie);
+  EXPECT_EQ(profile.GetHardCurrency(), diamonds + 20);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenGiftTest,
+    testing::Values(
+        Breakage{"MissingFighter", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
+                 "{_Type: CHARACTER, _Amount: 99}",
+                 "ConfigDailyReward.yaml:5: there is no fighter 99 in DataTable/ConfigFighter, so day 1 "
+                 "gives none"},
+        Breakage{"UnsupportedType", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
+                 "{_Type: CUSTOM, _Amount: 50}",
+                 "ConfigDailyReward.yaml:5: the calendar can't give a CUSTOM reward, so day 1 gives "
+                 "none"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenFightTest = BrokenContentTest;
@@ -214,6 +234,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
+using BrokenCasinoTest = JourneyTest;
+
+TEST_F(BrokenCasinoTest, SpinsOnWhenTheRosterLacksAPrizesFighter) {
+  Game();
+  for (const char* row :
+       {"  - {id: 2, name: Vedadaro, rarity: Legendary, price_type: CASINO, unlock_price: 150}\n",
+        "  - {id: 12, name: Gelvira, rarity: Legendary, price_type: DIAMOND, unlock_price: 500}\n"})
+    Break({"", "DataTable/ConfigFighter.yaml", row, "", ""});
+  OpenMainMenu({{"SoftCurrency", 30}});
+  Play("tap CasinoButton\nwait 0.5\nads none");
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("The casino's wheel, slot 5: there is no fighter 12"));
+  EXPECT_THAT(logged, testing::HasSubstr("The casino's milestone 4: there is no fighter 2"));
+  EXPECT_EQ(std::ranges::count(CanvasQuery::Texts(), "MISS"), 2);
+
+  // The fighter's slot gives nothing; the others pay.
+  const auto rig = [](int slot) {
+    std::array<int, CasinoWheel::kSlots> weights{};
+    weights.at(static_cast<std::size_t>(slot)) = CasinoMenu::kTotalWeight;
+    CasinoMenu::UpdatePercentage(weights);
+  };
+  rig(4);
+  Play("tap FreeButton\nwait 8");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu", "CasinoMenu"));
+  EXPECT_EQ(profile.GetSoftCurrency(), 30);
+  EXPECT_EQ(profile.CasinoSpinTime(), 1);
+  rig(1);
+  Play("tap SoftCurrencyButton");
+  Collect("CasinoMenu");
+  EXPECT_EQ(profile.GetSoftCurrency(), 20);
+  EXPECT_EQ(errors.Take(), "");
+}
 using BrokenArenaTest = FightTest;
 
 TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {

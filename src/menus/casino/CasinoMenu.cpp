@@ -107,6 +107,8 @@ void CasinoMenu::Describe(Fields& fields) {
 }
 
 void CasinoMenu::Awake() {
+  for (std::size_t i = 0; i < sCharacterCasino.size(); ++i)
+    sCharacterCasino[i].CheckFighter(fmt::format("The casino's wheel, slot {}", i + 1));
   sCurrentRewards = &sCharacterCasino;
   SoftCurrencyPrice->SetNumber(kZeniePrice);
   HardCurrencyPrice->SetNumber(kDiamondPrice);

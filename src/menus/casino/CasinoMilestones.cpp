@@ -73,6 +73,12 @@ void CasinoMilestones::Describe(Fields& fields) {
   fields("SpecialRewardProgressText", SpecialRewardProgressText)("BonusProgressFill", BonusProgressFill);
 }
 
+void CasinoMilestones::Awake() {
+  for (std::size_t i = 0; i < kCount; ++i)
+    specialRewards[i].CheckFighter(fmt::format("The casino's milestone {}", i + 1));
+  InitSpecialReward();
+}
+
 void CasinoMilestones::InitSpecialReward() {
   for (std::size_t i = 0; i < kCount; ++i) specialRewarditems[i]->ShowReward(RewardAt(i)._Type);
 }

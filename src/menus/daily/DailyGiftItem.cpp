@@ -23,7 +23,7 @@ void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {
     amount.color = amountColor;
   } else if (reward.IsFighter()) {
     FighterImage->SetSkin(ConfigDataManager::Fighter(reward.CurrentAmount()).avatar_full);
-  } else {
+  } else if (!reward.IsNothing()) {
     Log::Error("DailyGiftPopup UNKNOWN REWARD TYPE");
   }
 }

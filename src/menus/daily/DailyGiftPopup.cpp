@@ -63,7 +63,8 @@ void DailyGiftPopup::DrawDay(int index, int claimedDays) {
   tile.Background->color = current ? CurrentClaimTextColor : NormalClaimTextColor;
   if (current) {
     mCacheCurrentReward = reward;
-    ButtonClaimAds->SetActive(!reward.IsFighter());
+    // Only a currency can be doubled.
+    ButtonClaimAds->SetActive(reward.IsCurrency());
   } else {
     tile.Background->sprite =
         index + 1 == mConfig->Count() ? SpecialBackgroundSprite : ClaimedBackgroundSprite;

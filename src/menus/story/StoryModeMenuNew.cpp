@@ -113,7 +113,7 @@ void StoryModeMenuNew::ShowBonusSlot(int slot, int bonus, bool claimed) {
   const ConfigStoryBonus& bonuses = GlobalInfo::I()->GetConfigStoryBonus();
   const RewardData& reward = claimed ? bonuses.OriginReward.at(bonus) : bonuses.RewardAt(bonus);
   BonusRewardRequirement[slot]->SetNumber(bonuses.StarRequirement.at(bonus));
-  BonusRewardAmount[slot]->SetText(reward.IsFighter() ? "" : fmt::format("+{}", reward.CurrentAmount()));
+  BonusRewardAmount[slot]->SetText(reward.IsCurrency() ? fmt::format("+{}", reward.CurrentAmount()) : "");
   BonusRewardClaimed[slot]->SetActive(claimed);
   BonusRewardCharImage[slot]->SetActive(reward.IsFighter());
   BonusRewardImage[slot]->SetActive(reward.IsCurrency());
