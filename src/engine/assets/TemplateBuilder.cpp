@@ -77,8 +77,11 @@ class Builder {
     for (const auto& [behaviour, source] : mPending) {
       bool enabled = true;
       mReader.scope = &behaviour->Self();
-      Fields::Of (*behaviour)("enabled", enabled).Read(*source, mReader);
+      Fields fields = Fields::Of(*behaviour);
+      fields("enabled", enabled).Read(*source, mReader);
       behaviour->SetEnabled(enabled);
+      if (const Fields::Field* unset = fields.FirstUnset())
+        mReader.Fail(*source, "{} is required, but not set", unset->name);
     }
     for (const auto& [behaviour, source] : mPending) behaviour->Validate(*source, mReader);
   }

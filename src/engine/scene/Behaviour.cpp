@@ -50,6 +50,7 @@ bool Behaviour::IsTaskRunning(TaskId id) { return Tasks().IsRunning(id); }
 
 void Behaviour::Sync() {
   const auto active = [this] { return mObject->IsActiveInHierarchy() && !mRetired; };
+  if (active() && !mAwake && !HasRequiredParts()) mRetired = true;  // it never runs
   if (active() && !std::exchange(mAwake, true)) Guard("Awake", [this] { Awake(); });
   if (mAwake && !active()) StopAllRoutines();
 
@@ -67,6 +68,14 @@ void Behaviour::Retire() {
   if (std::exchange(mRetired, true)) return;
   Sync();
   if (mAwake) Guard("OnDestroy", [this] { OnDestroy(); });
+}
+
+bool Behaviour::HasRequiredParts() {
+  const Fields::Field* const unset = Fields::Of(*this).FirstUnset();
+  if (unset)
+    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(),
+               unset->name);
+  return !unset;
 }
 
 void Behaviour::LogFailure(const char* hook, const std::exception& failure) const {
