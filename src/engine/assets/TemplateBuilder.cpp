@@ -80,8 +80,10 @@ class Builder {
       Fields fields = Fields::Of(*behaviour);
       fields("enabled", enabled).Read(*source, mReader);
       behaviour->SetEnabled(enabled);
-      if (const Fields::Field* unset = fields.FirstUnset())
-        mReader.Fail(*source, "{} is required, but not set", unset->name);
+      for (const Fields::Field& field : fields.All()) {
+        if (field.isSet && !field.isSet(field.value))
+          mReader.Fail(*source, "{} is required, but not set", field.name);
+      }
     }
     for (const auto& [behaviour, source] : mPending) behaviour->Validate(*source, mReader);
   }
