@@ -87,6 +87,10 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
 
 Tracked* ResolveReference(const Data& data, Reader& reader, const ReferenceType& type) {
   if (data.IsNull()) return nullptr;
+  if (!data.IsScalar()) {
+    reader.Report(data, "expected the name of an object");
+    return nullptr;
+  }
   const std::vector<Tracked*> targets = ResolvePattern(data, reader, type);
   return targets.empty() ? nullptr : targets.front();
 }

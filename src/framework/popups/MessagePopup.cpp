@@ -33,8 +33,8 @@ void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action 
 
 void MessagePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("PopupTitleText", PopupTitleText)("ContentText", ContentText);
-  fields("ButtonOk", ButtonOk)("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  fields.Required()("PopupTitleText", PopupTitleText)("ContentText", ContentText);
+  fields.Required()("ButtonOk", ButtonOk)("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
 }
 
 void MessagePopup::Awake() {

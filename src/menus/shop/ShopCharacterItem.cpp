@@ -24,10 +24,11 @@ constexpr const char* kVideoLocation = "Shop_Heroes";
 ZEN_REGISTER(ShopCharacterItem);
 
 void ShopCharacterItem::Describe(Fields& fields) {
-  fields("ContentHolder", ContentHolder)("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText",
-                                                                                         PriceText);
-  fields("CharacterName", CharacterName)("CharacterImage", CharacterImage)("UnlockedObject", UnlockedObject);
-  fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+  fields("ContentHolder", ContentHolder);
+  fields.Required()("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText", PriceText);
+  fields("UnlockedObject", UnlockedObject);
+  fields.Required()("CharacterName", CharacterName)("CharacterImage", CharacterImage);
+  fields.Required()("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ShopCharacterItem::Awake() {
