@@ -107,8 +107,7 @@ void ShopCharacterItem::SuggestStory() {
   const std::string text = FighterPurchase::StoryHint(*mConfig) + "\n\nLet's play!";
   MessagePopup::Ask(FighterPurchase::kStoryTitle, text, nullptr, [this] {
     GameData::I()->SetCurrentGameMode(GameMode::STORY);
-    mParentMenu->Pop();
-    CanvasManager::Push(GlobalInfo::UIMenuStoryMode);
+    MoveOn(*mParentMenu, GlobalInfo::UIMenuStoryMode);
   });
 }
 
