@@ -1,5 +1,8 @@
 #include "engine/scene/Behaviour.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/World.h"
 
 namespace zen {
@@ -71,7 +74,13 @@ void Behaviour::Retire() {
 }
 
 bool Behaviour::HasRequiredParts() {
-  const Fields::Field* const unset = Fields::Of(*this).FirstUnset();
+  // Most types require nothing, and a behaviour wakes often enough for listing its fields to show.
+  static std::unordered_map<std::type_index, bool> requiresParts;
+  const auto [known, isNew] = requiresParts.try_emplace(typeid(*this));
+  if (!isNew && !known->second) return true;
+  const Fields fields = Fields::Of(*this);
+  if (isNew) known->second = std::ranges::any_of(fields.All(), &Fields::Field::isSet);
+  const Fields::Field* const unset = fields.FirstUnset();
   if (unset)
     Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(),
                unset->name);
