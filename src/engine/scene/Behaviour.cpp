@@ -74,7 +74,7 @@ void Behaviour::Retire() {
 }
 
 bool Behaviour::HasRequiredParts() {
-  // Most types require nothing, and a behaviour wakes often enough for listing its fields to show.
+  // Most types require nothing, and are spared listing their fields each time one of them wakes.
   static std::unordered_map<std::type_index, bool> requiresParts;
   const auto [known, isNew] = requiresParts.try_emplace(typeid(*this));
   if (!isNew && !known->second) return true;
