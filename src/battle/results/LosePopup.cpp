@@ -66,9 +66,11 @@ void LosePopup::ShowSuggestCharacter() {
 
 void LosePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Offer", Offer)("Loser", Loser)("Rival", Rival)("ContentText", ContentText)("Message", Message);
-  fields("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
-  fields("ButtonMenu", ButtonMenu)("ButtonReborn", ButtonReborn);
+  fields("Offer", Offer)("Message", Message);
+  fields.Required()("Loser", Loser)("Rival", Rival)("ContentText", ContentText);
+  fields.Required()("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
+  fields("ButtonMenu", ButtonMenu);
+  fields.Required()("ButtonReborn", ButtonReborn);
   fields("ButtonButtonFastForward", ButtonButtonFastForward);
   fields("MaxAdsWaitTime", MaxAdsWaitTime)("MaxExitWaitTime", MaxExitWaitTime);
 }

@@ -79,12 +79,14 @@ void WinStoryPopup::SaveStoryMode() {
 
 void WinStoryPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
-  fields("LevelCompleteRankSprites", LevelCompleteRankSprites)("stars", stars);
-  fields("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea)("RewardSlot", RewardSlot);
-  fields("ExitButton", ExitButton)("TextExitButton", TextExitButton);
-  fields("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
-  fields("ReplayButton", ReplayButton)("NextButton", NextButton);
+  fields.Required()("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
+  fields("LevelCompleteRankSprites", LevelCompleteRankSprites);
+  fields.Required()("stars", stars);
+  fields("RewardSlot", RewardSlot);
+  fields.Required()("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea);
+  fields.Required()("ExitButton", ExitButton)("TextExitButton", TextExitButton);
+  fields.Required()("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
+  fields.Required()("ReplayButton", ReplayButton)("NextButton", NextButton);
 }
 
 void WinStoryPopup::Awake() {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <typeindex>
 
+#include <fmt/format.h>
+
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/TemplateSource.h"
 #include "engine/scene/World.h"
@@ -87,8 +89,20 @@ Object* Template(std::string_view path) {
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
   BuildTemplate(*root, expanded, reader);
-  reader.LogProblems();
-  return root;
+  if (reader.problems.empty()) return root;
+
+  // Half a template would make screens and objects that code then finds without their parts.
+  constexpr std::size_t kShown = 3;
+  const std::vector<std::string>& problems = reader.problems;
+  const std::size_t shown = std::min(problems.size(), kShown);
+  const std::string more =
+      problems.size() > shown ? fmt::format(" (and {} more)", problems.size() - shown) : "";
+  Log::Error("{}{}, so {} can't be built", fmt::join(problems.begin(), problems.begin() + shown, "; "), more,
+             FileOf(path));
+  templates.erase(templates.find(path));
+  store.brokenTemplates.emplace(path);
+  Destroy(root);
+  return nullptr;
 }
 
 void* detail::Cached(const std::type_info& type, std::string_view name,

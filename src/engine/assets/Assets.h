@@ -30,8 +30,9 @@ bool Exists(std::string_view path);
 std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
-/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be read is
-/// reported at the first request only.
+/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be built whole,
+/// because a value or a template that it uses can't be read or a required field is unset, is null; that
+/// is one error, logged at the first request only.
 Object* Template(std::string_view path);
 /// The behaviour of that type on a template's top object.
 template <class T>

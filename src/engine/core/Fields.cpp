@@ -13,10 +13,18 @@ bool Reader::LogProblems() const {
   return problems.empty();
 }
 
-void Fields::Add(const char* name, void* value, const Type& type) { mFields.push_back({name, value, &type}); }
+void Fields::Add(const char* name, void* value, const Type& type, bool (*isSet)(const void*)) {
+  mFields.push_back({name, value, &type, isSet});
+}
 
 const Fields::Field* Fields::Find(std::string_view name) const {
   const auto field = std::ranges::find(mFields, name, &Field::name);
+  return field == mFields.end() ? nullptr : &*field;
+}
+
+const Fields::Field* Fields::FirstUnset() const {
+  const auto field =
+      std::ranges::find_if(mFields, [](const Field& f) { return f.isSet && !f.isSet(f.value); });
   return field == mFields.end() ? nullptr : &*field;
 }
 

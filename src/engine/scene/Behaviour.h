@@ -89,6 +89,8 @@ class Behaviour : public Tracked {
   /// Runs whichever hooks bring this behaviour in line with its object's activity.
   void Sync();
   void Retire();
+  /// Logs the first required field that is unset.
+  bool HasRequiredParts();
   void LogFailure(const char* hook, const std::exception& failure) const;
 
   Object* mObject = nullptr;

@@ -10,9 +10,10 @@ namespace zen {
 ZEN_REGISTER(DailyGiftItem);
 
 void DailyGiftItem::Describe(Fields& fields) {
-  fields("Background", Background)("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
-  fields("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade)("glowImg",
-                                                                                           glowImg);
+  fields("Background", Background);
+  fields.Required()("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
+  fields.Required()("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade);
+  fields.Required()("glowImg", glowImg);
 }
 
 void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {

@@ -20,7 +20,21 @@ struct Gadget : Behaviour {
   std::vector<Ref<Object>> parts;
   std::string textAtAwake;
 };
-ZEN_REGISTER(Gadget);
+
+/// Follows its parts without a check.
+struct Holder : Behaviour {
+  void Describe(Fields& fields) override {
+    fields("note", note);
+    fields.Required()("part", part)("gadgets", gadgets);
+  }
+  void Awake() override { woken = true; }
+
+  std::string note;
+  Ref<Object> part;
+  std::vector<Ref<Gadget>> gadgets;
+  bool woken = false;
+};
+ZEN_REGISTER(Gadget, Holder);
 
 using TemplateTest = WorldTest;
 
@@ -101,6 +115,51 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   EXPECT_THAT(errors.Take(), HasSubstr("contains itself"));
   EXPECT_EQ(Assets::Template("Missing"), nullptr);
   EXPECT_THAT(errors.Take(), HasSubstr("Missing.yaml"));
+}
+
+TEST_F(TemplateTest, OneThatCantBeBuiltWholeIsNullAndSoIsEveryOneThatUsesIt) {
+  Assets::AddFile("Part.yaml", "name: Part\nGadget: {mood: Sad}");
+  Assets::AddFile("Unreadable.yaml", "at: [1, 2");
+  // The template's text after its first line, what its error says, and how many errors there are: a
+  // template that it uses and that can't be used reports itself as well.
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry", 1},
+      {"children: [{use: Part}]", "Part.yaml:2: mood: expected one of Calm, Angry", 1},
+      {"children: [{use: Unreadable}]", ":2: use: template 'Unreadable' can't be read", 2},
+      {"Gadget: {target: /Part}", ":2: target: template 'Part' can't be built", 2},
+      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}", ":3: Holder: part is required, but not set",
+       1},
+      {"children: [{name: P}]\nHolder: {part: P, gadgets: []}",
+       ":3: Holder: gadgets is required, but not set", 1},
+  };
+  int number = 0;
+  for (const auto& [text, message, lines] : cases) {
+    const std::string path = fmt::format("Screen{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Screen\n{}", text));
+    EXPECT_EQ(Assets::Template(path), nullptr) << text;
+    const std::string logged = errors.Take();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), lines) << logged;
+    EXPECT_THAT(logged, HasSubstr(message));
+    EXPECT_THAT(logged, HasSubstr(fmt::format("so {}.yaml can't be built", path)));
+    EXPECT_EQ(Assets::Template(path), nullptr);
+    EXPECT_EQ(errors.Take(), "") << "reported once";
+  }
+
+  Assets::AddFile("Whole.yaml", "children: [{name: P, Gadget: {}}]\nHolder: {part: P, gadgets: P}");
+  EXPECT_TRUE(Instantiate(*Assets::Template("Whole"))->Get<Holder>()->woken);
+}
+
+TEST_F(TemplateTest, ABehaviourMadeWithoutARequiredPartNeverRuns) {
+  Object& object = *Object::Create("Bare");
+  Holder& holder = *object.Add<Holder>();
+  EXPECT_FALSE(holder.woken);
+  EXPECT_FALSE(holder.IsRunning());
+  EXPECT_THAT(errors.Take(), HasSubstr("Holder on 'Bare' has no part, so it doesn't run"));
+  object.SetActive(false);
+  object.SetActive(true);
+  Frames();
+  EXPECT_FALSE(holder.woken);
+  EXPECT_EQ(errors.Take(), "");
 }
 
 }  // namespace

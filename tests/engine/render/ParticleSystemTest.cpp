@@ -74,7 +74,8 @@ TEST_F(ParticleSystemTest, CurvesAreReadInEachOfTheirForms) {
   EXPECT_FLOAT_EQ(system.alphaOverLife.At(0.75F), 0.5F);
   EXPECT_EQ(system.startColor.At(0.4F), Color::Rgb(0xFF0000));
 
-  EXPECT_EQ(System("sizeOverLife: []").sizeOverLife.At(0.5F), 1);
+  Assets::AddFile("Flat.yaml", "ParticleSystem: {sizeOverLife: []}");
+  EXPECT_EQ(Assets::Template("Flat"), nullptr);
   EXPECT_THAT(errors.Take(), testing::HasSubstr("expected at least one value"));
 }
 
