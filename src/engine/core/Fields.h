@@ -7,6 +7,7 @@
 // That list reads assets and saved JSON, writes JSON, clones objects and answers type queries. A field's
 // type needs a `Codec`; Codecs.h has the common ones and says how each is written.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -36,6 +37,16 @@ struct Reader {
   void Report(const Data& at, std::string_view problem);
   /// Logs each problem as an error. True if there were none.
   bool LogProblems() const;
+};
+
+/// The range of a number that sizes work: a count, a rate, a length of time. A field given one is reported,
+/// and keeps its value, unless every number in what is read for it lies within.
+struct Within {
+  double min;
+  double max;
+
+  /// True if every number in `data` lies within; otherwise reports the first that doesn't.
+  bool Check(const Data& data, Reader& reader) const;
 };
 
 /// Each original and its copy, so that references inside a clone stay inside it.
@@ -76,6 +87,7 @@ class Fields {
     std::string_view name;
     void* value;
     const Type* type;
+    std::optional<Within> bounds;
   };
 
   template <class Record>
@@ -87,8 +99,8 @@ class Fields {
 
   /// `name` is not copied: pass a literal.
   template <class T>
-  Fields& operator()(const char* name, T& value) {
-    Add(name, &value, kTypeOf<T>);
+  Fields& operator()(const char* name, T& value, std::optional<Within> bounds = {}) {
+    Add(name, &value, kTypeOf<T>, bounds);
     return *this;
   }
 
@@ -111,7 +123,7 @@ class Fields {
       [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
       [](void* value, const CloneMap& clones) { RepointValue(*static_cast<T*>(value), clones); }};
 
-  void Add(const char* name, void* value, const Type& type);
+  void Add(const char* name, void* value, const Type& type, std::optional<Within> bounds);
 
   std::vector<Field> mFields;
 };

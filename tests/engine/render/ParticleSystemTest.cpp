@@ -94,5 +94,30 @@ TEST_F(ParticleSystemTest, ATrailCoversTheRecentPathAndDoesNotSpanAReuse) {
   EXPECT_EQ(trail.Bounds(), Rect{});
 }
 
+TEST_F(ParticleSystemTest, ANumberThatSizesItsWorkIsBoundedAndOneOutOfRangeNamesItsFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"lifetime: [5, 99999999999999999999]", "lifetime: expected a number from 0 to 3600"},
+      {"lifetime: -1e999", "lifetime: expected a number from 0 to 3600"},
+      {"rate: 1e9", "rate: expected a number from 0 to 10000"},
+      {"burst: 100000", "burst: expected a number from 0 to 10000"},
+      {"bursts: [{time: 0.5, count: 100000}]", "count: expected a number from 0 to 10000"},
+      {"maxParticles: 1000000", "maxParticles: expected a number from 0 to 10000"},
+      {"duration: -1", "duration: expected a number from 0 to 3600"},
+      {"delay: nan", "delay: expected a number from 0 to 3600"},
+      {"simulationSpeed: 1e30", "simulationSpeed: expected a number from 0 to 100"},
+  };
+  int number = 0;
+  for (const auto& [fields, message] : cases) {
+    const std::string path = fmt::format("Effect{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("ParticleSystem: {{prewarm: true, loop: true, {}}}", fields));
+    const ParticleSystem* const system = Assets::Template<ParticleSystem>(path);
+    ASSERT_NE(system, nullptr) << fields;
+    EXPECT_THAT(errors.Take(), testing::HasSubstr(fmt::format("{}.yaml:1: {}", path, message))) << fields;
+    // What was out of range keeps the value it had.
+    EXPECT_EQ(system->lifetime.max, 1) << fields;
+    EXPECT_EQ(system->maxParticles, 200) << fields;
+  }
+}
+
 }  // namespace
 }  // namespace zen
