@@ -48,8 +48,14 @@ std::vector<CharacterInfo*> Definitions(int fighterId) {
   }
   std::vector<CharacterInfo*> definitions;
   for (const std::string& name : record->GetLevelData()) {
-    auto* const definition = Assets::Load<CharacterInfo>(fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name));
-    if (!definition || !Assets::Template(definition->animatorController)) return {};
+    const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name);
+    auto* const definition = Assets::Load<CharacterInfo>(path);
+    if (!definition) return {};
+    if (definition->animatorController.empty()) {
+      Log::Error("{}.yaml names no animatorController for fighter {}", path, fighterId);
+      return {};
+    }
+    if (!Assets::Template(definition->animatorController)) return {};
     definitions.push_back(definition);
   }
   if (definitions.empty())

@@ -22,6 +22,11 @@ struct Gadget : Behaviour {
 };
 ZEN_REGISTER(Gadget);
 
+struct Mark {
+  void Describe(Fields& fields) { fields("text", text); }
+  std::string text;
+};
+
 using TemplateTest = WorldTest;
 
 TEST_F(TemplateTest, ExtendsNestsAndRepeats) {
@@ -101,6 +106,26 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   EXPECT_THAT(errors.Take(), HasSubstr("contains itself"));
   EXPECT_EQ(Assets::Template("Missing"), nullptr);
   EXPECT_THAT(errors.Take(), HasSubstr("Missing.yaml"));
+}
+
+TEST_F(TemplateTest, AnEmptyFileAndRepeatsThatWouldMakeTooMuchAreErrorsNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Empty1.yaml: the file is empty"},
+      {"# only a note\n", "Empty2.yaml: the file is empty"},
+      {"children: [{repeat: 1001}]", "Empty3.yaml:1: repeat: expected a number from 0 to 1000, not '1001'"},
+      {"children: [{repeat: 200, children: [{repeat: 200}]}]", "Empty4.yaml:1: repeats make more than 10000"},
+  };
+  int number = 0;
+  for (const auto& [text, message] : cases) {
+    const std::string path = fmt::format("Empty{}", ++number);
+    Assets::AddFile(path + ".yaml", text);
+    Assets::Template(path);
+    EXPECT_THAT(errors.Take(), HasSubstr(message)) << text;
+  }
+  // A record read from an empty file is none, rather than one of defaults.
+  Assets::AddFile("EmptyRecord.yaml", "");
+  EXPECT_EQ(Assets::Load<Mark>("EmptyRecord"), nullptr);
+  EXPECT_THAT(errors.Take(), HasSubstr("EmptyRecord.yaml: the file is empty"));
 }
 
 }  // namespace
