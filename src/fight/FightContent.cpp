@@ -50,7 +50,8 @@ std::vector<CharacterInfo*> Definitions(int fighterId) {
   for (const std::string& name : record->GetLevelData()) {
     const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name);
     auto* const definition = Assets::Load<CharacterInfo>(path);
-    if (!definition) return {};
+    // One read with a mistake would fight with whatever the mistake left; the loader has named it.
+    if (!definition || !Assets::ProblemOf(path).empty()) return {};
     if (definition->animatorController.empty()) {
       Log::Error("{}.yaml names no animatorController for fighter {}", path, fighterId);
       return {};

@@ -113,8 +113,10 @@ class Expander {
       mReader.Fail(path, "'{}' contains itself", path.text);
     } else if (!Assets::Exists(path.text)) {
       mReader.Fail(path, "there is no template '{}'", path.text);
+    } else if (const Data* const base = Assets::Read(path.text)) {
+      return base;
     } else {
-      return Assets::Read(path.text);
+      mReader.Report(path, Assets::ProblemOf(path.text));
     }
     return nullptr;
   }
