@@ -10,6 +10,7 @@
 #include "data/OwedRewards.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigDataManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -94,7 +95,8 @@ void GameManager::OnConfigLoaded() {
 }
 
 void GameManager::ShowMainMenu() {
-  CanvasManager::Push(GlobalInfo::UIMenuMain);
+  const std::string path = std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIMenuMain;
+  if (!Assets::Require(path, CanvasManager::Push(GlobalInfo::UIMenuMain))) return;
   Destroy(mStartupBackdrop);
 }
 

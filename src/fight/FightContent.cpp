@@ -42,7 +42,13 @@ std::shared_ptr<Fighter> Read(int fighterId) {
   for (const std::string& name : record->GetLevelData()) {
     const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name);
     auto* const definition = Assets::Load<CharacterInfo>(path);
-    if (!definition || !Assets::Template(definition->animatorController)) return nullptr;
+    // One read with a mistake would fight with whatever the mistake left; the loader has named it.
+    if (!definition || !Assets::ProblemOf(path).empty()) return nullptr;
+    if (definition->animatorController.empty()) {
+      Log::Error("{}.yaml names no animatorController for fighter {}", path, fighterId);
+      return nullptr;
+    }
+    if (!Assets::Template(definition->animatorController)) return nullptr;
     // A skin with no name can't be looked for, so the error names the definition.
     if (definition->skinConfigs.empty()) {
       Log::Error("{}.yaml: skinConfigs names no skin", path);

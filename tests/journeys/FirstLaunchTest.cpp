@@ -218,9 +218,9 @@ TEST_P(UnteachableLessonTest, EndsAndTheTutorialGoesOnToTheMenus) {
 INSTANTIATE_TEST_SUITE_P(
     , UnteachableLessonTest,
     testing::Values(
-        Breakage{"UltimateMissing", "CharacterInfo/Roza.yaml", "ultimate: /Skills/Roza/Ultimate",
-                 "ultimate: /Skills/Roza/Nowhere",
-                 "CharacterInfo/Roza.yaml:7: template: there is no template '/Skills/Roza/Nowhere'"},
+        // The definition reads, and the ultimate fails only when it is cast.
+        Breakage{"UltimateUnreadable", "Skills/Roza/Ultimate.yaml", "", "nonsense: [\n",
+                 "Skills/Roza/Ultimate.yaml:"},
         Breakage{"UltimateBeyondTheKI", "CharacterInfo/Roza.yaml", "maxKI: 100", "maxKI: 40",
                  "The SuperKI lesson ends, since fighter 1's ultimate needs 50 KI, more than it "
                  "holds (40)"}),

@@ -59,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/Common/VideoButton.yaml:2: extends: there is no template 'UI/Common/Gone'"},
         BrokenScreen{"CasinoWithoutPlusButton", "UI/CasinoMenu.yaml", "UI/Casino/PlusButton",
                      "UI/Casino/Gone", "CasinoMenu", "there is no template 'UI/Casino/Gone'"},
-        BrokenScreen{"TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
-                     "TournamentMenu",
-                     "UI/TournamentMenu.yaml:49: use: template 'UI/Common/RedButton' can't be read", 2},
+        BrokenScreen{
+            "TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
+            "TournamentMenu",
+            "UI/TournamentMenu.yaml:49: use: UI/Common/RedButton.yaml:3: end of sequence flow not found", 2},
         BrokenScreen{"StoryMapWithoutItsDots", "UI/StoryModeMenuNew.yaml", "NormalSprite: ui/kit/dot,",
                      "NormalSprite: ui/kit/gone,", "StoryModeMenuNew", "there is no Sprite 'ui/kit/gone'"},
         BrokenScreen{"ChooseFighterWithCellsOfWrongTypes", "UI/Fighters/Cell.yaml", "FighterAvatar: Face",

@@ -13,6 +13,7 @@
 //   fields.Required()("closeButton", closeButton)("rows", rows);
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -42,6 +43,16 @@ struct Reader {
   void Report(const Data& at, std::string_view problem);
   /// Logs each problem as an error. True if there were none.
   bool LogProblems() const;
+};
+
+/// The range of a number that sizes work: a count, a rate, a length of time. A field given one is reported,
+/// and keeps its value, unless every number in what is read for it lies within.
+struct Within {
+  double min;
+  double max;
+
+  /// True if every number in `data` lies within; otherwise reports the first that doesn't.
+  bool Check(const Data& data, Reader& reader) const;
 };
 
 /// Each original and its copy, so that references inside a clone stay inside it.
@@ -99,6 +110,7 @@ class Fields {
     std::string_view name;
     void* value;
     const Type* type;
+    std::optional<Within> bounds;
     /// Null unless the field is required.
     bool (*isSet)(const void* value) = nullptr;
   };
@@ -108,7 +120,7 @@ class Fields {
    public:
     template <class T>
     RequiredFields& operator()(const char* name, T& value) {
-      mFields.Add(name, &value, kTypeOf<T>,
+      mFields.Add(name, &value, kTypeOf<T>, {},
                   [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
       return *this;
     }
@@ -128,8 +140,8 @@ class Fields {
 
   /// `name` is not copied: pass a literal.
   template <class T>
-  Fields& operator()(const char* name, T& value) {
-    Add(name, &value, kTypeOf<T>);
+  Fields& operator()(const char* name, T& value, std::optional<Within> bounds = {}) {
+    Add(name, &value, kTypeOf<T>, bounds);
     return *this;
   }
 
@@ -156,7 +168,8 @@ class Fields {
       [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
       [](void* value, const CloneMap& clones) { RepointValue(*static_cast<T*>(value), clones); }};
 
-  void Add(const char* name, void* value, const Type& type, bool (*isSet)(const void*) = nullptr);
+  void Add(const char* name, void* value, const Type& type, std::optional<Within> bounds = {},
+           bool (*isSet)(const void*) = nullptr);
 
   std::vector<Field> mFields;
 };

@@ -36,6 +36,11 @@ struct Holder : Behaviour {
 };
 ZEN_REGISTER(Gadget, Holder);
 
+struct Mark {
+  void Describe(Fields& fields) { fields("text", text); }
+  std::string text;
+};
+
 using TemplateTest = WorldTest;
 
 TEST_F(TemplateTest, ExtendsNestsAndRepeats) {
@@ -125,7 +130,7 @@ TEST_F(TemplateTest, OneThatCantBeBuiltWholeIsNullAndSoIsEveryOneThatUsesIt) {
   const std::tuple<const char*, const char*, int> cases[] = {
       {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry", 1},
       {"children: [{use: Part}]", "Part.yaml:2: mood: expected one of Calm, Angry", 1},
-      {"children: [{use: Unreadable}]", ":2: use: template 'Unreadable' can't be read", 2},
+      {"children: [{use: Unreadable}]", ":2: use: Unreadable.yaml:1: end of sequence flow not found", 2},
       {"Gadget: {target: /Part}", ":2: target: template 'Part' can't be built", 2},
       {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}", ":3: Holder: part is required, but not set",
        1},
@@ -160,6 +165,26 @@ TEST_F(TemplateTest, ABehaviourMadeWithoutARequiredPartNeverRuns) {
   Frames();
   EXPECT_FALSE(holder.woken);
   EXPECT_EQ(errors.Take(), "");
+}
+
+TEST_F(TemplateTest, AnEmptyFileAndRepeatsThatWouldMakeTooMuchAreErrorsNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Empty1.yaml: the file is empty"},
+      {"# only a note\n", "Empty2.yaml: the file is empty"},
+      {"children: [{repeat: 1001}]", "Empty3.yaml:1: repeat: expected a number from 0 to 1000, not '1001'"},
+      {"children: [{repeat: 200, children: [{repeat: 200}]}]", "Empty4.yaml:1: repeats make more than 10000"},
+  };
+  int number = 0;
+  for (const auto& [text, message] : cases) {
+    const std::string path = fmt::format("Empty{}", ++number);
+    Assets::AddFile(path + ".yaml", text);
+    Assets::Template(path);
+    EXPECT_THAT(errors.Take(), HasSubstr(message)) << text;
+  }
+  // A record read from an empty file is none, rather than one of defaults.
+  Assets::AddFile("EmptyRecord.yaml", "");
+  EXPECT_EQ(Assets::Load<Mark>("EmptyRecord"), nullptr);
+  EXPECT_THAT(errors.Take(), HasSubstr("EmptyRecord.yaml: the file is empty"));
 }
 
 }  // namespace
