@@ -98,7 +98,8 @@ void BattleManager::OnDisable() {
 
 void BattleManager::Update() {
   if (!FightStarted || CanvasManager::IsPopupShown()) return;
-  if (x2DamageTimeCount > 0) {
+  // The damage of a fight that is over can't grow, nor be announced over its K.O.
+  if (x2DamageTimeCount > 0 && !mFightOver) {
     x2DamageTimeCount -= Time::Delta();
     if (x2DamageTimeCount <= 0) {
       BattleMenu::I()->Startx2DamageNotice();
