@@ -166,7 +166,10 @@ TEST_F(BattleManagerTest, ASurvivalRunLostBeforeTheNextOpponentBringsNoneUntilAR
   EXPECT_EQ(Battle().GetDefeatNumber(), 1);
 
   Battle().Reborn();
-  ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 1.1));
+  // The revived player's ready sequence is its own: the newcomer enters once it can act, across from it.
+  ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 6));
+  EXPECT_EQ(Player().stateID(), StateID::IdleStateID) << "the newcomer came in before the player could act";
+  EXPECT_GT(std::abs(Npc().Position().x - Player().Position().x), 80) << "the newcomer stands on the player";
   EXPECT_FALSE(Npc().isDead());
   EXPECT_NE(GameManager::I()->P2FighterID, std::vector{16});
   EXPECT_EQ(Player().KI(), Player().maxKI());
