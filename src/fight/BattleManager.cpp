@@ -98,7 +98,8 @@ void BattleManager::OnDisable() {
 
 void BattleManager::Update() {
   if (!FightStarted || CanvasManager::IsPopupShown()) return;
-  if (x2DamageTimeCount > 0) {
+  // The damage of a fight that is over can't grow, nor be announced over its K.O.
+  if (x2DamageTimeCount > 0 && !mFightOver) {
     x2DamageTimeCount -= Time::Delta();
     if (x2DamageTimeCount <= 0) {
       BattleMenu::I()->Startx2DamageNotice();
@@ -221,6 +222,7 @@ bool BattleManager::IsMirrorMatch() const {
 Routine BattleManager::StartFight(bool reborn) {
   Time::SetTargetFrameRate(GlobalInfo::MaxFPS_AP);
   FightStarted = true;
+  mFightOpen = false;
   for (const BattleInformation* side : {&PlayerInfo, &NPCInfo})
     side->CurrentCharacter()->Animator()->SetPlaySpeed(1);
   PlayerInfo.CurrentCharacter()->PlayAnimation(AnimationIndex::PREPARE);
@@ -245,6 +247,7 @@ void BattleManager::StartFightCallback() {
   }
   PlayerInfo.CurrentCharacter()->StartFight();
   NPCInfo.CurrentCharacter()->StartFight();
+  mFightOpen = true;
   BattleMenu::ShowTouchControls(true);
   if (!IsTutorialBattle) BattleMenu::I()->PauseButton->SetActive(true);
 }
@@ -303,8 +306,10 @@ void BattleManager::ShowNewEnemy() {
 
 Routine BattleManager::CRShowNewEnemy() {
   co_await Wait(kNextOpponentDelay);
-  // A player knocked out meanwhile has ended the run, unless a revive takes it up again.
-  while (mFightOver) co_await NextFrame();
+  // A player knocked out meanwhile has ended the run, unless a revive takes it up again, once its ready
+  // sequence is over: until then the player can't act, and the view, still on the fallen player, would set
+  // the newcomer down on it.
+  while (mFightOver || !mFightOpen) co_await NextFrame();
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
   // A fighter who can't be built is passed over, and the run goes on to the next.
   const int next = FightContent::Draw(remainFighters);

@@ -91,6 +91,8 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   float mFightTime = 0;
   bool IsReborned = false;
   bool mFightOver = false;
+  /// From the end of each ready sequence on: the fighters can act.
+  bool mFightOpen = false;
 };
 
 }  // namespace zen

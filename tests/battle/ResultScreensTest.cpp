@@ -148,6 +148,26 @@ TEST_F(ResultScreensTest, TheTipOfADefeatKeepsClearOfTheControlsTheFightersAndTh
   Screen::SetSize(Screen::kDefaultSize);
 }
 
+TEST_F(ResultScreensTest, EveryDefeatShowsItsTipAsTheFirstDid) {
+  // Where the plate stands while the revive is offered, and then beside the fight, in each defeat.
+  std::vector<std::pair<Rect, Rect>> plates;
+  for (int defeat = 0; defeat < 2; ++defeat) {
+    StartFight("VERSUS");
+    Lose();
+    Play("wait 0.5");
+    ASSERT_TRUE(Shows("You can watch video to reborn\nwith 50% HP!"));
+    Object& popup = CanvasManager::GetMenu("Popup/LosePopup", false)->Self();
+    const Object& tip = *popup.FindFirst([](const Object& object) { return object.name == "Message"; });
+    const Rect offered = tip.WorldRect();
+    Play("wait 5");
+    plates.emplace_back(offered, tip.WorldRect());
+    Play("until ChooseFighter");
+  }
+  EXPECT_EQ(plates[1].first, plates[0].first) << "the second offer is where the first one's tip went";
+  EXPECT_EQ(plates[1].second, plates[0].second);
+  EXPECT_NE(plates[0].first, plates[0].second) << "the tip never moved beside the fight";
+}
+
 TEST_F(ResultScreensTest, StarsFollowTheHealthKept) {
   StartFight("VERSUS");
   for (const auto& [health, stars] :

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "battle/hud/BattleMenu.h"
 #include "battle/hud/CharacterIndicator.h"
 #include "boot/GameManager.h"
+#include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
 #include "fight/PoolingList.h"
 #include "fight/camera/BattleCamera.h"
@@ -41,6 +43,32 @@ TEST_F(BattleManagerTest, DamageGrowsEvery35SecondsWithoutAPopup) {
   EXPECT_THAT(Play("state").ToJson(), testing::Not(testing::HasSubstr("DAMAGE UP!")));
   Seconds(32);
   EXPECT_EQ(Battle().GlobalDamageModifier, 3);
+}
+
+TEST_F(BattleManagerTest, NothingOfTheDamageChangesOnceTheFightIsOver) {
+  // A knock-out a second before the damage grows, and half a second after, while its news is up.
+  for (const double sinceStep : {-1.0, 0.5}) {
+    StartFight("VERSUS");
+    FreezeNpc();
+    Seconds(35 + sinceStep - Battle().FightTime());
+    const float multiplier = Battle().GlobalDamageModifier;
+    std::vector<const Object*> thunder;
+    BattleMenu::I()->Self().Visit([&thunder](Object& object) {
+      if (object.name == "Thunder") thunder.push_back(&object);
+    });
+    ASSERT_EQ(thunder.size(), 2U);
+    const bool thundering = thunder[0]->IsActiveInHierarchy();
+    Npc().SetHP(0);
+    ASSERT_TRUE(Battle().IsFightOver());
+    // Through the K.O. and into YOU WIN, before the win screen stops every count.
+    for (const double end = Time::Now() + 3; Time::Now() < end;) {
+      ASSERT_FALSE(CanvasManager::IsPopupShown());
+      Frames();
+      ASSERT_EQ(Battle().GlobalDamageModifier, multiplier) << sinceStep;
+      ASSERT_EQ(std::ranges::count(CanvasQuery::Texts(), "DAMAGE UP!"), 0) << sinceStep;
+      for (const Object* bar : thunder) ASSERT_EQ(bar->IsActiveInHierarchy(), thundering) << sinceStep;
+    }
+  }
 }
 
 TEST_F(BattleManagerTest, DamageNeverGrowsInTrainingOrBeforeTheTutorialIsDone) {
@@ -138,7 +166,10 @@ TEST_F(BattleManagerTest, ASurvivalRunLostBeforeTheNextOpponentBringsNoneUntilAR
   EXPECT_EQ(Battle().GetDefeatNumber(), 1);
 
   Battle().Reborn();
-  ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 1.1));
+  // The revived player's ready sequence is its own: the newcomer enters once it can act, across from it.
+  ASSERT_TRUE(Eventually([&] { return &Npc() != beaten; }, 6));
+  EXPECT_EQ(Player().stateID(), StateID::IdleStateID) << "the newcomer came in before the player could act";
+  EXPECT_GT(std::abs(Npc().Position().x - Player().Position().x), 80) << "the newcomer stands on the player";
   EXPECT_FALSE(Npc().isDead());
   EXPECT_NE(GameManager::I()->P2FighterID, std::vector{16});
   EXPECT_EQ(Player().KI(), Player().maxKI());

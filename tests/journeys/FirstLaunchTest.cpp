@@ -3,7 +3,9 @@
 #include "battle/tutorial/TutorialCanvas.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
@@ -158,6 +160,41 @@ TEST_F(FirstLaunchTest, OnlyTheTaughtControlAnswersAndHastyPressesCountOnce) {
   EXPECT_FALSE(CanTap("KI-Button"));
   Play("tap ATK-Button\ntap ATK-Button\ntap ATK-Button\nwait 1");
   EXPECT_TRUE(Shows("Atk count: 1/3"));
+}
+
+TEST_F(FirstLaunchTest, TheControlThatALessonPointsAtStaysClearOfTheFightBehindIt) {
+  const auto alphaOf = [](const std::string& control) {
+    return Ref(World::Current().FindByName(control))->Get<CanvasGroup>()->alpha;
+  };
+  // The flash of a blow behind each of those controls.
+  const auto flashBehind = [this](std::initializer_list<std::string> controls) {
+    for (const std::string& control : controls) {
+      const Vec2 at = Camera::Main()->ScreenToWorld(PlaceOf(control));
+      Play(fmt::format("spawn Effects/StrongHit {} {} 20", at.x, at.y));
+    }
+    Seconds(0.2);
+  };
+  const std::tuple<Step, std::string, Key, int, double> lessons[] = {
+      {Step::Move, "Joystick-0", Key::D, 1, 1.1},
+      {Step::Fight, "ATK-Button", Key::J, 3, 0.35},
+      {Step::KI, "KI-Button", Key::K, 2, 0.65},
+      {Step::Block, "BLOCK-Button", Key::L, 1, 2.1},
+      {Step::SuperKI, "ULTIMATE-Button", Key::I, 1, 0.1}};
+  for (const auto& [step, taught, key, presses, seconds] : lessons) {
+    // Any other control fades as ever.
+    const std::string other = step == Step::Fight ? "BLOCK-Button" : "ATK-Button";
+    AwaitStep(step);
+    if (step == Step::SuperKI) Seconds(1.5);
+    flashBehind({taught, other});
+    EXPECT_EQ(alphaOf(taught), 1) << EnumName(step);
+    EXPECT_LT(alphaOf(other), 0.5) << EnumName(step);
+    for (int press = 0; press < presses; ++press) Type(key, seconds);
+    if (step == Step::SuperKI) break;
+    // Once learnt, it fades again like any other.
+    ASSERT_TRUE(Eventually([&] { return TutorialManager::I()->CurrentStep() != step; }, 2)) << EnumName(step);
+    flashBehind({taught});
+    EXPECT_LT(alphaOf(taught), 0.5) << EnumName(step);
+  }
 }
 
 TEST_F(FirstLaunchTest, ASecondWindowFramesTheFightUntilEachLessonIsLearnt) {

@@ -155,6 +155,9 @@ void BattleMenu::ActEndFight(bool isPlayerWin) {
   ShowTouchControls(false);
   // The count of the last run of blows would stand in the result banner's way.
   for (const auto& counter : HitCounts) counter->Self().Parent()->SetActive(false);
+  // So would the news that the damage grew, which the ended fight has no use for.
+  Tweens::Kill(x2DamageNotice->Self());
+  x2DamageNotice->SetActive(false);
   StartRoutine(isPlayerWin ? ActPlayerWin() : ActNPCWin());
 }
 

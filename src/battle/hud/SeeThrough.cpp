@@ -48,6 +48,10 @@ ZEN_REGISTER(SeeThrough);
 void SeeThrough::Awake() { mGroup = Self().GetOrAdd<CanvasGroup>(); }
 
 void SeeThrough::LateUpdate() {
+  if (mKeptClear) {
+    mGroup->alpha = 1;
+    return;
+  }
   if (!BattleManager::IsInstanceValid() || !Camera::Main()) return;
   const Rect behind = Behind();
   const FightShapes& shapes = Gather(fightOrder);

@@ -14,6 +14,9 @@ class SeeThrough final : public Behaviour {
   void Awake() override;
   void LateUpdate() override;
 
+  /// While a lesson points at this control, it stays clear whatever is behind it.
+  void KeepClear(bool kept) { mKeptClear = kept; }
+
  private:
   /// The middle of the control, in the world.
   Rect Behind() const;
@@ -22,6 +25,7 @@ class SeeThrough final : public Behaviour {
   /// darkening of an ultimate are drawn at or below it.
   int fightOrder = -250;
   Ref<CanvasGroup> mGroup;
+  bool mKeptClear = false;
 };
 
 }  // namespace zen

@@ -77,6 +77,7 @@ void LosePopup::Describe(Fields& fields) {
 
 void LosePopup::Awake() {
   mRebornHome = ButtonReborn->Self().AnchoredPosition();
+  if (Message) mMessageHome = Message->Offsets();
   ButtonMenu->onClick.Subscribe(this, &LosePopup::Exit);
   BindButton(*ButtonReborn, MenuSoundIndex::CLICK, [this] { ShowAds(); });
   if (ButtonButtonFastForward) {
@@ -85,6 +86,8 @@ void LosePopup::Awake() {
 }
 
 void LosePopup::Init(const InitParams& /*params*/) {
+  // The popup is kept between fights, and the last defeat left its tip beside that fight.
+  if (Message) Message->SetOffsets(mMessageHome);
   const BattleManager& battle = *BattleManager::I();
   if (!battle.CanReborn()) return Exit();
   UpdateAdsStatus(true);

@@ -56,6 +56,8 @@ class LosePopup final : public BattleExitPopup {
   TaskId mRebornCheckThread{};
   float mRemainTime = -1;
   Vec2 mRebornHome{};
+  /// Where `Message` stands while the revive is offered, before it moves beside the fight.
+  Rect mMessageHome{};
 };
 
 }  // namespace zen

@@ -1,5 +1,6 @@
 #include "battle/tutorial/TutorialCanvas.h"
 
+#include "battle/hud/SeeThrough.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/anim/ClipAnimator.h"
 #include "engine/tween/Tween.h"
@@ -109,6 +110,7 @@ void TutorialCanvas::SetMask(Object& target, Object& handTarget, eTutorialInputT
   mTarget = &target;
   mMaskScale = maskScale;
   mHandOffset = AreaOf(handTarget).Centre() - AreaOf(target).Centre();
+  KeepClear(handTarget.Get<SeeThrough>());
   FollowTarget();
   ZoomIn(*Mask[0], kLargeWindow);
   HandHolder->SetActive(true);
@@ -139,9 +141,16 @@ Rect TutorialCanvas::AreaOf(const Object& object) const {
 
 void TutorialCanvas::CloseWindow() {
   mTarget = nullptr;
+  KeepClear(nullptr);
   DisableAllMask();
   HandHolder->SetActive(false);
   CoverAllBut({});
+}
+
+void TutorialCanvas::KeepClear(SeeThrough* control) {
+  if (mKeptClear) mKeptClear->KeepClear(false);
+  mKeptClear = control;
+  if (control) control->KeepClear(true);
 }
 
 void TutorialCanvas::FollowTarget() {

@@ -11,6 +11,7 @@ class Button;
 class CanvasGroup;
 class ClipAnimator;
 class Label;
+class SeeThrough;
 
 /// The gesture that the hand shows.
 enum class eTutorialInputType { None = -1, Touch, Drag, Hold, NUM };
@@ -58,6 +59,8 @@ class TutorialCanvas final : public BaseUIComp {
   /// In this canvas's units, which may not be those of the object's own.
   Rect AreaOf(const Object& object) const;
   void CloseWindow();
+  /// Holds that control clear, and lets go of the one held so far. Null holds none.
+  void KeepClear(SeeThrough* control);
   void FollowTarget();
   void CoverAllBut(const Rect& window);
 
@@ -77,6 +80,8 @@ class TutorialCanvas final : public BaseUIComp {
   Ref<Button> SkipButton;
 
   Ref<Object> mTarget;
+  /// The control that the hand points at, kept from fading while the fight passes behind it.
+  Ref<SeeThrough> mKeptClear;
   float mMaskScale = 1;
   /// From the target's centre.
   Vec2 mHandOffset{};
