@@ -167,6 +167,11 @@ TEST_F(BattleCameraTest, HoldsBothFiguresWholeAtTheWidestDistanceOnEveryScreen) 
             << screen.x << "x" << screen.y << ": the fighter at " << fighter->Position().x << ", "
             << fighter->Position().y << " is cut off";
       }
+      // The ground in the lower third of the screen, and the arena in the middle of a view wider than it.
+      EXPECT_LE(map.ground - view.min.y, view.Size().y / 3) << screen.x << "x" << screen.y;
+      if (view.Size().x > map.right - map.left + 40) {
+        EXPECT_NEAR(view.Centre().x, (map.left + map.right) / 2, 0.1) << screen.x << "x" << screen.y;
+      }
     }
 
     Settle({-30, low}, {30, low});

@@ -23,6 +23,8 @@ constexpr float kArenaMargin = 20;
 constexpr float kGroundMargin = 60;
 /// The camera looks this far above the fighters, clear of the controls.
 constexpr float kLift = 25;
+/// A view taller than the arena keeps the ground within this share of its height from the bottom.
+constexpr float kGroundAtMost = 0.3F;
 /// Room that a figure keeps from the edge of the view.
 constexpr float kFigureRoom = 2;
 constexpr float kZoomRate = 3;
@@ -172,11 +174,15 @@ Vec2 BattleCamera::InsideArena(Vec2 centre, Vec2 halfView, const std::optional<R
   const MapInfo& map = *mMapInfo;
   Vec2 lowest = Vec2{map.left - kArenaMargin, map.ground - kGroundMargin} + halfView;
   Vec2 highest = Vec2{map.right, map.sky} + kArenaMargin - halfView;
+  // A view wider than the arena stands in its middle.
+  if (lowest.x > highest.x) lowest.x = highest.x = (lowest.x + highest.x) / 2;
   // The margins give way to a blow that reaches past them at a wall.
   if (figures) {
     lowest.x = std::min(lowest.x, figures->min.x + halfView.x);
     highest.x = std::max(highest.x, figures->max.x - halfView.x);
   }
+  // One taller than the arena shows more sky above it, rather than the ground below.
+  highest.y = std::max(highest.y, map.ground + halfView.y * (1 - 2 * kGroundAtMost) - kLift);
   return glm::min(glm::max(centre, lowest), highest);
 }
 
