@@ -33,6 +33,9 @@ class BattleCameraTest : public FightTest {
   }
   static BattleCamera& Rig() { return *BattleCamera::I(); }
   static float Size() { return Camera::Main()->orthographicSize; }
+  static SpriteRenderer& Overlay() {
+    return *World::Current().FindByName("BlackOverlay")->Get<SpriteRenderer>();
+  }
   /// The view as the driver reports it.
   Rect ReportedView() {
     const Reply state = Play("state");
@@ -234,10 +237,27 @@ TEST_F(BattleCameraTest, ShakeComesToRestAndTheDarkLiftsAfterAnUltimate) {
   EXPECT_EQ(lens.LocalPosition(), Vec2{});
   EXPECT_EQ(lens.LocalAngle(), 0);
 
-  const Color& dark = World::Current().FindByName("BlackOverlay")->Get<SpriteRenderer>()->color;
+  const Color& dark = Overlay().color;
   Play("set p1 ki 100\npress ULTIMATE");
   EXPECT_TRUE(Eventually([&] { return dark.a >= 0.69F; }, 1));
   EXPECT_TRUE(Eventually([&] { return dark.a <= 0.01F; }, 15));
+}
+
+TEST_F(BattleCameraTest, TheDarkOfAnUltimateCoversTheWholeViewOnEveryScreen) {
+  for (const auto& [screen, widest] : kScreens) {
+    Screen::SetSize(screen);
+    for (const float apart : {40.F, widest}) {
+      Settle({-apart / 2, kStanding}, {apart / 2, kStanding});
+      for (int frame = 0; frame < 10; ++frame) {
+        Rig().Shake(3, 1);
+        Frames();
+        const Rect view = Camera::Main()->View();
+        EXPECT_EQ(Overlay().Bounds().Intersection(view), view)
+            << screen.x << "x" << screen.y << ", " << apart << " apart";
+      }
+    }
+  }
+  Screen::SetSize(Screen::kDefaultSize);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr float kGroundMargin = 60;
 constexpr float kLift = 25;
 /// A view taller than the arena keeps the ground within this share of its height from the bottom.
 constexpr float kGroundAtMost = 0.3F;
+/// Room beyond the view that the overlay covers, so that rounding leaves no hairline at an edge.
+constexpr float kOverlayRoom = 1;
 /// Room that a figure keeps from the edge of the view.
 constexpr float kFigureRoom = 2;
 constexpr float kZoomRate = 3;
@@ -88,6 +90,7 @@ void BattleCamera::LateUpdate() {
   if (!mIsInitDone) return;
   UpdateOverlay();
   mOnSlowMotionFX ? UpdateCloseUp() : UpdateOffset();
+  CoverView();
   if (zoomOutDuration > 0) zoomOutDuration -= Time::kFixedDelta;
   if (zoomOutDuration <= 0) isZoomingOut = false;
 }
@@ -270,6 +273,13 @@ float BattleCamera::FadeOverlay(float target, float speed) {
   // A clear overlay would still cost a whole screen of blending.
   FlashFX->SetEnabled(alpha > kClearEnough);
   return alpha;
+}
+
+/// The overlay stands at the rig's centre, and the lens shakes and turns about it.
+void BattleCamera::CoverView() {
+  if (!FlashFX) return;
+  const Rect view = mMainCamera->View();
+  FlashFX->size = 2.F * (glm::max(Position() - view.min, view.max - Position()) + kOverlayRoom);
 }
 
 void BattleCamera::FlashEffect() {

@@ -63,6 +63,8 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   enum class Framing { Both, OnlyP1, OnlyP2 };
 
   void UpdateOverlay();
+  /// Sizes the overlay to the whole view, whatever its size and shape.
+  void CoverView();
   float FadeOverlay(float target, float speed);
   void UpdateOffset();
   float TargetSize(Vec2 apart) const;
