@@ -45,7 +45,7 @@ TEST_F(ArenaTest, SceneryKeepsInStepWithAMovingCamera) {
 
 TEST_F(ArenaTest, EachStoryPageHasItsOwnArenaWhichFillsTheWidestViewFromAWall) {
   constexpr int kStagesPerPage = 6;
-  constexpr float kWidestHalfView = 120 * 21 / 9.F;
+  constexpr float kWidestHalfView = 122 * 2.4F;
   std::set<std::string> names;
   for (int page = 0; page < 6; ++page) {
     Play(fmt::format("fight STORY 1 16 {}", page * kStagesPerPage));
@@ -63,24 +63,36 @@ TEST_F(ArenaTest, EachStoryPageHasItsOwnArenaWhichFillsTheWidestViewFromAWall) {
   EXPECT_EQ(names.size(), 6U);
 }
 
-TEST_F(ArenaTest, TheFloorAndTheSkyFillTheTallestView) {
-  // On a screen a little wider than 4:3 the fighters may stand 450 apart, so the view is at its tallest.
-  Screen::SetSize({1350, 1000});
-  for (int page = 0; page < 6; ++page) {
-    Play(fmt::format("fight STORY 1 16 {}", page * 6));
-    FreezeNpc();
-    PlaceApart(450);
-    Seconds(3);
-    const Rect view = Camera::Main()->View();
-    const std::string& name = MapInfo::Find()->Self().name;
-    EXPECT_GT(view.Size().y, 370) << name;
-    Rect floor = BoundsOf("Floor");
-    for (const FloorRenderer* piece : MapInfo::Find()->Self().GetAllInChildren<FloorRenderer>())
-      floor = floor.Union(piece->Bounds());
-    EXPECT_LT(floor.min.y, view.min.y) << name;
-    EXPECT_LT(floor.min.x, view.min.x) << name;
-    EXPECT_GT(floor.max.x, view.max.x) << name;
-    EXPECT_GT(BoundsOf("Backdrop/Sky").max.y, view.max.y) << name;
+TEST_F(ArenaTest, TheFloorAndTheSkyFillTheTallestAndTheWidestView) {
+  // A square screen has the tallest view, one a little wider than 4:3 the tallest of the wider ones, where
+  // the fighters may stand 450 apart, and the widest one the widest.
+  const struct {
+    Vec2 screen;
+    float apart;
+    float height;
+  } screens[] = {{{1080, 1080}, 375, 430}, {{1350, 1000}, 450, 370}, {{2400, 1000}, 450, 210}};
+  for (const auto& [screen, apart, height] : screens) {
+    Screen::SetSize(screen);
+    for (int page = 0; page < 6; ++page) {
+      Play(fmt::format("fight STORY 1 16 {}", page * 6));
+      FreezeNpc();
+      PlaceApart(apart);
+      Npc().SetPosition({apart / 2, MapInfo::Find()->sky - kStanding});
+      Seconds(3);
+      const Rect view = Camera::Main()->View();
+      const std::string name = fmt::format("{} at {}x{}", MapInfo::Find()->Self().name, screen.x, screen.y);
+      EXPECT_GT(view.Size().y, height) << name;
+      Rect floor = BoundsOf("Floor");
+      for (const FloorRenderer* piece : MapInfo::Find()->Self().GetAllInChildren<FloorRenderer>())
+        floor = floor.Union(piece->Bounds());
+      EXPECT_LT(floor.min.y, view.min.y) << name;
+      EXPECT_LT(floor.min.x, view.min.x) << name;
+      EXPECT_GT(floor.max.x, view.max.x) << name;
+      const Rect sky = BoundsOf("Backdrop/Sky");
+      EXPECT_GT(sky.max.y, view.max.y) << name;
+      EXPECT_LT(sky.min.x, view.min.x) << name;
+      EXPECT_GT(sky.max.x, view.max.x) << name;
+    }
   }
   Screen::SetSize(Screen::kDefaultSize);
 }

@@ -23,7 +23,15 @@ constexpr float kArenaMargin = 20;
 constexpr float kGroundMargin = 60;
 /// The camera looks this far above the fighters, clear of the controls.
 constexpr float kLift = 25;
+/// A view taller than the arena keeps the ground within this share of its height from the bottom.
+constexpr float kGroundAtMost = 0.3F;
+/// Room beyond the view that the overlay covers, so that rounding leaves no hairline at an edge.
+constexpr float kOverlayRoom = 1;
+/// Room that a figure keeps from the edge of the view.
+constexpr float kFigureRoom = 2;
 constexpr float kZoomRate = 3;
+/// The fastest that the sides of the view move out to keep a figure whole, per second.
+constexpr float kHoldingSpeed = 450;
 
 constexpr float kCloseUpZoomRate = 6;
 constexpr float kCloseUpStep = 100;
@@ -65,7 +73,7 @@ void BattleCamera::Describe(Fields& fields) {
   fields("NormalCameraOrthographicSize", NormalCameraOrthographicSize);
   fields("MaxCameraOrthographicSize", MaxCameraOrthographicSize);
   fields("smoothTimeAtFarthestDistance", smoothTimeAtFarthestDistance);
-  fields("camSwitchSpeed", camSwitchSpeed)("mMinCamWidth", mMinCamWidth)("farMargin", farMargin);
+  fields("camSwitchSpeed", camSwitchSpeed)("farMargin", farMargin);
 }
 
 void BattleCamera::Init(MapInfo* map) {
@@ -82,6 +90,7 @@ void BattleCamera::LateUpdate() {
   if (!mIsInitDone) return;
   UpdateOverlay();
   mOnSlowMotionFX ? UpdateCloseUp() : UpdateOffset();
+  CoverView();
   if (zoomOutDuration > 0) zoomOutDuration -= Time::kFixedDelta;
   if (zoomOutDuration <= 0) isZoomingOut = false;
 }
@@ -92,13 +101,21 @@ void BattleCamera::UpdateOffset() {
   const Vec2 a = (mFraming == Framing::OnlyP2 ? P2() : P1()).Position();
   const Vec2 b = (mFraming == Framing::OnlyP1 ? P1() : P2()).Position();
   const Vec2 halfView = mMainCamera->ViewSize() / 2.F;
-  const Vec2 target = InsideArena(Midpoint(a, b, halfView), halfView) + Vec2{0, kLift};
+  const std::optional<Rect> figures = Figures();
+  const Vec2 target = InsideArena(Midpoint(a, b, halfView), halfView, figures) + Vec2{0, kLift};
 
   const float delta = Time::Delta();
-  mMainCamera->orthographicSize = Lerp(halfView.y, TargetSize(glm::abs(a - b)), kZoomRate * delta);
+  float& size = mMainCamera->orthographicSize;
+  size = Lerp(halfView.y, TargetSize(glm::abs(a - b)), kZoomRate * delta);
   if (mFraming == Framing::Both) {
     SetPosition(
         SmoothDamp(Position(), target, velocity, smoothTimeAtFarthestDistance, camSwitchSpeed, delta));
+    // The approach trails fighters who part fast, and a blow can reach past the margin.
+    if (figures) {
+      const float held =
+          std::min({HoldingSize(*figures), halfView.y + kHoldingSpeed / Aspect() * delta, WidestSize()});
+      size = std::max(size, held);
+    }
   } else {
     SetPosition(MoveTowards(Position(), {a.x, target.y}, camSwitchSpeed * delta));
   }
@@ -106,10 +123,13 @@ void BattleCamera::UpdateOffset() {
 
 float BattleCamera::TargetSize(Vec2 apart) const {
   if (isZoomingOut) return std::max(MaxCameraOrthographicSize, FarSize());
-  // Worked out each time, because a window can change its shape during a fight.
-  const float minCamHeight = (mMinCamWidth - 20) / Aspect();
-  return apart.y > minCamHeight || apart.x > mMinCamWidth ? FarSize() : MinCameraOrthographicSize;
+  // Room for both figures at their present distance, so that the view grows and shrinks with it. The lower
+  // figure is the farther from the middle of the view, which stands above the fighters.
+  const float needed = std::max((apart.x / 2 + farMargin) / Aspect(), apart.y / 2 + farMargin + kLift);
+  return std::clamp(needed, MinCameraOrthographicSize, WidestSize());
 }
+
+float BattleCamera::WidestSize() const { return std::max(FarSize(), MinCameraOrthographicSize); }
 
 /// Wide enough for both figures at the widest distance that the mover and the walls allow on this screen.
 float BattleCamera::FarSize() const {
@@ -119,6 +139,26 @@ float BattleCamera::FarSize() const {
   const float betweenWalls = mMapInfo->right - mMapInfo->left - (bodyWidth(P1()) + bodyWidth(P2())) / 2;
   const float apart = std::min(FighterMoveController2D::MaxWidthApart(Aspect()), betweenWalls);
   return std::max(NormalCameraOrthographicSize, (apart / 2 + farMargin) / Aspect());
+}
+
+/// Both figures as they are drawn, with the room that they keep from the edge of the view.
+std::optional<Rect> BattleCamera::Figures() const {
+  std::optional<Rect> figures;
+  for (const BaseCharacter* fighter : {&P1(), &P2()}) {
+    // A hidden fighter waits far off the arena.
+    if (!fighter->CharacterRenderer || !fighter->physicHandler->IsEnabled()) continue;
+    const Rect figure = fighter->CharacterRenderer->Bounds();
+    figures = figures ? figures->Union(figure) : figure;
+  }
+  if (figures) *figures = Rect{figures->min - kFigureRoom, figures->max + kFigureRoom};
+  return figures;
+}
+
+/// The least size that holds the figures around the lens as it stands.
+float BattleCamera::HoldingSize(const Rect& figures) const {
+  const Vec2 lens = mMainCamera->Position();
+  const Vec2 reach = glm::max(lens - figures.min, figures.max - lens);
+  return std::max(reach.x / Aspect(), reach.y);
 }
 
 /// Between the fighters. Where the view can't hold both, it holds `a` and leans toward `b`.
@@ -133,9 +173,19 @@ Vec2 BattleCamera::Midpoint(Vec2 a, Vec2 b, Vec2 halfView) const {
   return middle;
 }
 
-Vec2 BattleCamera::InsideArena(Vec2 centre, Vec2 halfView) const {
-  const Vec2 lowest = Vec2{mMapInfo->left - kArenaMargin, mMapInfo->ground - kGroundMargin} + halfView;
-  const Vec2 highest = Vec2{mMapInfo->right, mMapInfo->sky} + kArenaMargin - halfView;
+Vec2 BattleCamera::InsideArena(Vec2 centre, Vec2 halfView, const std::optional<Rect>& figures) const {
+  const MapInfo& map = *mMapInfo;
+  Vec2 lowest = Vec2{map.left - kArenaMargin, map.ground - kGroundMargin} + halfView;
+  Vec2 highest = Vec2{map.right, map.sky} + kArenaMargin - halfView;
+  // A view wider than the arena stands in its middle.
+  if (lowest.x > highest.x) lowest.x = highest.x = (lowest.x + highest.x) / 2;
+  // The margins give way to a blow that reaches past them at a wall.
+  if (figures) {
+    lowest.x = std::min(lowest.x, figures->min.x + halfView.x);
+    highest.x = std::max(highest.x, figures->max.x - halfView.x);
+  }
+  // One taller than the arena shows more sky above it, rather than the ground below.
+  highest.y = std::max(highest.y, map.ground + halfView.y * (1 - 2 * kGroundAtMost) - kLift);
   return glm::min(glm::max(centre, lowest), highest);
 }
 
@@ -223,6 +273,13 @@ float BattleCamera::FadeOverlay(float target, float speed) {
   // A clear overlay would still cost a whole screen of blending.
   FlashFX->SetEnabled(alpha > kClearEnough);
   return alpha;
+}
+
+/// The overlay stands at the rig's centre, and the lens shakes and turns about it.
+void BattleCamera::CoverView() {
+  if (!FlashFX) return;
+  const Rect view = mMainCamera->View();
+  FlashFX->size = 2.F * (glm::max(Position() - view.min, view.max - Position()) + kOverlayRoom);
 }
 
 void BattleCamera::FlashEffect() {

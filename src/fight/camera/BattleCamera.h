@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "framework/Singleton.h"
@@ -62,27 +63,30 @@ class BattleCamera final : public SingletonMono<BattleCamera> {
   enum class Framing { Both, OnlyP1, OnlyP2 };
 
   void UpdateOverlay();
+  /// Sizes the overlay to the whole view, whatever its size and shape.
+  void CoverView();
   float FadeOverlay(float target, float speed);
   void UpdateOffset();
   float TargetSize(Vec2 apart) const;
   float FarSize() const;
+  float WidestSize() const;
+  std::optional<Rect> Figures() const;
+  float HoldingSize(const Rect& figures) const;
   Vec2 Midpoint(Vec2 a, Vec2 b, Vec2 halfView) const;
-  Vec2 InsideArena(Vec2 centre, Vec2 halfView) const;
+  Vec2 InsideArena(Vec2 centre, Vec2 halfView, const std::optional<Rect>& figures) const;
   void UpdateCloseUp();
   Vec2 CloseUpTarget(float inset) const;
   Routine CRSlowMo(float duration, Ref<BaseCharacter> person, bool isFinalSkill, float delay);
 
   Ref<SpriteRenderer> FlashFX;
   float MinCameraOrthographicSize = 70;
-  /// The least size when the fighters are far apart; it grows so that both show whole wherever they stand.
+  /// The least size of the widest view; it grows so that both show whole wherever they may stand.
   float NormalCameraOrthographicSize = 100;
   float MaxCameraOrthographicSize = 120;
   float smoothTimeAtFarthestDistance = 0.01F;
   float camSwitchSpeed = 800;
   float blackScreenFadingSpeed = 0;
-  /// Fighters farther apart than this get the wider view.
-  float mMinCamWidth = 150;
-  /// Room beside each fighter's root at the widest distance, which the far view keeps for its figure.
+  /// Room beside each fighter's root, which the view keeps for its figure at any distance.
   float farMargin = 0;
   float mFocusCameraSize = 0;
 
