@@ -12,20 +12,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Beside the program, or above it when that is still in its build folder.
+/// The file that marks a folder as the game's assets.
+constexpr const char* kMarker = "layers.yaml";
+
+/// Beside the program, or above it when that is still in its build folder. An assets folder without its
+/// marker is still the one meant, so that its check can say what is wrong with it.
 fs::path FindAssets() {
   std::error_code ignored;
-  for (fs::path folder = fs::read_symlink("/proc/self/exe", ignored); folder.has_relative_path();) {
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+  std::optional<fs::path> unmarked;
+  for (fs::path folder = program; folder.has_relative_path();) {
     folder = folder.parent_path();
-    if (fs::exists(folder / "assets/layers.yaml", ignored)) return folder / "assets";
+    const fs::path assets = folder / "assets";
+    if (fs::is_regular_file(assets / kMarker, ignored)) return assets;
+    if (!unmarked && fs::is_directory(assets, ignored)) unmarked = assets;
   }
-  return ZENTROVA_ASSETS;
+  if (unmarked) return *unmarked;
+  throw std::runtime_error(fmt::format(
+      "there is no assets folder beside {} or above it: give one with --assets DIR", program.string()));
+}
+
+void CheckAssets(const fs::path& folder) {
+  std::error_code ignored;
+  if (!fs::is_directory(folder, ignored))
+    throw std::runtime_error(
+        fmt::format("the assets folder {} can't be used, because it doesn't exist", folder.string()));
+  if (!fs::is_regular_file(folder / kMarker, ignored))
+    throw std::runtime_error(
+        fmt::format("the assets folder {} can't be used, because it has no {}", folder.string(), kMarker));
 }
 
 }  // namespace
 
 Session::Session(const SessionOptions& options) : mDevice(options.device) {
-  Assets::SetRoot(FindAssets());
+  const fs::path assets = options.assets.empty() ? FindAssets() : options.assets;
+  CheckAssets(assets);
+  Assets::SetRoot(assets);
   Screen::SetSize(options.screenSize);
   Random::Seed(options.seed);
   Service<Rasteriser>::Provide(MakeSdlRasteriser());

@@ -11,6 +11,8 @@ namespace zen {
 
 struct SessionOptions {
   DeviceOptions device;
+  /// The game's files. If empty, the assets folder beside the program, or above it in its build folder.
+  std::filesystem::path assets;
   /// Read over the shipped settings, unless empty.
   std::filesystem::path settingsFile;
   Vec2 screenSize = Screen::kDefaultSize;
@@ -21,7 +23,8 @@ struct SessionOptions {
 /// and differ only in who runs the frames.
 class Session {
  public:
-  /// Throws if the game can't start. The first scene is loaded by the first frame.
+  /// Throws if the game can't start, naming the assets folder if that can't be used. The first scene is
+  /// loaded by the first frame.
   explicit Session(const SessionOptions& options);
   /// Quits, which saves.
   ~Session();
