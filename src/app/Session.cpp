@@ -44,10 +44,14 @@ void CheckAssets(const fs::path& folder) {
 
 }  // namespace
 
+fs::path ChooseAssets(const fs::path& given) {
+  fs::path folder = given.empty() ? FindAssets() : given;
+  CheckAssets(folder);
+  return folder;
+}
+
 Session::Session(const SessionOptions& options) : mDevice(options.device) {
-  const fs::path assets = options.assets.empty() ? FindAssets() : options.assets;
-  CheckAssets(assets);
-  Assets::SetRoot(assets);
+  Assets::SetRoot(ChooseAssets(options.assets));
   Screen::SetSize(options.screenSize);
   Random::Seed(options.seed);
   Service<Rasteriser>::Provide(MakeSdlRasteriser());

@@ -19,6 +19,10 @@ struct SessionOptions {
   std::uint64_t seed = 1;
 };
 
+/// The assets folder to read: the one given, or else the one beside the program or above it in its build
+/// folder. Throws, naming the folder and why, if that can't be used.
+std::filesystem::path ChooseAssets(const std::filesystem::path& given);
+
 /// One run of the game, from launch to quitting. The window, the driver and the tests all start it this way,
 /// and differ only in who runs the frames.
 class Session {
