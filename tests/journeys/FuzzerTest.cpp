@@ -19,6 +19,8 @@ while read -r command; do
   lacks hang && exec sleep 30
   if lacks launch && [ $first = 1 ]; then echo '{"ok":false,"error":"MainMenu didn'"'"'t open"}'
   elif lacks stuck && [ "$command" = "wait 1" ]; then echo '{"ok":false,"error":"no button can be pressed"}'
+  elif lacks given-up && [ "$command" = "wait 1" ]; then
+    echo '{"ok":false,"error":"BattleMenu didn'"'"'t open; open: MainMenu, Popup/MessagePopup"}'
   else echo '{"ok":true}'; fi
   lacks unnamed && echo "error: something failed" >&2
   first=0
@@ -29,7 +31,7 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
   const TemporaryFolder folder;
   const std::filesystem::path assets = folder.Path() / "assets";
   std::filesystem::create_directories(assets);
-  for (const char* name : {"layers", "crash", "hang", "launch", "stuck", "unnamed", "fine"})
+  for (const char* name : {"layers", "crash", "hang", "launch", "stuck", "given-up", "unnamed", "fine"})
     std::ofstream(assets / (std::string(name) + ".yaml")) << "key: 1\n";
   const std::filesystem::path driver = folder.Path() / "driver";
   std::ofstream(driver) << kFakeDriver;
@@ -42,11 +44,12 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
                              driver.string(), assets.string()));
   EXPECT_THAT(result.output, testing::HasSubstr("status 1")) << result.log;
   for (const char* row :
-       {"| crash | 1 |", "| hang | 1 |", "| launch failure | 2 (told: 1) |", "| stuck | 1 |",
+       {"| crash | 1 |", "| hang | 1 |", "| launch failure | 2 (told: 1) |", "| stuck | 2 (told: 1) |",
         "| unnamed error | 1 |", "| fine | 1 |", "| crash.yaml | deleted | crash |",
         "| hang.yaml | deleted | hang |", "| launch.yaml | deleted | launch failure |",
         "| layers.yaml | deleted | launch failure, told |", "| stuck.yaml | deleted | stuck |",
-        "| unnamed.yaml | deleted | unnamed error |", "--seed 1 --only stuck.yaml --damage deleted"}) {
+        "| given-up.yaml | deleted | stuck, told |", "| unnamed.yaml | deleted | unnamed error |",
+        "--seed 1 --only stuck.yaml --damage deleted"}) {
     EXPECT_THAT(result.output, testing::HasSubstr(row)) << result.output << result.log;
   }
 }

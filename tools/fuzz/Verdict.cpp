@@ -18,6 +18,8 @@ namespace {
 constexpr std::array<std::string_view, 6> kNames{"crash", "hang",          "launch failure",
                                                  "stuck", "unnamed error", "fine"};
 constexpr std::string_view kErrorPrefix = "error: ";
+/// The common message, with which the game tells the player that something can't be done.
+constexpr std::string_view kMessage = "Popup/MessagePopup";
 
 std::vector<std::string> Commands(const std::string& script) {
   std::vector<std::string> commands;
@@ -50,6 +52,22 @@ std::optional<std::string> FailureOf(const std::string& reply) {
     error += reply[i];
   }
   return error;
+}
+
+/// The screens that a failure says are open, as in "MainMenu didn't open within 30 s; open: A, B".
+std::set<std::string, std::less<>> OpenScreens(const std::string& failure) {
+  constexpr std::string_view kOpen = "; open: ";
+  std::set<std::string, std::less<>> screens;
+  const std::size_t start = failure.find(kOpen);
+  if (start == std::string::npos) return screens;
+  std::istringstream list(failure.substr(start + kOpen.size()));
+  for (std::string screen; std::getline(list >> std::ws, screen, ',');) screens.insert(screen);
+  return screens;
+}
+
+/// A first command that failed before any menu opened: the game never got past its launch.
+bool IsBeforeTheMenus(const std::optional<std::string>& failure) {
+  return failure && !OpenScreens(*failure).contains("MainMenu");
 }
 
 /// The first frame in the game's own code of a sanitizer's report, or its first line.
@@ -111,7 +129,7 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
     finding = {Verdict::Hang, leg.name, fmt::format("no answer to {}; {}", during, firstError)};
   } else if (outcome.status > 1) {
     finding = {Verdict::Crash, leg.name, fmt::format("exit {} during {}", outcome.status, during)};
-  } else if (answered == 0 || FailureOf(outcome.replies.front())) {
+  } else if (answered == 0 || IsBeforeTheMenus(FailureOf(outcome.replies.front()))) {
     const std::string resource = std::filesystem::path(damaged).replace_extension().string();
     const bool named = !damaged.empty() && outcome.log.find(resource) != std::string::npos;
     const std::string why = answered == 0 ? firstError : *FailureOf(outcome.replies.front());
@@ -120,7 +138,8 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
     for (std::size_t i = 0; i < answered; ++i) {
       if (const std::optional<std::string> failure = FailureOf(outcome.replies[i])) {
         const std::string command = i < commands.size() ? commands[i] : "?";
-        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError)};
+        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError),
+                OpenScreens(*failure).contains(kMessage)};
       }
     }
     for (const std::string& error : errors) {

@@ -21,7 +21,8 @@ struct Finding {
   std::string leg;
   /// The crash site, the command that got no answer or failed, or the first error.
   std::string detail;
-  /// For a launch failure: the terminal named the damaged file and the exit status said so.
+  /// For a launch failure: the terminal named the damaged file and the exit status said so. For a stuck run:
+  /// the game's message was open, so the player was told and has a way on, though the tour hasn't.
   bool told = false;
 };
 

@@ -6,8 +6,9 @@
 // the tour (Tour.h) on it with the driver, each leg a process with a data folder of its own. A run is
 //   crash           a signal, an exit status above 1, or a sanitizer's report
 //   hang            no answer for --patience seconds
-//   launch failure  never past the first command; "told" if the terminal named the file, with exit 1
-//   stuck           a command of the tour failed: a screen that didn't open, a button that isn't there
+//   launch failure  never to the menus; "told" if the terminal named the file, with exit 1
+//   stuck           a command of the tour failed: a screen that didn't open, a button that isn't there;
+//                   "told" if the game's message was open, as when a fight that can't be built is given up
 //   unnamed error   an error line that names no file
 //   fine            none of these
 // and the worst leg counts. The table of counts and every run that isn't fine go to the terminal and to
@@ -174,10 +175,10 @@ class Fuzzer {
   /// The counts of the runs finished so far.
   std::string Table(bool sofar) const {
     std::array<int, 6> counts{};
-    int told = 0;
+    std::array<int, 6> told{};
     for (const Run* run : mFinished) {
       ++counts.at(static_cast<std::size_t>(run->finding.verdict));
-      told += run->finding.told ? 1 : 0;
+      told.at(static_cast<std::size_t>(run->finding.verdict)) += run->finding.told ? 1 : 0;
     }
     std::string text = fmt::format(
         "Seed {}, {} legs, {} files: {} runs{}, {} damages that don't apply to their file, {} on files that "
@@ -189,7 +190,9 @@ class Fuzzer {
     for (std::size_t verdict = 0; verdict < counts.size(); ++verdict) {
       const auto which = static_cast<Verdict>(verdict);
       text += fmt::format("| {} | {}{} |\n", NameOf(which), counts.at(verdict),
-                          which == Verdict::Launch ? fmt::format(" (told: {})", told) : "");
+                          which == Verdict::Launch || which == Verdict::Stuck
+                              ? fmt::format(" (told: {})", told.at(verdict))
+                              : "");
     }
     return text;
   }
