@@ -19,8 +19,8 @@
 // (--all plays every leg); a deleted file is played on every leg, since the game also asks whether files
 // exist. The same --seed damages the same way, so each run reproduces with one command, such as
 //   zentrova-fuzz --only UI/Popup/WinPopup.yaml --damage emptied --keep DIR
-// which keeps the copy, the scripts, the answers and the logs in DIR. For crash sites, give the driver of
-// a sanitizer build with --driver.
+// which keeps the copy, the scripts, the answers and the logs in DIR, and the veteran's save as a leg starts.
+// For crash sites, give the driver of a sanitizer build with --driver.
 
 #include <atomic>
 #include <chrono>
@@ -92,6 +92,11 @@ class Fuzzer {
         mJudge(mSettings.assets),
         mWork(mSettings.keep.empty() ? MakeTemporaryFolder() : mSettings.keep) {
     fs::create_directories(mWork);
+    // The veteran's save as each leg starts with it, to play a leg again by hand.
+    if (!mSettings.keep.empty()) {
+      fs::remove_all(mWork / "veteran");
+      fs::copy(mVeteran.options.session.device.dataFolder, mWork / "veteran", fs::copy_options::recursive);
+    }
   }
   Fuzzer(const Fuzzer&) = delete;
   Fuzzer& operator=(const Fuzzer&) = delete;
