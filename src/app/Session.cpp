@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kFirstScene = "scenes/Boot";
 /// The file that marks a folder as the game's assets.
 constexpr const char* kMarker = "layers.yaml";
 
@@ -55,12 +56,19 @@ Session::Session(const SessionOptions& options) : mDevice(options.device) {
   Screen::SetSize(options.screenSize);
   Random::Seed(options.seed);
   Service<Rasteriser>::Provide(MakeSdlRasteriser());
-  if (!Settings::Load(options.settingsFile)) throw std::runtime_error("the settings can't be used");
-  if (!Assets::Template("scenes/Boot")) throw std::runtime_error("the assets are missing");
   Background::SetLockstep(options.device.headless);
-  mWorld.LoadScene("Boot");
+  if (std::string problem = Settings::Load(options.settingsFile); !problem.empty()) {
+    mWorld.StopLaunch(std::move(problem));
+    return;
+  }
+  if (Assets::Require("layers", Assets::Read("layers")) &&
+      Assets::Require(kFirstScene, Assets::Template(kFirstScene)))
+    mWorld.LoadScene("Boot");
 }
 
-Session::~Session() { mWorld.NotifyQuit(); }
+// A game that never started has nothing to save.
+Session::~Session() {
+  if (mWorld.LaunchFailure().empty()) mWorld.NotifyQuit();
+}
 
 }  // namespace zen

@@ -3,13 +3,15 @@
 
 #include "app/CommandLine.h"
 #include "app/Session.h"
+#include "engine/assets/Assets.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
 namespace zen {
 namespace {
 
-void Play(const SessionOptions& options, Window::Mode mode) {
+/// False if the game couldn't start, which the window then says until the player has read it.
+bool Play(const SessionOptions& options, Window::Mode mode) {
   Session session(options);
   Window window(mode);
   World& world = session.GetWorld();
@@ -22,6 +24,12 @@ void Play(const SessionOptions& options, Window::Mode mode) {
     window.Draw();
     window.Present();
   }
+  if (world.LaunchFailure().empty()) return true;
+  window.ShowNotice("Zentrova can't start",
+                    fmt::format("One of its files can't be used:\n<b>{}</b>\n\nThe files are in {}. "
+                                "Installing the game again mends them.\n\nPress any key to close.",
+                                world.LaunchFailure(), Assets::Root().string()));
+  return false;
 }
 
 }  // namespace
@@ -36,5 +44,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
 
   const Window::Mode mode = fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;
-  return Log::Guard("Starting Zentrova", [&] { Play(options, mode); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+  bool started = false;
+  return Log::Guard("Starting Zentrova", [&] { started = Play(options, mode); }) && started ? EXIT_SUCCESS
+                                                                                            : EXIT_FAILURE;
 }

@@ -1,5 +1,6 @@
 #include "battle/BoosterPopup.h"
 
+#include "battle/PreBattleMenu.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,8 @@ ZEN_REGISTER(BoosterPopup);
 
 void BoosterPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("RemainText", RemainText)("ButtonText", ButtonText)("UseButton", UseButton);
-  fields("BackButton", BackButton)("NextButton", NextButton);
+  fields.Required()("RemainText", RemainText)("ButtonText", ButtonText)("UseButton", UseButton);
+  fields.Required()("BackButton", BackButton)("NextButton", NextButton);
 }
 
 void BoosterPopup::Awake() {
@@ -33,7 +34,7 @@ void BoosterPopup::Awake() {
   BindButton(*BackButton, MenuSoundIndex::BACK, [this] { Pop(); });
   BindButton(*NextButton, MenuSoundIndex::CLICK, [this] {
     Pop();
-    CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+    PreBattleMenu::Open();
   });
 }
 

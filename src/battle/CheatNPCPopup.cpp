@@ -25,8 +25,8 @@ ZEN_REGISTER(CheatNPCPopup);
 
 void CheatNPCPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields("OpponentButton", OpponentButton)("ArenaButton", ArenaButton)("SecondPlayerButton",
-                                                                       SecondPlayerButton);
+  fields.Required()("OpponentButton", OpponentButton)("ArenaButton", ArenaButton);
+  fields.Required()("SecondPlayerButton", SecondPlayerButton);
 }
 
 void CheatNPCPopup::Awake() {

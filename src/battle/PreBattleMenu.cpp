@@ -1,5 +1,6 @@
 #include "battle/PreBattleMenu.h"
 
+#include "battle/BattleExit.h"
 #include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
@@ -8,7 +9,6 @@
 #include "data/config/ConfigDataManager.h"
 #include "data/config/ConfigStoryMode.h"
 #include "engine/anim/Portrait.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fight/BattleManager.h"
@@ -46,9 +46,8 @@ void DrawOpponents(const std::vector<int>& players, std::vector<int>& opponents)
   for (std::size_t slot = 0; slot < players.size(); ++slot) {
     if (players[slot] < 0 || opponents.at(slot) >= 0) continue;
     // A roster of one leaves only a mirror match.
-    opponents[slot] = candidates.empty() ? players[slot]
-                                         : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
-    std::erase(candidates, opponents[slot]);
+    const int drawn = FightContent::Draw(candidates);
+    opponents[slot] = drawn < 0 ? players[slot] : drawn;
   }
 }
 
@@ -80,17 +79,16 @@ ZEN_REGISTER(PreBattleMenu);
 
 void PreBattleMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("P1Image", P1Image)("p1Name", p1Name)("P2Image", P2Image)("p2Name", p2Name);
-  fields("MapLevelText", MapLevelText)("blackScreen", blackScreen);
-  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
+  fields.Required()("P1Image", P1Image)("p1Name", p1Name)("P2Image", P2Image)("p2Name", p2Name);
+  fields.Required()("MapLevelText", MapLevelText)("blackScreen", blackScreen);
+  fields.Required()("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
 void PreBattleMenu::OnEnable() {
   // At every showing, because the page is kept for later fights.
   blackScreen->SetActive(LeadsIntoTutorial());
 
-  const BaseUIMenu* const beneath = CanvasManager::GetCurrentMenu(eUILayer::Popup);
-  sScreenBefore = beneath ? beneath->UIIdentifier : "";
+  RememberScreenBefore();
   GameManager& game = *GameManager::I();
   DrawOpponents(game.P1FighterID, game.P2FighterID);
   // Before anything is spent on it.
@@ -150,31 +148,28 @@ void PreBattleMenu::ShowStoryReward(int stageId) {
   }
 }
 
-void PreBattleMenu::GiveUp() { GameManager::I()->StartRoutine(CRGiveUp()); }
+bool PreBattleMenu::Open() {
+  if (CanvasManager::Push(GlobalInfo::UIMenuPreBattle)) return true;
+  RememberScreenBefore();
+  GiveUp();
+  return false;
+}
 
-/// On the game manager, which outlives the page and the battle.
-Routine PreBattleMenu::CRGiveUp() {
-  co_await NextFrame();  // the screen that opened the page may still be closing
-  // First, since its own routine waits on the battle.
-  CanvasManager::PopAllLayer(eUILayer::AlwaysOnTop);
-  World& world = World::Current();
-  if (world.FindScene(GlobalInfo::BattleSceneName)) {
-    co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
-    CanvasManager::PopAllLayer(eUILayer::Popup);
-    CanvasManager::PopAllLayer(eUILayer::Menu);
-  }
-  world.SetActiveScene(*Ref(world.FindScene(GlobalInfo::MainSceneName)));
-  CanvasManager::SetRenderCamera(GameManager::I()->UICamera);
-  Time::SetTargetFrameRate(GlobalInfo::MaxFPS_Menu);
+void PreBattleMenu::RememberScreenBefore() {
+  const BaseUIMenu* const beneath = CanvasManager::GetCurrentMenu(eUILayer::Popup);
+  sScreenBefore = beneath ? beneath->UIIdentifier : "";
+}
 
+void PreBattleMenu::GiveUp() {
   std::string screen = sScreenBefore;
   if (screen.empty()) {
     // A story stage started from the last one's win screen goes back to the map.
     screen = GameData::I()->CurrentGameMode() == GameMode::STORY ? GlobalInfo::UIMenuStoryMode
                                                                  : GlobalInfo::UIMenuChooseFighter;
   }
-  if (!CanvasManager::IsSpecificUIShown(screen)) CanvasManager::Push(screen);
-  MessagePopup::Show("", std::string(kBrokenFightText));
+  BattleExit::Leave({.menu = std::move(screen),
+                     .onArrived = [] { MessagePopup::Show("", std::string(kBrokenFightText)); },
+                     .fought = false});
 }
 
 Routine PreBattleMenu::CRShowFighter() { co_await NextFrame(); }
@@ -187,11 +182,12 @@ Routine PreBattleMenu::CRLoadBattleScene() {
     co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
   co_await UntilDone(world.LoadScene(GlobalInfo::BattleSceneName, LoadMode::Additive));
   const Ref<Scene> battle = world.FindScene(GlobalInfo::BattleSceneName);
+  if (!battle) co_return GiveUp();
   world.SetActiveScene(*battle);
   while (Time::Now() <= sForceLoadingTime) co_await NextFrame();
 
   CanvasManager::SetRenderCamera(nullptr);
-  BattleManager::I()->StartActionPhase();
+  BattleManager::I()->StartActionPhase(GiveUp);
   RememberFighter();
   GameTracking::TrackPlayMode();
 

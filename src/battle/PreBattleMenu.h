@@ -20,12 +20,15 @@ class PreBattleMenu final : public BaseUIMenu {
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
-  /// Gives up a fight whose content is broken: tells the player so, and goes back to the screen from
-  /// which the fight was started.
-  static void GiveUp();
+  /// Opens the page for the fight that the game manager's ids name. If the page can't be built, the fight
+  /// is given up, and false returned.
+  static bool Open();
 
  private:
-  static Routine CRGiveUp();
+  /// Gives up a fight whose content is broken: tells the player so, and goes back to the screen from
+  /// which the fight was started. Nothing has been spent on it.
+  static void GiveUp();
+  static void RememberScreenBefore();
   static void ShowSide(std::span<const int> fighterIds, const std::vector<Ref<Portrait>>& images,
                        Label& name);
   void OpenMode();

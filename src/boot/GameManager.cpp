@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "audio/BGMusic.h"
+#include "battle/PreBattleMenu.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/OwedRewards.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigDataManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +95,8 @@ void GameManager::OnConfigLoaded() {
 }
 
 void GameManager::ShowMainMenu() {
-  CanvasManager::Push(GlobalInfo::UIMenuMain);
+  const std::string path = std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIMenuMain;
+  if (!Assets::Require(path, CanvasManager::Push(GlobalInfo::UIMenuMain))) return;
   Destroy(mStartupBackdrop);
 }
 
@@ -105,7 +108,7 @@ Routine GameManager::CRFirstPlay() {
   P2FighterID[0] = kTutorialOpponent;
   BattleManager::IsTutorialBattle = true;
   GameData::I()->SetCurrentGameMode(GameMode::STORY);
-  CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+  PreBattleMenu::Open();
 }
 
 Routine GameManager::CRAutoSave() {

@@ -10,10 +10,14 @@ struct RewardData {
   /// The fighter's id, or half of what a currency reward pays.
   int _Amount = 0;
 
+  /// Stands for a reward that was left out, as one that can't be given is: it pays and shows nothing.
+  static constexpr RewardData Nothing() { return {RewardType::CUSTOM, 0}; }
+
   void Describe(Fields& fields) { fields("_Type", _Type)("_Amount", _Amount); }
 
   bool IsCurrency() const { return _Type == RewardType::ZENIE || _Type == RewardType::DIAMOND; }
   bool IsFighter() const { return _Type == RewardType::CHARACTER; }
+  bool IsNothing() const { return *this == Nothing(); }
 
   /// What the player gets.
   int CurrentAmount() const { return IsCurrency() ? 2 * _Amount : _Amount; }

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
+#include "fight/FightContent.h"
 #include "framework/Extensions.h"
 
 namespace zen {
@@ -44,6 +45,7 @@ void TournamentManager::OnLoaded(SaveRepairs& repairs) {
   }
   repairs.Clamp("CurrentDifficult", record.CurrentDifficult, GameDifficult::EASY, GameDifficult::HARD);
   if (IsInTournament()) RepairRunningBracket(repairs);
+  if (IsInTournament()) ReplaceBrokenFighters(repairs);
   repairs.Clamp("CurrentRound", record.CurrentRound, 0, kChampionRound);
 }
 
@@ -72,20 +74,56 @@ void TournamentManager::RepairRunningBracket(SaveRepairs& repairs) {
   }
 }
 
+/// A fighter whose content broke since the bracket was drawn could never be fought, so another takes its
+/// place wherever it stands.
+void TournamentManager::ReplaceBrokenFighters(SaveRepairs& repairs) {
+  std::vector<int> broken;
+  for (const TournamentRoundResult& round : mData.RoundResult) {
+    for (const int id : round.Data) {
+      if (id != kOpenSlot && std::ranges::count(broken, id) == 0 && !FightContent::CanBuild(id))
+        broken.push_back(id);
+    }
+  }
+  if (broken.empty()) return;
+  if (std::ranges::count(broken, mData.PlayerFighterIds[0]) > 0) {
+    repairs.Note("PlayerFighterIds", fmt::format("fighter {} can't be built", mData.PlayerFighterIds[0]));
+    mData.PlayerFighterIds.clear();
+    return;
+  }
+  std::vector<int> spare = Roster();
+  std::erase_if(spare, [this](int id) { return std::ranges::count(GetRoundFighters(0), id) > 0; });
+  for (const int id : broken) {
+    const int stand = spare.empty() ? mData.PlayerFighterIds[0] : spare.back();
+    if (!spare.empty()) spare.pop_back();
+    repairs.Note("RoundResult",
+                 fmt::format("fighter {} can't be built, so fighter {} takes its place", id, stand));
+    for (TournamentRoundResult& round : mData.RoundResult) std::ranges::replace(round.Data, id, stand);
+  }
+}
+
+std::vector<int> TournamentManager::Roster() {
+  std::vector<int> roster = ConfigDataManager::availableFighters;
+  std::erase_if(roster, [](int id) { return !FightContent::CanBuild(id); });
+  return roster;
+}
+
 void TournamentManager::EnterTournament(std::vector<int> playerIds) {
   const int player = playerIds.at(0);
   TournamentRecord& record = Edit();
   record.RoundResult.clear();
   ShapeBracket(kOpenSlot);
 
-  std::vector<int> pool = ConfigDataManager::availableFighters;
+  // Only fighters who can be built, or the bracket could never be played through.
+  std::vector<int> roster = Roster();
+  if (roster.empty()) roster.push_back(player);
+  std::vector<int> pool = roster;
   if (const auto own = std::ranges::find(pool, player); own != pool.end()) pool.erase(own);
   Shuffle(pool);
   std::vector<int>& slots = record.RoundResult[0].Data;
   slots[0] = player;
   for (int slot = 1; slot < MaxParticipation; ++slot) {
     if (pool.empty()) {
-      pool = ConfigDataManager::availableFighters;
+      pool = roster;
       Shuffle(pool);
     }
     slots[slot] = pool.at(pool.size() - 1);

@@ -69,6 +69,9 @@ class TournamentManager final : public Singleton<TournamentManager>, public Save
   void OnLoaded(SaveRepairs& repairs) override;
   void ShapeBracket(int filler);
   void RepairRunningBracket(SaveRepairs& repairs);
+  void ReplaceBrokenFighters(SaveRepairs& repairs);
+  /// The fighters who can be built.
+  static std::vector<int> Roster();
   void PlayRound(bool win);
   int Champion() const { return GetRoundFighters(kChampionRound).at(0); }
 };

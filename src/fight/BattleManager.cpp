@@ -2,7 +2,6 @@
 
 #include "audio/AudioHandle.h"
 #include "audio/AudioManager.h"
-#include "battle/PreBattleMenu.h"
 #include "battle/hud/BattleMenu.h"
 #include "battle/hud/CharacterIndicator.h"
 #include "battle/tutorial/TutorialManager.h"
@@ -112,20 +111,20 @@ void BattleManager::Update() {
 
 // ---- Building the fight ----
 
-void BattleManager::StartActionPhase() {
+void BattleManager::StartActionPhase(Action onBroken) {
   FightStarted = false;
   mFightTime = 0;
-  StartRoutine(CRStartActionPhase());
+  StartRoutine(CRStartActionPhase(std::move(onBroken)));
 }
 
-Routine BattleManager::CRStartActionPhase() {
+Routine BattleManager::CRStartActionPhase(Action onBroken) {
   ConfigDataManager::I()->Init(nullptr);
   while (!ConfigDataManager::I()->InitDone()) co_await NextFrame();
 
   CanvasManager::PopAllLayer(eUILayer::Menu);
   CanvasManager::Push(GlobalInfo::UIMenuBattle);
   // The versus page has checked the content, so only a file that broke since can stop the fight here.
-  if (!InitBattle()) co_return PreBattleMenu::GiveUp();
+  if (!InitBattle()) co_return RunIfSet(std::move(onBroken));
   // The arena is drawn behind the versus page meanwhile, which gets its art ready.
   co_await NextFrame();
   co_await NextFrame();
@@ -143,6 +142,7 @@ bool BattleManager::InitBattle() {
   defeatNumber = 0;
 
   remainFighters = ConfigDataManager::availableFighters;
+  mFightersSeen = 0;
   if (!CreateMap() || !CreatePlayer() || !CreateNPC()) return false;
   Init2ndTime(false);
   PlayerInfo.CurrentCharacter()->UpdateFacingEnemy();
@@ -190,6 +190,7 @@ bool BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy
         definitions.empty() ? nullptr : InstantiateTemplate<BaseCharacter>(templatePath);
     if (!fighter) return false;
     side.CharacterList.emplace_back(fighter);
+    ++mFightersSeen;
     fighter->InitFighter(id, side, enemy, std::move(definitions));
     fighter->SetPosition(spawnPoint);
     if (side.CharacterList.size() > 1) fighter->HideCharacter();
@@ -293,9 +294,7 @@ void BattleManager::Replay() { Log::Error("TODO Replay"); }
 
 // ---- Survival ----
 
-bool BattleManager::CheckEndSurvivalMode() const {
-  return ConfigDataManager::configFighter->Count() - RemainFighter() > kSurvivalFighters;
-}
+bool BattleManager::CheckEndSurvivalMode() const { return mFightersSeen > kSurvivalFighters; }
 
 void BattleManager::ShowNewEnemy() {
   ++defeatNumber;
@@ -307,16 +306,8 @@ Routine BattleManager::CRShowNewEnemy() {
   // A player knocked out meanwhile has ended the run, unless a revive takes it up again.
   while (mFightOver) co_await NextFrame();
   const BattleInformation::Characters beaten = NPCInfo.CharacterList;
-  // A fighter who can't be built is passed over.
-  int next = -1;
-  while (next < 0 && !remainFighters.empty()) {
-    const int drawn = remainFighters.at(Random::Range(0, RemainFighter()));
-    if (FightContent::Definitions(drawn).empty()) {
-      std::erase(remainFighters, drawn);
-    } else {
-      next = drawn;
-    }
-  }
+  // A fighter who can't be built is passed over, and the run goes on to the next.
+  const int next = FightContent::Draw(remainFighters);
   if (next < 0) co_return;
   GameManager::I()->P2FighterID.assign(1, next);
   if (!CreateNPC()) co_return;

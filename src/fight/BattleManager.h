@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/BattleInformation.h"
+#include "framework/Action.h"
 #include "framework/Singleton.h"
 
 namespace zen {
@@ -20,8 +21,9 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   void Update() override;
   void OnDisable() override;
 
-  /// Shows the HUD, builds the arena and both sides, and runs the ready sequence.
-  void StartActionPhase();
+  /// Shows the HUD, builds the arena and both sides, and runs the ready sequence. `onBroken` runs instead
+  /// if the fight can't be built after all.
+  void StartActionPhase(Action onBroken);
   void OnDoneTutorial();
   void OnPause();
   void OnResume();
@@ -62,7 +64,7 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   int Battle_Enemy_Defend = 0;
 
  private:
-  Routine CRStartActionPhase();
+  Routine CRStartActionPhase(Action onBroken);
   /// False if the content of the fight can't be built after all.
   bool InitBattle();
   bool CreateMap();
@@ -81,6 +83,8 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   Ref<CharacterIndicator> P2Indicator;
   /// The ids that have not been in this fight yet; SURVIVAL draws its opponents from them.
   std::vector<int> remainFighters;
+  /// The fighters who have appeared so far, the player's included; one that couldn't be built never did.
+  int mFightersSeen = 0;
   int defeatNumber = 0;
   /// Seconds until the damage grows; negative where it never does.
   float x2DamageTimeCount = -1;

@@ -1,5 +1,7 @@
 #include "services/QuillonPlayerFilter.h"
 
+#include "engine/assets/Assets.h"
+
 #include "data/GlobalInfo.h"
 #include "engine/core/Text.h"
 #include "engine/device/Device.h"
@@ -61,7 +63,8 @@ Routine QuillonPlayerFilter::CRCheckThread() {
     if (ContainsAny(country, RestrictRegionsByIP))
       co_return LogRefusal("country", country, "restrict_regions_by_ip");
   }
-  World::Current().LoadScene(GlobalInfo::MainSceneName);
+  const std::string main = fmt::format("scenes/{}", GlobalInfo::MainSceneName);
+  if (Assets::Require(main, Assets::Template(main))) World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon

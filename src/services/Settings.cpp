@@ -6,17 +6,17 @@
 namespace zen {
 namespace {
 
-std::optional<Data> ParseOverrides(const std::filesystem::path& file) {
+std::optional<Data> ParseOverrides(const std::filesystem::path& file, std::string& problem) {
   std::optional<Data> data;
-  Log::Guard("Reading the settings", [&] {
-    std::string error;
-    data = Data::ParseYaml(FileSystem::Current().Read(file), file.string(), error);
-    if (!data) Log::Error("{}", error);
+  const bool read = Log::Guard("Reading the settings", [&] {
+    data = Data::ParseYaml(FileSystem::Current().Read(file), file.string(), problem);
+    if (!data) Log::Error("{}", problem);
   });
+  if (!read) problem = file.string() + ": it can't be read";
   return data;
 }
 
-bool Apply(const std::optional<Data>& data, Settings& settings) {
+bool Apply(const std::optional<Data>& data, Settings& settings, std::string& problem) {
   if (!data) return false;
   Reader reader;
   ReadValue(settings, *data, reader);
@@ -26,17 +26,20 @@ bool Apply(const std::optional<Data>& data, Settings& settings) {
       reader.Report(setting, "expected an http or https address");
     }
   }
+  if (!reader.problems.empty()) problem = reader.problems.front();
   return reader.LogProblems();
 }
 
 }  // namespace
 
-bool Settings::Load(const std::filesystem::path& overrides) {
+std::string Settings::Load(const std::filesystem::path& overrides) {
   Settings settings;
-  if (!Apply(Assets::Parse("settings"), settings)) return false;
-  if (!overrides.empty() && !Apply(ParseOverrides(overrides), settings)) return false;
+  std::string problem;
+  if (!Apply(Assets::Parse("settings"), settings, problem))
+    return problem.empty() ? Assets::ProblemOf("settings") : problem;
+  if (!overrides.empty() && !Apply(ParseOverrides(overrides, problem), settings, problem)) return problem;
   Current() = std::move(settings);
-  return true;
+  return {};
 }
 
 Settings& Settings::Current() {

@@ -11,8 +11,9 @@ namespace zen {
 /// What assets/settings.yaml holds, and explains.
 struct Settings {
   /// Reads the shipped settings, then those of `overrides` unless that is empty. On a mistake it logs
-  /// where, changes nothing and returns false.
-  static bool Load(const std::filesystem::path& overrides = {});
+  /// where, changes nothing and returns the first problem, which names the file and the line; otherwise
+  /// nothing.
+  [[nodiscard]] static std::string Load(const std::filesystem::path& overrides = {});
   static Settings& Current();
 
   void Describe(Fields& fields);

@@ -1,51 +1,32 @@
+#include "battle/PreBattleMenu.h"
+#include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
+#include "data/TournamentManager.h"
 #include "data/config/ConfigStoryMode.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
 #include "framework/ui/CanvasManager.h"
+#include "menus/casino/CasinoMenu.h"
 #include "menus/story/StoryModeMenuNew.h"
+#include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
 namespace zen {
 namespace {
 
-/// One record broken in a private copy of the assets, and the error that must name it.
-struct Breakage {
-  const char* name;
-  const char* file;
-  const char* replace;
-  const char* with;
-  const char* error;
-  /// A file added beside it, or null.
-  const char* addedFile = nullptr;
-  const char* addedText = nullptr;
-  /// Whose ultimate is broken.
-  int fighter = 1;
-};
-
-void PrintTo(const Breakage& breakage, std::ostream* out) { *out << breakage.name; }
-
-void Break(const Breakage& breakage) {
-  std::string text = Assets::ReadFile(breakage.file).value_or("");
-  const auto at = text.find(breakage.replace);
-  ASSERT_NE(at, std::string::npos) << breakage.replace;
-  text.replace(at, std::string_view(breakage.replace).size(), breakage.with);
-  Assets::AddFile(breakage.file, text);
-  if (breakage.addedFile) Assets::AddFile(breakage.addedFile, breakage.addedText);
-}
-
+/// The fighter that the roster's extra row adds.
+constexpr int kExtra = 31;
 constexpr const char* kFirstStage = "Reward: {_Type: ZENIE, _Amount: 20}}";
 constexpr const char* kLastFighter = "  - {id: 30,";
 constexpr const char* kGhostRow =
     "  - {id: 31, name: Ghost, skinName: Roza, level_data: Ghost, price_type: DIAMOND, unlock_price: 100}\n  "
     "- {id: 30,";
 
-class BrokenContentTest : public FightTest, public testing::WithParamInterface<Breakage> {
+class BrokenContentTest : public JourneyTest, public testing::WithParamInterface<Breakage> {
  protected:
-  /// The fighter that the roster's extra row adds.
-  static constexpr int kExtra = 31;
-
   void SetUp() override {
     Game();
     Break(GetParam());
@@ -60,9 +41,41 @@ class BrokenContentTest : public FightTest, public testing::WithParamInterface<B
     Play("push ChooseFighter\nwait 0.5");
     GameManager::I()->P1FighterID = {player};
     GameManager::I()->P2FighterID = {opponent};
-    ASSERT_TRUE(CanvasManager::Push("PreBattle"));
-    CanvasManager::Pop("ChooseFighter");
+    if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
     Seconds(1);
+  }
+
+  /// Tries the fight, and finds it given up with a message, nothing spent, and the screen below back.
+  void AttemptAndExpectItGivenUp() {
+    const DailyTaskManager& daily = *DailyTaskManager::I();
+    const int matches = profile.GetMatchCount();
+    const int versusPlayed = daily.GetMissionProgress(DailyMission::kPlayVersus);
+    const int zenie = profile.GetSoftCurrency();
+    const int diamonds = profile.GetHardCurrency();
+    profile.GainBooster(BoosterType::KI, 1);
+    profile.UseBooster(BoosterType::KI);
+    const bool story = std::string_view(GetParam().name).starts_with("Story");
+    const int stageOpponent = GlobalInfo::I()->GetConfigStoryMode().Data.at(0).CharacterIds.at(0);
+    Attempt(story ? GameMode::STORY : GameMode::VERSUS, story ? 1 : GetParam().fighter,
+            story ? stageOpponent : 16);
+
+    ExpectOneErrorNamingIt();
+    EXPECT_THAT(Driver::Screens(), testing::ElementsAre(testing::_, "ChooseFighter", "Popup/MessagePopup"));
+    EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(testing::HasSubstr("This fight can't start")));
+    EXPECT_EQ(profile.GetMatchCount(), matches);
+    EXPECT_EQ(profile.GetStoryMissionPlayTime(0), 0);
+    EXPECT_EQ(profile.GetSoftCurrency(), zenie);
+    EXPECT_EQ(profile.GetHardCurrency(), diamonds);
+    EXPECT_TRUE(profile.BoosterStatus(BoosterType::KI)) << "the booster is kept for the next fight";
+    EXPECT_EQ(profile.GetBoosterNum(BoosterType::KI), 0);
+    Play("pause\nresume");
+    EXPECT_EQ(Stored("dailytask").value("FreeTryUsed", -1), 0) << "a locked fighter takes no trial";
+    EXPECT_EQ(daily.GetMissionProgress(DailyMission::kPlayVersus), versusPlayed);
+    EXPECT_FALSE(BattleManager::IsInstanceValid());
+    EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+
+    Play("tap ButtonOk\nwait 0.5");
+    EXPECT_THAT(Driver::Screens(), testing::ElementsAre(testing::_, "ChooseFighter"));
   }
 
   void ExpectOneErrorNamingIt() {
@@ -88,32 +101,60 @@ INSTANTIATE_TEST_SUITE_P(
                              "ConfigStoryMode.yaml:7: Reward: the story can't give a CUSTOM"},
                     Breakage{"MissingFighter", "DataTable/ConfigStoryMode.yaml", kFirstStage,
                              "Reward: {_Type: CHARACTER, _Amount: 99}}",
-                             "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"}),
+                             "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"},
+                    Breakage{
+                        "BonusFighter", "DataTable/ConfigStoryBonus.yaml", "{_Type: CHARACTER, _Amount: 8}",
+                        "{_Type: CHARACTER, _Amount: 99}",
+                        "ConfigStoryBonus.yaml:8: there is no fighter 99 in DataTable/ConfigFighter, so star "
+                        "bonus 3 gives none"}),
+    [](const auto& info) { return info.param.name; });
+
+using BrokenGiftTest = BrokenContentTest;
+
+TEST_P(BrokenGiftTest, LeavesTheCalendarWholeAndThatDayGivesNothing) {
+  ExpectOneErrorNamingIt();
+  Play("tap PromoBonusButton\nuntil Popup/DailyGiftPopup 1\nwait 0.5");
+  for (int day = 1; day <= 7; ++day) EXPECT_TRUE(Shows(fmt::format("DAY {}", day))) << day;
+  EXPECT_TRUE(Shows("NO GIFT"));
+  EXPECT_FALSE(CanTap("ButtonClaimAds")) << "nothing can be doubled";
+
+  const int zenie = profile.GetSoftCurrency();
+  const int diamonds = profile.GetHardCurrency();
+  Play("tap ButtonClaim\nwait 2");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_EQ(DailyTaskManager::I()->GetDailyRewardClaimedTime(), 1);
+
+  // The next day gives what it says.
+  Play("clock 86400\nwait 61\npush Popup/DailyGiftPopup\nwait 0.5");
+  EXPECT_TRUE(Shows("CLAIMED"));
+  EXPECT_TRUE(Shows("CLAIM X2"));
+  Play("tap ButtonClaim");
+  Collect("MainMenu");
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie);
+  EXPECT_EQ(profile.GetHardCurrency(), diamonds + 20);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenGiftTest,
+    testing::Values(
+        Breakage{"MissingFighter", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
+                 "{_Type: CHARACTER, _Amount: 99}",
+                 "ConfigDailyReward.yaml:5: there is no fighter 99 in DataTable/ConfigFighter, so day 1 "
+                 "gives none"},
+        Breakage{"UnsupportedType", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
+                 "{_Type: CUSTOM, _Amount: 50}",
+                 "ConfigDailyReward.yaml:5: the calendar can't give a CUSTOM reward, so day 1 gives "
+                 "none"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenFightTest = BrokenContentTest;
 
 TEST_P(BrokenFightTest, IsGivenUpWithNothingSpent) {
-  const DailyTaskManager& daily = *DailyTaskManager::I();
   const int matches = profile.GetMatchCount();
-  const int versusPlayed = daily.GetMissionProgress(DailyMission::kPlayVersus);
-  const bool story = std::string_view(GetParam().name).starts_with("Story");
-  const int stageOpponent = GlobalInfo::I()->GetConfigStoryMode().Data.at(0).CharacterIds.at(0);
-  Attempt(story ? GameMode::STORY : GameMode::VERSUS, story ? 1 : kExtra, story ? stageOpponent : 16);
-
-  ExpectOneErrorNamingIt();
-  EXPECT_THAT(Driver::Screens(), testing::ElementsAre(testing::_, "ChooseFighter", "Popup/MessagePopup"));
-  EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(testing::HasSubstr("This fight can't start")));
-  EXPECT_EQ(profile.GetMatchCount(), matches);
-  EXPECT_EQ(profile.GetStoryMissionPlayTime(0), 0);
-  Play("pause\nresume");
-  EXPECT_EQ(Stored("dailytask").value("FreeTryUsed", -1), 0) << "a locked fighter takes no trial";
-  EXPECT_EQ(daily.GetMissionProgress(DailyMission::kPlayVersus), versusPlayed);
-  EXPECT_FALSE(BattleManager::IsInstanceValid());
+  AttemptAndExpectItGivenUp();
 
   // The player goes on, to a fight that can be built.
-  Play("tap ButtonOk\nwait 0.5");
-  EXPECT_THAT(Driver::Screens(), testing::ElementsAre(testing::_, "ChooseFighter"));
   Play("fight VERSUS 1 16");
   EXPECT_EQ(profile.GetMatchCount(), matches + 1);
   EXPECT_EQ(errors.Take(), "");
@@ -121,20 +162,51 @@ TEST_P(BrokenFightTest, IsGivenUpWithNothingSpent) {
 
 INSTANTIATE_TEST_SUITE_P(
     , BrokenFightTest,
-    testing::Values(Breakage{"Definition", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
-                             "CharacterInfo/Ghost.yaml: no such asset"},
-                    Breakage{"Rig", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
-                             "Rigs/Nowhere.yaml: no such asset", "CharacterInfo/Ghost.yaml",
-                             "extends: CharacterInfo/Roza\nanimatorController: Rigs/Nowhere\n"},
-                    Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 3,",
-                             "{CharacterIds: [99], MapId: 0, AILevel: 3,",
-                             "DataTable/ConfigFighter.yaml has no fighter 99"},
-                    Breakage{"StoryAI", "DataTable/ConfigStoryMode.yaml",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 3,",
-                             "{CharacterIds: [16], MapId: 0, AILevel: 99,",
-                             "DataTable/ConfigAI.yaml has no record of level 99, which stage 1"},
-                    Breakage{"StoryArena", "Map/Rooftops.yaml", "", "nonsense: [\n", "Map/Rooftops.yaml:"}),
+    testing::Values(
+        Breakage{"Definition", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "CharacterInfo/Ghost.yaml: no such asset", nullptr, nullptr, kExtra},
+        Breakage{"Rig", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "Rigs/Nowhere.yaml: no such asset", "CharacterInfo/Ghost.yaml",
+                 "extends: CharacterInfo/Roza\nanimatorController: Rigs/Nowhere\n", kExtra},
+        Breakage{"EmptyDefinition", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "CharacterInfo/Ghost.yaml: the file is empty", "CharacterInfo/Ghost.yaml", "", kExtra},
+        Breakage{"NoRig", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "CharacterInfo/Ghost.yaml names no animatorController for fighter 31",
+                 "CharacterInfo/Ghost.yaml", "maxHP: 1000\n", kExtra},
+        Breakage{"DefinitionWithAMistake", "DataTable/ConfigFighter.yaml", kLastFighter, kGhostRow,
+                 "CharacterInfo/Ghost.yaml:2: maxHP: expected a whole number", "CharacterInfo/Ghost.yaml",
+                 "extends: CharacterInfo/Roza\nmaxHP: [1]\n", kExtra},
+        // Its body would be another fighter's.
+        Breakage{"Skin", "skins/Nyxa.yaml", "pieces:", "pieces: [", "skins/Nyxa.yaml:"},
+        Breakage{"UnnamedSkin", "CharacterInfo/Nyxa.yaml", "name: Nyxa\n", "name: Nyxa\nskinConfigs: \"\"\n",
+                 "CharacterInfo/Nyxa.yaml: skinConfigs names no skin"},
+        Breakage{"Portrait", "DataTable/ConfigFighter.yaml", "{id: 30, name: Nyxa,",
+                 "{id: 30, name: Nyxa, avatar_full: Nowhere,", "skins/Nowhere.yaml: no such skin"},
+        Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
+                 "{CharacterIds: [16], MapId: 0, AILevel: 3,", "{CharacterIds: [99], MapId: 0, AILevel: 3,",
+                 "DataTable/ConfigFighter.yaml has no fighter 99"},
+        Breakage{"StoryAI", "DataTable/ConfigStoryMode.yaml", "{CharacterIds: [16], MapId: 0, AILevel: 3,",
+                 "{CharacterIds: [16], MapId: 0, AILevel: 99,",
+                 "DataTable/ConfigAI.yaml has no record of level 99, which stage 1"},
+        Breakage{"StoryArena", "Map/Rooftops.yaml", "", "nonsense: [\n", "Map/Rooftops.yaml:"}),
+    [](const auto& info) { return info.param.name; });
+
+/// What every fight is built from, so that no fight can start.
+using BrokenBattleTest = BrokenContentTest;
+
+TEST_P(BrokenBattleTest, GivesTheFightUpWithNothingSpent) { AttemptAndExpectItGivenUp(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenBattleTest,
+    testing::Values(
+        // Every arena extends it.
+        Breakage{"ArenaBase", "Map/Base/Arena.yaml", "", "nonsense: [\n", "Map/Base/Arena.yaml:"},
+        Breakage{"SpawnPoints", "Map/Base/Arena.yaml", "p1SpawmPoint: P1Spawn, ", "",
+                 "Map/Base/Arena.yaml: the arena has no spawn point"},
+        Breakage{"FighterBase", "Characters/Fighter.yaml", "", "nonsense: [\n", "Characters/Fighter.yaml:"},
+        Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
+        Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
+        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenUltimateTest = BrokenContentTest;
@@ -161,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"AddOn", "Skills/Roza/Ultimate.yaml",
                  "extends: Skills/Common/StunOpening\nstunBullet: /Skills/Roza/StunBullet\n",
                  "extends: Skills/Common/KnockBack\n",
-                 "Skills/Roza/Ultimate.yaml of fighter 1 failed: add-on 1 must be a StunningBulletControl"},
+                 "Skills/Roza/Ultimate.yaml of fighter 1 failed: add-on 1 must be a StunningBulletControl",
+                 nullptr, nullptr, 1},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
@@ -169,6 +242,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
+using BrokenCasinoTest = JourneyTest;
+
+TEST_F(BrokenCasinoTest, SpinsOnWhenTheRosterLacksAPrizesFighter) {
+  Game();
+  for (const char* row :
+       {"  - {id: 2, name: Vedadaro, rarity: Legendary, price_type: CASINO, unlock_price: 150}\n",
+        "  - {id: 12, name: Gelvira, rarity: Legendary, price_type: DIAMOND, unlock_price: 500}\n"})
+    Break({"", "DataTable/ConfigFighter.yaml", row, "", ""});
+  OpenMainMenu({{"SoftCurrency", 30}});
+  Play("tap CasinoButton\nwait 0.5\nads none");
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("The casino's wheel, slot 5: there is no fighter 12"));
+  EXPECT_THAT(logged, testing::HasSubstr("The casino's milestone 4: there is no fighter 2"));
+  EXPECT_EQ(std::ranges::count(CanvasQuery::Texts(), "MISS"), 2);
+
+  // The fighter's slot gives nothing; the others pay.
+  const auto rig = [](int slot) {
+    std::array<int, CasinoWheel::kSlots> weights{};
+    weights.at(static_cast<std::size_t>(slot)) = CasinoMenu::kTotalWeight;
+    CasinoMenu::UpdatePercentage(weights);
+  };
+  rig(4);
+  Play("tap FreeButton\nwait 8");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu", "CasinoMenu"));
+  EXPECT_EQ(profile.GetSoftCurrency(), 30);
+  EXPECT_EQ(profile.CasinoSpinTime(), 1);
+  rig(1);
+  Play("tap SoftCurrencyButton");
+  Collect("CasinoMenu");
+  EXPECT_EQ(profile.GetSoftCurrency(), 20);
+  EXPECT_EQ(errors.Take(), "");
+}
 using BrokenArenaTest = FightTest;
 
 TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
@@ -185,8 +291,7 @@ TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
   EXPECT_THAT(logged, testing::HasSubstr("Map/"));
 }
 
-// The versus page only asks that an arena be there outside the story, so this fight fails in the battle.
-TEST_F(BrokenArenaTest, AFightThatFailsOnceBuildingIsGivenUpAsWell) {
+TEST_F(BrokenArenaTest, NoneThatCanBeBuiltGivesTheFightUpBeforeItIsBooked) {
   Game();
   for (const char* arena : {"Rooftops", "Bamboo", "Dunes", "Glacier", "Foundry", "Citadel"})
     Assets::AddFile(fmt::format("Map/{}.yaml", arena), "nonsense: [\n");
@@ -195,15 +300,16 @@ TEST_F(BrokenArenaTest, AFightThatFailsOnceBuildingIsGivenUpAsWell) {
   profile.SetCurrentGameMode(GameMode::VERSUS);
   GameManager::I()->P1FighterID = {1};
   GameManager::I()->P2FighterID = {16};
-  CanvasManager::Push("PreBattle");
-  CanvasManager::Pop("ChooseFighter");
+  const int matches = profile.GetMatchCount();
+  if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
   Seconds(3);
 
   EXPECT_THAT(errors.Take(), testing::HasSubstr("Map/Citadel.yaml"));
-  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("MainMenu", "ChooseFighter", "Popup/MessagePopup"));
   EXPECT_FALSE(BattleManager::IsInstanceValid());
+  EXPECT_EQ(profile.GetMatchCount(), matches);
   Play("tap ButtonOk\nwait 0.5");
-  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("ChooseFighter"));
+  EXPECT_THAT(Driver::Screens(), testing::ElementsAre("MainMenu", "ChooseFighter"));
 }
 
 TEST_F(BrokenNextStageTest, LeadsFromTheWinScreenToTheMapWithTheWinKept) {
@@ -221,6 +327,170 @@ TEST_F(BrokenNextStageTest, LeadsFromTheWinScreenToTheMapWithTheWinKept) {
   EXPECT_EQ(profile.GetSoftCurrency(), zenie + 40);
   Play("tap ButtonOk\nwait 0.5");
   EXPECT_THAT(Screens(), testing::ElementsAre("StoryModeMenuNew"));
+}
+
+/// A result screen that can't be built still ends the fight, through the way out that every fight takes.
+struct BrokenResult {
+  const char* screen;
+  const char* mode;
+  bool win;
+  const char* menu;
+};
+
+void PrintTo(const BrokenResult& broken, std::ostream* out) { *out << broken.screen; }
+
+class BrokenResultScreenTest : public JourneyTest, public testing::WithParamInterface<BrokenResult> {};
+
+TEST_P(BrokenResultScreenTest, StillEndsTheFightWithWhatItEarnedPaid) {
+  Game();
+  Assets::AddFile(fmt::format("UI/Popup/{}.yaml", GetParam().screen), "nonsense: [\n");
+  OpenMainMenu();
+  const int matches = profile.GetMatchCount();
+  const int zenie = profile.GetSoftCurrency();
+  profile.GainBooster(BoosterType::KI, 1);
+  profile.UseBooster(BoosterType::KI);
+  Play(fmt::format("fight {} 1 -1 0", GetParam().mode));
+  Play(GetParam().win ? "set p2 hp 0" : "set p1 hp 0");
+  ASSERT_TRUE(Eventually([] { return !World::Current().FindScene(GlobalInfo::BattleSceneName); }, 15));
+  Seconds(0.5);
+
+  EXPECT_THAT(errors.Take(), testing::HasSubstr(fmt::format("UI/Popup/{}.yaml", GetParam().screen)));
+  // A defeat may go on to offer fighters within reach, as it always does.
+  EXPECT_EQ(Screens().at(0), GetParam().menu);
+  EXPECT_FALSE(Driver::IsOpen("BattleMenu"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(profile.BoosterStatus(BoosterType::KI)) << "the booster went with the fight";
+  EXPECT_EQ(profile.GetMatchCount(), matches + 1);
+  EXPECT_EQ(profile.GetWinCount() > 0, GetParam().win);
+  EXPECT_EQ(profile.GetSoftCurrency() > zenie, GetParam().win);
+  EXPECT_EQ(profile.GetStoryModeProgress(), std::string_view(GetParam().mode) == "STORY" ? 1 : 0);
+  // And the menus work on.
+  Play("fight VERSUS 1 16");
+  EXPECT_TRUE(BattleManager::IsInstanceValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenResultScreenTest,
+                         testing::Values(BrokenResult{"WinPopup", "VERSUS", true, "ChooseFighter"},
+                                         BrokenResult{"WinStoryPopup", "STORY", true, "StoryModeMenuNew"},
+                                         BrokenResult{"LosePopup", "VERSUS", false, "ChooseFighter"}),
+                         [](const auto& info) { return info.param.screen; });
+
+using BrokenPauseTest = JourneyTest;
+
+TEST_F(BrokenPauseTest, LeavesTheFightRunning) {
+  Game();
+  Assets::AddFile("UI/Popup/PausePopup.yaml", "nonsense: [\n");
+  OpenMainMenu();
+  Play("fight VERSUS 1 16\ntap PauseButton\nwait 0.5");
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/Popup/PausePopup.yaml"));
+  EXPECT_FALSE(Player().isBeingPaused()) << "a fighter held still with no screen to resume it";
+  EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
+}
+
+/// Every fighter's definition broken but those of Roza, Voskaren, Derura and Brannoch.
+class BrokenRosterTest : public FightTest {
+ protected:
+  static constexpr std::array kWhole{1, 3, 4, 16};
+
+  void SetUp() override {
+    Game();
+    const std::string roster = Assets::ReadFile("DataTable/ConfigFighter.yaml").value_or("");
+    for (const char* name :
+         {"Vedadaro", "Ruda",   "Dodirod",  "Zuru",    "Vozo",   "Dariru", "Zaze",   "Zavire", "Gelvira",
+          "Deruz",    "Dudozi", "Tarrovan", "Duzera",  "Duvid",  "Bee",    "Rirer",  "Davi",   "Ravuda",
+          "Zeda",     "Raduz",  "Mabrin",   "Solvane", "Korrik", "Ignar",  "Sennet", "Nyxa"}) {
+      ASSERT_NE(roster.find(fmt::format("name: {},", name)), std::string::npos) << name;
+      Assets::AddFile(fmt::format("CharacterInfo/{}.yaml", name), "nonsense: [\n");
+    }
+    BootVeteran();
+    Play("until MainMenu");
+    errors.Take();
+  }
+};
+
+TEST_F(BrokenRosterTest, EveryModeDrawsOnlyFightersThatCanBeBuilt) {
+  for (int draw = 0; draw < 5; ++draw) {
+    StartFight("VERSUS", 3, -1);
+    EXPECT_THAT(kWhole, testing::Contains(Npc().CharacterId()));
+  }
+
+  TournamentManager& tournament = *TournamentManager::I();
+  tournament.EnterTournament({3});
+  EXPECT_THAT(tournament.GetRoundFighters(0), testing::Each(testing::AnyOfArray(kWhole)));
+
+  // A survival run keeps its number of opponents, passing over those who can't be built.
+  StartFight("SURVIVAL", 1, 16);
+  std::set<int> seen{1, 16};
+  for (int beaten = 1; beaten <= 2; ++beaten) {
+    const Ref<BaseCharacter> opponent = &Npc();
+    Npc().SetHP(0);
+    ASSERT_TRUE(Eventually([&] { return &Npc() != opponent; }, 5))
+        << "opponent " << beaten + 1 << " never came";
+    EXPECT_TRUE(seen.insert(Npc().CharacterId()).second);
+    Seconds(3.1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 3, 4, 16}));
+  Npc().SetHP(0);
+  EXPECT_TRUE(Battle().IsFightOver());
+  EXPECT_EQ(Battle().GetDefeatNumber(), 3);
+}
+
+TEST_F(BrokenRosterTest, ASavedBracketThatNamesABrokenFighterIsMendedOnLoad) {
+  TournamentManager& tournament = *TournamentManager::I();
+  tournament.EnterTournament({3});
+  Json stored = Json::parse(tournament.GetData().ToJson());
+  stored["RoundResult"][0]["Data"][1] = 30;
+  tournament.SetData(stored.dump());
+
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("fighter 30 can't be built"));
+  ASSERT_TRUE(tournament.IsInTournament());
+  EXPECT_THAT(tournament.GetRoundFighters(0), testing::Each(testing::AnyOfArray(kWhole)));
+  EXPECT_THAT(kWhole, testing::Contains(tournament.GetOpponent()->at(0)));
+}
+
+// Given up late, after the battle has loaded, from the win screen of the fight before.
+TEST_F(BrokenNextStageTest, AFightGivenUpOnceItsBattleLoadedLeavesForTheMap) {
+  Game();
+  OpenMainMenu();
+  Play("fight STORY 1 -1 0");
+  Win("Popup/WinStoryPopup");
+  Play("tap NextButton\nwait 0.5\ntap ButtonNo\nuntil Popup/RewardPopup\nwait 2.5\ntap CloseButton");
+  ASSERT_TRUE(Eventually([] { return Driver::IsOpen("PreBattle"); }));
+  // The opponent can no longer be built by the time the battle builds the fight.
+  GameManager::I()->P2FighterID = {99};
+  ASSERT_TRUE(Eventually([] { return Driver::IsOpen("Popup/MessagePopup"); }));
+  Seconds(0.5);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("DataTable/ConfigFighter.yaml has no fighter 99"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("StoryModeMenuNew", "Popup/MessagePopup"));
+  EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(&World::Current().ActiveScene(), World::Current().FindScene(GlobalInfo::MainSceneName));
+  Play("tap ButtonOk\nwait 0.5");
+  EXPECT_THAT(Screens(), testing::ElementsAre("StoryModeMenuNew"));
+}
+
+TEST_F(BrokenNextStageTest, AFightGivenUpLateLeavesTheMenusAsAnyFightDoes) {
+  Game();
+  OpenMainMenu();
+  Play("push ChooseFighter\nwait 0.5");
+  // Coins still flying to the purse, which the versus page puts out.
+  Object& coins = *Object::Create("Coins", &CanvasManager::UICanvas()->Self());
+  coins.Add<ParticleSystem>();
+  coins.Add<particleAttractorLinear>();
+  profile.SetCurrentGameMode(GameMode::VERSUS);
+  GameManager::I()->P1FighterID = {1};
+  GameManager::I()->P2FighterID = {16};
+  if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
+  ASSERT_FALSE(coins.IsActive());
+  GameManager::I()->P2FighterID = {99};
+  ASSERT_TRUE(Eventually([] { return Driver::IsOpen("Popup/MessagePopup"); }));
+
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("DataTable/ConfigFighter.yaml has no fighter 99"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+  EXPECT_TRUE(coins.IsActive());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battle/tutorial/TutorialManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
 namespace zen {
@@ -44,9 +45,18 @@ class FirstLaunchTest : public JourneyTest {
     Frames();
   }
 
+  using Use = std::function<void(const std::string& control, Key key, double seconds)>;
+
   /// Takes the five steps; `use` works a control for some seconds.
-  void FollowFightTutorial(
-      const std::function<void(const std::string& control, Key key, double seconds)>& use) {
+  void FollowFightTutorial(const Use& use) {
+    FollowFirstFourSteps(use);
+    AwaitStep(Step::SuperKI);
+    Seconds(1.5);
+    use("ULTIMATE-Button", Key::I, 0.1);
+    Play("until Popup/MessagePopup\nwait 0.5");
+    EXPECT_TRUE(Shows("DONE TUTORIAL!"));
+  }
+  void FollowFirstFourSteps(const Use& use) {
     AwaitStep(Step::Move);
     use("Joystick-0", Key::D, 1.1);
     AwaitStep(Step::Fight);
@@ -55,11 +65,6 @@ class FirstLaunchTest : public JourneyTest {
     for (int i = 0; i < 2; ++i) use("KI-Button", Key::K, 0.65);
     AwaitStep(Step::Block);
     use("BLOCK-Button", Key::L, 2.1);
-    AwaitStep(Step::SuperKI);
-    Seconds(1.5);
-    use("ULTIMATE-Button", Key::I, 0.1);
-    Play("until Popup/MessagePopup\nwait 0.5");
-    EXPECT_TRUE(Shows("DONE TUTORIAL!"));
   }
 
   /// The overlay leaves only that button open.
@@ -190,6 +195,36 @@ TEST_F(FirstLaunchTest, ASecondWindowFramesTheFightUntilEachLessonIsLearnt) {
     EXPECT_TRUE(Eventually(watch, 1)) << EnumName(step);
   }
 }
+
+class UnteachableLessonTest : public FirstLaunchTest, public testing::WithParamInterface<Breakage> {};
+
+TEST_P(UnteachableLessonTest, EndsAndTheTutorialGoesOnToTheMenus) {
+  Game();
+  Break(GetParam());
+  FollowFirstFourSteps(
+      [this](const std::string& /*control*/, Key key, double seconds) { Type(key, seconds); });
+  Play("until Popup/MessagePopup 5\nwait 0.5");
+  EXPECT_TRUE(Shows("DONE TUTORIAL!"));
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
+
+  Play("tap ButtonOk\nbot on\nuntil Popup/WinStoryPopup 180\nbot off\nwait 2\ntap ExitButton");
+  Collect("MainMenu");
+  EXPECT_TRUE(Eventually([] { return Shows("You have some rewards! Come to get it!"); }));
+  EXPECT_EQ(Saved()["FightTutorialStep"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnteachableLessonTest,
+    testing::Values(
+        // The definition reads, and the ultimate fails only when it is cast.
+        Breakage{"UltimateUnreadable", "Skills/Roza/Ultimate.yaml", "", "nonsense: [\n",
+                 "Skills/Roza/Ultimate.yaml:"},
+        Breakage{"UltimateBeyondTheKI", "CharacterInfo/Roza.yaml", "maxKI: 100", "maxKI: 40",
+                 "The SuperKI lesson ends, since fighter 1's ultimate needs 50 KI, more than it "
+                 "holds (40)"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zen

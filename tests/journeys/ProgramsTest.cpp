@@ -59,6 +59,40 @@ TEST(ProgramsTest, TheGameReadsTheAssetsItIsGivenOrThatStandBesideItAndNoOthers)
   }
 }
 
+TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverStopsAtOnce) {
+  struct Case {
+    const char* file;
+    const char* damage;  // a command that is given the file
+    const char* says;
+  };
+  const Case cases[] = {
+      {"DataTable/ConfigFighter.yaml", "truncate -s 0", "DataTable/ConfigFighter.yaml: the file is empty"},
+      {"DataTable/ConfigAI.yaml", "sed -i s/^records:/recordz:/",
+       "DataTable/ConfigAI.yaml:19: recordz: unknown key"},
+      {"DataTable/ConfigBattleMap.yaml", "rm", "DataTable/ConfigBattleMap.yaml: no such asset"},
+      {"DataTable/ConfigDailyMission.yaml", "truncate -s 300",
+       "DataTable/ConfigDailyMission.yaml:6: end of map flow"},
+      {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},
+      {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:4: Global: unknown behaviour"},
+      {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
+      {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
+       "scenes/Main.yaml:8: _ConfigStoryMode: DataTable/ConfigStoryMode.yaml: the file is empty"},
+      {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
+  };
+  for (const auto& [file, damage, says] : cases) {
+    // A copy of the driver reads the assets beside it.
+    const ProgramResult result = RunProgram(
+        fmt::format(
+            "cp \"$(command -v zentrova-drive)\" . && cp -r '{}' assets && {} assets/{} && ./zentrova-drive",
+            Assets::Root().string(), damage, file),
+        "until MainMenu\nstate\n");
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_THAT(result.output, testing::MatchesRegex(R"((\{"ok":false,"error":"[^"]+"\}.)+)")) << file;
+    EXPECT_THAT(result.output, HasSubstr(fmt::format("the game can't start: {}", says))) << file;
+    EXPECT_THAT(result.log, HasSubstr(fmt::format("The game can't start: {}", says))) << file;
+  }
+}
+
 TEST(ProgramsTest, WithNoSoundDeviceOnlyTheGameSaysSo) {
   // With no sound configuration at all, the sound libraries find no device on any machine.
   const ProgramResult result = RunProgram(

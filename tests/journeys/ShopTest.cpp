@@ -94,6 +94,17 @@ TEST_F(ShopTest, AFighterIsEarnedInTheStory) {
   EXPECT_TRUE(profile.IsUnlockedFighter(5));
 }
 
+TEST_F(ShopTest, WithTheStoryMapBrokenTheStoryHintLeavesTheShopOpen) {
+  Game();
+  Assets::AddFile("UI/StoryModeMenuNew.yaml", "nonsense: [\n");
+  OpenShop({{"StoryModeProgress", 5}, {"CurrentGameMode", 0}});
+  Play(fmt::format("tap {}\nwait 0.5\ntap ButtonYes\nwait 1", ScrollTo("Ruda", "BuyStory")));
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/StoryModeMenuNew.yaml:2"));
+  EXPECT_THAT(Screens(), ElementsAre("ShopMenu"));
+  Play("back\nwait 0.5");
+  EXPECT_THAT(Screens(), ElementsAre("MainMenu"));
+}
+
 TEST_F(ShopTest, CardsRunByPriorityInTwoRowsAndTheShopRemembersItsTab) {
   OpenShop();
   const auto cards = On("ShopMenu", "Cards").GetAllInChildren<ShopCharacterItem>();

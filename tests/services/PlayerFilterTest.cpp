@@ -44,8 +44,9 @@ TEST_F(PlayerFilterTest, AMistakeInTheSettingsIsNamedAndStopsTheLaunch) {
     EarlierLaunch([&, key = key, value = value] {
       std::filesystem::remove(folder.Path() / "settings.yaml");
       Configure(key, value);
-      EXPECT_ANY_THROW(Game());
-      EXPECT_THAT(errors.Take(), testing::HasSubstr(fmt::format("settings.yaml:1: {}", key)));
+      const std::string problem = fmt::format("settings.yaml:1: {}", key);
+      EXPECT_THAT(Game().GetWorld().LaunchFailure(), testing::HasSubstr(problem));
+      EXPECT_THAT(errors.Take(), testing::HasSubstr(problem));
     });
   }
 }

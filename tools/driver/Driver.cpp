@@ -25,7 +25,7 @@ Driver::Driver(const DriverOptions& options) : mNow(options.now) {
     session.device.deviceId = "driver";
   WallClock::SetSource([this] { return mNow; });
   mSession = std::make_unique<Session>(session);
-  Frame();
+  if (GetWorld().LaunchFailure().empty()) Frame();
 }
 
 Driver::~Driver() {
@@ -51,6 +51,8 @@ Reply Driver::Run(std::string_view line) {
 }
 
 void Driver::Frame() {
+  if (const std::string& failure = GetWorld().LaunchFailure(); !failure.empty())
+    throw CommandError("the game can't start: {}", failure);
   const double seconds = FrameSeconds();
   MoveClock(seconds);
   if (GetWorld().IsPaused() || GetWorld().IsQuitRequested()) return;

@@ -25,18 +25,24 @@ std::string CommandList() {
   return list;
 }
 
-/// Blank lines and those that begin with # get no answer. True if every command succeeded.
+/// Blank lines and those that begin with # get no answer. True if every command succeeded. A game that can't
+/// start ends the script at once, with one more answer that says why.
 bool RunScript(const DriverOptions& options) {
   Driver driver(options);
+  const std::string& launchFailure = driver.GetWorld().LaunchFailure();
   bool allOk = true;
-  for (std::string line; std::getline(std::cin, line);) {
+  bool told = false;
+  for (std::string line; launchFailure.empty() && std::getline(std::cin, line);) {
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     const Reply reply = driver.Run(line);
     std::cout << reply.ToJson() << std::endl;
     allOk &= reply.Ok();
+    told = !launchFailure.empty();
   }
-  return allOk;
+  if (launchFailure.empty()) return allOk;
+  if (!told) std::cout << Reply::Failure("the game can't start: " + launchFailure).ToJson() << std::endl;
+  return false;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "audio/AudioManager.h"
 #include "audio/BGMusic.h"
 #include "battle/hud/HitCountEffect.h"
+#include "battle/results/LosePopup.h"
+#include "battle/results/WinPopup.h"
+#include "battle/results/WinStoryPopup.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
@@ -56,10 +59,11 @@ ZEN_REGISTER(BattleMenu, BattleMenuSingleton);
 
 void BattleMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("P1", P1)("P2", P2)("HitCounts", HitCounts)("PauseButton", PauseButton);
-  fields("x2DamageNotice", x2DamageNotice)("HPThunder", HPThunder);
-  fields("VFX_Fight", VFX_Fight)("VFX_KO", VFX_KO)("VFX_Win", VFX_Win)("VFX_Lose", VFX_Lose);
-  fields("cheatAutoWinButton", cheatAutoWinButton);
+  fields("PauseButton", PauseButton);
+  fields.Required()("P1", P1)("P2", P2)("HitCounts", HitCounts);
+  fields.Required()("x2DamageNotice", x2DamageNotice)("HPThunder", HPThunder);
+  fields.Required()("VFX_Fight", VFX_Fight)("VFX_KO", VFX_KO)("VFX_Win", VFX_Win)("VFX_Lose", VFX_Lose);
+  fields.Required()("cheatAutoWinButton", cheatAutoWinButton);
 }
 
 void BattleMenu::Awake() {
@@ -109,9 +113,9 @@ void BattleMenu::HandleSafeChoice() {
 void BattleMenu::OnPauseClicked() {
   if (!PauseButton->Self().IsActive()) return;
   AudioManager::I()->PlaySound(MenuSoundIndex::CHOOSE);
-  if (!BattleManager::IsInstanceValid()) return;
+  // A pause screen that can't be built leaves the fight running.
+  if (!BattleManager::IsInstanceValid() || !CanvasManager::Push(GlobalInfo::UIPopupPause)) return;
   BattleManager::I()->OnPause();
-  CanvasManager::Push(GlobalInfo::UIPopupPause);
 }
 
 void BattleMenu::OnHitCount(bool left) { HitCounts[left ? 0 : 1]->SetHit(); }
@@ -169,8 +173,11 @@ Routine BattleMenu::ActPlayerWin() {
   co_await ShowKnockOut();
   BattleCamera::I()->ShowOnlyP1();
   co_await ShowResult(VFX_Win, "VFX_YouWin_UI");
-  const bool isStory = GameData::I()->CurrentGameMode() == GameMode::STORY;
-  CanvasManager::Push(isStory ? GlobalInfo::UIPopupWinStory : GlobalInfo::UIPopupWin);
+  if (GameData::I()->CurrentGameMode() == GameMode::STORY) {
+    WinStoryPopup::Open();
+  } else {
+    WinPopup::Open();
+  }
 }
 
 Routine BattleMenu::ActNPCWin() {
@@ -178,9 +185,9 @@ Routine BattleMenu::ActNPCWin() {
   co_await ShowKnockOut();
   if (LossStillPays()) {
     co_await ActNPCWin_Part2();
-    CanvasManager::Push(GlobalInfo::UIPopupWin);
+    WinPopup::Open();
   } else {
-    CanvasManager::Push(GlobalInfo::UIPopupLose);
+    LosePopup::Open();
   }
 }
 

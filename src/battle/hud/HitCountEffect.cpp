@@ -8,8 +8,8 @@ namespace zen {
 ZEN_REGISTER(HitCountEffect);
 
 void HitCountEffect::Describe(Fields& fields) {
-  fields("NUMBER_01", NUMBER_01)("NUMBER_02", NUMBER_02)("hitText1", hitText1);
-  fields("EffectAnimator", EffectAnimator);
+  fields.Required()("NUMBER_01", NUMBER_01)("NUMBER_02", NUMBER_02)("hitText1", hitText1);
+  fields.Required()("EffectAnimator", EffectAnimator);
 }
 
 bool HitCountEffect::IsComboOver() const {

@@ -7,7 +7,8 @@ namespace zen {
 ZEN_REGISTER(LowHealthIndicator);
 
 void LowHealthIndicator::Describe(Fields& fields) {
-  fields("img", img)("fadeSpeed", fadeSpeed)("direction", direction);
+  fields("fadeSpeed", fadeSpeed)("direction", direction);
+  fields.Required()("img", img);
   fields("changeDirectionTimer", changeDirectionTimer);
 }
 

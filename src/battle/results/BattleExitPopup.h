@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "battle/BattleExit.h"
 #include "framework/ui/BaseUIMenu.h"
 
 namespace zen {
@@ -13,22 +15,10 @@ class BattleExitPopup : public BaseUIMenu {
   BattleExitPopup() : BaseUIMenu(eUILayer::Popup) {}
 
  protected:
-  /// All that differs between the ways out.
-  struct Departure {
-    /// The UI id to arrive at.
-    std::string menu;
-    /// Tells analytics how the fight ended.
-    Action report{};
-    /// Where an interstitial is asked for; empty for none.
-    std::string interstitial{};
-    /// Seconds for which the arena stays in view.
-    float delay = 0;
-    Action onArrived{};
-  };
+  using Departure = BattleExit::Departure;
 
-  /// Unloads the battle, closes its screens and opens the menu. Does nothing while that is under way.
-  static void Leave(Departure departure);
-  static bool IsLeaving() { return sIsUnloadScene; }
+  static void Leave(Departure departure) { BattleExit::Leave(std::move(departure)); }
+  static bool IsLeaving() { return BattleExit::IsLeaving(); }
 
   /// The guided fight of a new profile, which always leads to the main menu.
   static bool IsFirstMatch();
@@ -36,11 +26,6 @@ class BattleExitPopup : public BaseUIMenu {
   static std::string SettleDefeat(const std::string& result);
   /// Reports how the story stage ended, if this was the first attempt at it.
   static void TrackFirstAttempt(const std::string& result);
-
- private:
-  static Routine CRUnloadBattleScene(Departure departure);
-
-  static inline bool sIsUnloadScene = false;
 };
 
 }  // namespace zen

@@ -3,6 +3,7 @@
 #include "audio/BGMusic.h"
 #include "battle/hud/BattleMenu.h"
 #include "battle/results/SuggestCharacterPopup.h"
+#include "battle/results/WinPopup.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
@@ -65,9 +66,11 @@ void LosePopup::ShowSuggestCharacter() {
 
 void LosePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Offer", Offer)("Loser", Loser)("Rival", Rival)("ContentText", ContentText)("Message", Message);
-  fields("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
-  fields("ButtonMenu", ButtonMenu)("ButtonReborn", ButtonReborn);
+  fields("Offer", Offer)("Message", Message);
+  fields.Required()("Loser", Loser)("Rival", Rival)("ContentText", ContentText);
+  fields.Required()("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
+  fields("ButtonMenu", ButtonMenu);
+  fields.Required()("ButtonReborn", ButtonReborn);
   fields("ButtonButtonFastForward", ButtonButtonFastForward);
   fields("MaxAdsWaitTime", MaxAdsWaitTime)("MaxExitWaitTime", MaxExitWaitTime);
 }
@@ -139,14 +142,28 @@ void LosePopup::Exit() {
   StopTask(mRebornCheckThread);
   RefreshUI(false);
 
-  const bool isSurvival = GameData::I()->CurrentGameMode() == GameMode::SURVIVAL;
-  if (!IsFirstMatch() && isSurvival && BattleManager::I()->GetDefeatNumber() > 0) {
+  if (PaysAsWin()) {
     Pop();
-    CanvasManager::Push(GlobalInfo::UIPopupWin);
-    return;
+    return WinPopup::Open();
   }
-  BattleMenu::I()->PlayLoseEffect();
   PlaceTipBesideTheFight();
+  Settle();
+}
+
+void LosePopup::Open() {
+  if (CanvasManager::Push(GlobalInfo::UIPopupLose)) return;
+  // There is no revive to offer without the screen.
+  if (PaysAsWin()) return WinPopup::Open();
+  Settle();
+}
+
+bool LosePopup::PaysAsWin() {
+  const bool isSurvival = GameData::I()->CurrentGameMode() == GameMode::SURVIVAL;
+  return !IsFirstMatch() && isSurvival && BattleManager::I()->GetDefeatNumber() > 0;
+}
+
+void LosePopup::Settle() {
+  BattleMenu::I()->PlayLoseEffect();
   Leave({.menu = SettleDefeat("lose"),
          .report = GameTracking::TrackLoseMode,
          .interstitial = GameAds::INTERSTITIAL_LOCATION_END,

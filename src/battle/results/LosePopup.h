@@ -14,6 +14,9 @@ class LosePopup final : public BattleExitPopup {
  public:
   /// Opens a popup with up to three fighters whom the player could unlock now, if there are any.
   static void ShowSuggestCharacter();
+  /// Opens the screen. One that can't be built still ends the fight, with no revive: a defeat is booked and
+  /// the battle left, or a survival run that beat somebody is paid as a win.
+  static void Open();
 
   void Describe(Fields& fields) override;
   void Awake() override;
@@ -27,6 +30,10 @@ class LosePopup final : public BattleExitPopup {
   Routine CRRebornCheckThread();
   void ShowAds();
   void Exit();
+  /// A survival run that beat somebody is paid as a win.
+  static bool PaysAsWin();
+  /// Books the defeat and leaves, once the YOU LOSE banner has shown.
+  static void Settle();
   void PlaceTipBesideTheFight() const;
 
   /// Everything but the text. It goes with the revive, to clear the view of the YOU LOSE banner.

@@ -9,7 +9,7 @@ ZEN_REGISTER(SuggestCharacterPopup);
 
 void SuggestCharacterPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields("PromoItem", PromoItem);
+  fields.Required()("PromoItem", PromoItem);
 }
 
 void SuggestCharacterPopup::Init(const InitParams& params) {

@@ -21,6 +21,10 @@ constexpr std::array kWinsThatAskForRating{3, 6, 9};
 constexpr std::string_view kPlainSuffix = "_normal";
 constexpr std::string_view kVideoSuffix = "_ads";
 
+std::string Reason(std::string_view suffix) {
+  return ToLower(EnumName(GameData::I()->CurrentGameMode())).append(suffix);
+}
+
 bool IsRatingDue() {
   const GameData& profile = *GameData::I();
   return !profile.RateStatus() && std::ranges::count(kWinsThatAskForRating, profile.GetWinCount()) > 0;
@@ -97,17 +101,20 @@ void VictoryPopup::ClaimByVideo(RewardType type, int amount, std::string_view it
 void VictoryPopup::Pay(RewardType type, int amount, std::string_view reasonSuffix, Action next) {
   CloseOffer();
   GameData& profile = *GameData::I();
-  const std::string reason = ToLower(EnumName(profile.CurrentGameMode())).append(reasonSuffix);
-  profile.ClaimReward(type, amount, reason, UIIdentifier, /*hasPopup=*/true, std::move(next));
+  profile.ClaimReward(type, amount, Reason(reasonSuffix), UIIdentifier, /*hasPopup=*/true, std::move(next));
   if (profile.CurrentGameMode() == GameMode::STORY) {
     profile.storyModeAdReward = mViewAdsReward && type != RewardType::CHARACTER;
   }
 }
 
-void VictoryPopup::LeaveAsWinner(std::string menu) const {
-  Leave({.menu = std::move(menu),
-         .report = GameTracking::TrackWinMode,
-         .interstitial = mViewAdsReward ? "" : GameAds::INTERSTITIAL_LOCATION_END});
+void VictoryPopup::PayUnseen(RewardType type, int amount, const std::string& location) {
+  GameData::I()->ClaimReward(type, amount, Reason(kPlainSuffix), location, /*hasPopup=*/false);
+}
+
+BattleExit::Departure VictoryPopup::Victory(std::string menu, bool videoPaid) {
+  return {.menu = std::move(menu),
+          .report = GameTracking::TrackWinMode,
+          .interstitial = videoPaid ? "" : GameAds::INTERSTITIAL_LOCATION_END};
 }
 
 }  // namespace zen

@@ -33,7 +33,10 @@ class VictoryPopup : public BattleExitPopup {
   /// Plays a video, which doubles a currency. If it doesn't pay, the player chooses again. `item` names a
   /// doubled currency to the ad service.
   void ClaimByVideo(RewardType type, int amount, std::string_view item, Action next);
-  void LeaveAsWinner(std::string menu) const;
+  void LeaveAsWinner(std::string menu) const { Leave(Victory(std::move(menu), mViewAdsReward)); }
+  static Departure Victory(std::string menu, bool videoPaid);
+  /// For a screen that can't be built: the plain reward is paid at once, with no popup to show it.
+  static void PayUnseen(RewardType type, int amount, const std::string& location);
 
   /// A video has paid on this screen, which spares the player the interstitial.
   bool mViewAdsReward = false;

@@ -1,5 +1,8 @@
 #include "battle/results/WinPopup.h"
 
+#include <tuple>
+#include <utility>
+
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/TournamentManager.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "fight/BattleManager.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 
 namespace zen {
@@ -19,6 +23,13 @@ GameMode Mode() { return GameData::I()->CurrentGameMode(); }
 
 const RewardData& ModeReward() {
   return GlobalInfo::I()->GetConfigGameMode(Mode()).Rewards.at(IndexOf(GameData::I()->GetDifficulty(Mode())));
+}
+
+/// The mode's reward, and how much of it this fight earned.
+std::pair<RewardType, int> Earned() {
+  const RewardData& reward = ModeReward();
+  return {reward._Type,
+          Mode() == GameMode::SURVIVAL ? WinPopup::GetZenieReward_Survival() : reward.CurrentAmount()};
 }
 
 std::string DescribeOutcome(const BattleManager& battle) {
@@ -46,13 +57,25 @@ int WinPopup::GetZenieReward_Survival() {
   return share * (fallen + (beaten > 0 ? 1 : 0));
 }
 
+void WinPopup::Open() {
+  if (CanvasManager::Push(GlobalInfo::UIPopupWin)) return;
+  if (Mode() == GameMode::TOURNAMENT) {
+    TournamentManager::I()->OnMatchResult(true);
+    return Leave(Victory(GlobalInfo::UIMenuTournament, false));
+  }
+  const auto [type, amount] = Earned();
+  if (amount > 0) PayUnseen(type, amount, GlobalInfo::UIPopupWin);
+  Leave(Victory(GlobalInfo::UIMenuChooseFighter, false));
+}
+
 void WinPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Winner", Winner)("HeadingText", HeadingText)("OutcomeText", OutcomeText);
-  fields("AdsRewardImage", AdsRewardImage)("RewardIcon", RewardIcon);
-  fields("ButtonAds", ButtonAds)("ButtonNormal", ButtonNormal)("ButtonSkip", ButtonSkip);
-  fields("ButtonRequireAds", ButtonRequireAds);
-  fields("NormalRewardText", NormalRewardText)("AdsRewardText", AdsRewardText)("ContentText", ContentText);
+  fields.Required()("Winner", Winner)("HeadingText", HeadingText)("OutcomeText", OutcomeText);
+  fields.Required()("AdsRewardImage", AdsRewardImage)("RewardIcon", RewardIcon);
+  fields.Required()("ButtonAds", ButtonAds)("ButtonNormal", ButtonNormal)("ButtonSkip", ButtonSkip);
+  fields.Required()("ButtonRequireAds", ButtonRequireAds);
+  fields.Required()("NormalRewardText", NormalRewardText)("AdsRewardText", AdsRewardText);
+  fields.Required()("ContentText", ContentText);
 }
 
 void WinPopup::Awake() {
@@ -72,11 +95,9 @@ void WinPopup::Init(const InitParams& params) {
   }
 
   ButtonRequireAds->Self().Parent()->SetActive(false);
-  const RewardData& reward = ModeReward();
-  mRewardType = reward._Type;
-  mRewardAmount = Mode() == GameMode::SURVIVAL ? GetZenieReward_Survival() : reward.CurrentAmount();
+  std::tie(mRewardType, mRewardAmount) = Earned();
   if (mRewardAmount > 0) ScheduleFollowUp();
-  if (mRewardAmount > 0 && reward.IsCurrency()) {
+  if (mRewardAmount > 0 && ModeReward().IsCurrency()) {
     Owe(mRewardType, mRewardAmount);
     ShowOutcome();
     return ShowChoice();

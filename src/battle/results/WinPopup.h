@@ -17,6 +17,9 @@ class SkeletonAnimation;
 class WinPopup final : public VictoryPopup {
  public:
   static int GetZenieReward_Survival();
+  /// Opens the screen. One that can't be built still ends the fight: the win is booked, its plain reward
+  /// paid, and the battle left.
+  static void Open();
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "battle/results/WinStoryPopup.h"
 
+#include "battle/PreBattleMenu.h"
 #include "battle/results/ResultFighterPanel.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
@@ -28,9 +29,29 @@ const StoryModeMission& Stage() {
   return *StoryModeMenuNew::CurrentMission;
 }
 
+/// A fighter of the later stages is given only for a video.
+bool OnlyForVideo(const RewardData& reward) {
+  return reward.IsFighter() && Stage().MissionID > kFirstVideoFighterStage;
+}
+
+std::string MenuAfterStory(bool firstMatch) {
+  return firstMatch ? GlobalInfo::UIMenuMain : GlobalInfo::UIMenuStoryMode;
+}
+
 }  // namespace
 
 ZEN_REGISTER(WinStoryPopup);
+
+void WinStoryPopup::Open() {
+  if (CanvasManager::Push(GlobalInfo::UIPopupWinStory)) return;
+  TrackFirstAttempt("win");
+  CalculateMissionStar();
+  SaveStoryMode();
+  const std::optional<RewardData> reward = EarnedReward();
+  if (reward && !OnlyForVideo(*reward))
+    PayUnseen(reward->_Type, reward->CurrentAmount(), GlobalInfo::UIPopupWinStory);
+  Leave(Victory(MenuAfterStory(IsFirstMatch()), false));
+}
 
 void WinStoryPopup::CalculateMissionStar() {
   int kept = 0;
@@ -58,12 +79,14 @@ void WinStoryPopup::SaveStoryMode() {
 
 void WinStoryPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
-  fields("LevelCompleteRankSprites", LevelCompleteRankSprites)("stars", stars);
-  fields("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea)("RewardSlot", RewardSlot);
-  fields("ExitButton", ExitButton)("TextExitButton", TextExitButton);
-  fields("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
-  fields("ReplayButton", ReplayButton)("NextButton", NextButton);
+  fields.Required()("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
+  fields("LevelCompleteRankSprites", LevelCompleteRankSprites);
+  fields.Required()("stars", stars);
+  fields("RewardSlot", RewardSlot);
+  fields.Required()("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea);
+  fields.Required()("ExitButton", ExitButton)("TextExitButton", TextExitButton);
+  fields.Required()("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
+  fields.Required()("ReplayButton", ReplayButton)("NextButton", NextButton);
 }
 
 void WinStoryPopup::Awake() {
@@ -92,7 +115,7 @@ void WinStoryPopup::Init(const InitParams& params) {
   CharacterAvatarObj[0]->Show(*battle.PlayerInfo.CharacterList.at(0));
   CharacterAvatarObj[1]->Show(*battle.NPCInfo.CharacterList.at(0));
   ShowStars();
-  ChooseReward();
+  mReward = EarnedReward();
   ShowReward();
   SetChoosing(true);
   if (mReward && !NeedsVideo()) Owe(mReward->_Type, mReward->CurrentAmount());
@@ -105,21 +128,19 @@ void WinStoryPopup::ShowStars() const {
   for (int star = 0; star < kMaxStars; ++star) stars.at(star)->SetActive(star < sMissionStar);
 }
 
-void WinStoryPopup::ChooseReward() {
-  mReward.reset();
-  if (sMissionStar == 0) return;
+std::optional<RewardData> WinStoryPopup::EarnedReward() {
+  if (sMissionStar == 0) return std::nullopt;
   const RewardData& reward = GameData::I()->UnlessOwned(Stage().Reward, Stage().AlterReward);
   // The story table has reported any other kind when it was read.
-  if (reward.IsCurrency() || reward.IsFighter()) mReward = reward;
+  if (reward.IsCurrency() || reward.IsFighter()) return reward;
+  return std::nullopt;
 }
 
 bool WinStoryPopup::OffersVideo() const {
   return mReward && (mReward->IsCurrency() || Stage().MissionID >= kFirstVideoFighterStage);
 }
 
-bool WinStoryPopup::NeedsVideo() const {
-  return mReward && mReward->IsFighter() && Stage().MissionID > kFirstVideoFighterStage;
-}
+bool WinStoryPopup::NeedsVideo() const { return mReward && OnlyForVideo(*mReward); }
 
 void WinStoryPopup::ShowReward() const {
   const bool offersPlain = mReward && (mReward->IsCurrency() || !OffersVideo());
@@ -214,15 +235,13 @@ void WinStoryPopup::RunNextAction() {
   (this->*mNextAction)();
 }
 
-void WinStoryPopup::ToStoryMenu() {
-  LeaveAsWinner(IsFirstMatch() ? GlobalInfo::UIMenuMain : GlobalInfo::UIMenuStoryMode);
-}
+void WinStoryPopup::ToStoryMenu() { LeaveAsWinner(MenuAfterStory(IsFirstMatch())); }
 
 /// The versus page unloads this fight before it loads the next.
 void WinStoryPopup::Replay() {
   Pop();
   CanvasManager::PopAllLayer(eUILayer::Menu);
-  CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
+  PreBattleMenu::Open();
 }
 
 void WinStoryPopup::NextMission() {

@@ -25,6 +25,9 @@ class WinStoryPopup final : public VictoryPopup {
   /// A star for each third of its health that the player's side has kept or broken into.
   static void CalculateMissionStar();
   static void SaveStoryMode();
+  /// Opens the screen. One that can't be built still ends the fight: the stage is saved as won, its plain
+  /// reward paid, and the battle left for the map.
+  static void Open();
 
   void Describe(Fields& fields) override;
   void Awake() override;
@@ -53,7 +56,8 @@ class WinStoryPopup final : public VictoryPopup {
   };
 
   void ShowStars() const;
-  void ChooseReward();
+  /// The reward that the stars earned, if the story can give it.
+  static std::optional<RewardData> EarnedReward();
   void ShowReward() const;
   bool OffersVideo() const;
   bool NeedsVideo() const;

@@ -41,9 +41,11 @@ void Place(Object& object, const Rect& area) {
 ZEN_REGISTER(TutorialCanvas);
 
 void TutorialCanvas::Describe(Fields& fields) {
-  fields("Content", Content)("Mask", Mask)("FadeBG", FadeBG)("IgnoreImage", IgnoreImage);
-  fields("HandHolder", HandHolder)("MC", MC)("TutorialText", TutorialText)("KeyHintText", KeyHintText);
-  fields("TutorialProgressText", TutorialProgressText)("StepDone", StepDone)("SkipButton", SkipButton);
+  fields.Required()("Content", Content)("Mask", Mask)("FadeBG", FadeBG)("IgnoreImage", IgnoreImage);
+  fields.Required()("HandHolder", HandHolder)("MC", MC)("TutorialText", TutorialText);
+  fields.Required()("KeyHintText", KeyHintText);
+  fields.Required()("TutorialProgressText", TutorialProgressText)("StepDone", StepDone);
+  fields.Required()("SkipButton", SkipButton);
 }
 
 void TutorialCanvas::Awake() {

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "engine/ui/TouchControls.h"
 #include "fight/BattleManager.h"
+#include "fight/PoolingList.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterSkillStates.h"
 #include "framework/popups/MessagePopup.h"
@@ -109,26 +110,24 @@ Routine TutorialManager::CRStageFightTutorial(Group group, std::span<const Step>
       continue;
     }
     if (!Introduce(*config)) continue;
+    bool learnt = false;
     if (config->step == Step::SuperKI) {
-      co_await CRUltimate();
+      co_await CRUltimate(config, &learnt);
     } else {
-      co_await CRPractise(config);
+      co_await CRPractise(config, &learnt);
     }
+    if (!learnt) continue;
     co_await Wait(config->step == Step::Dash ? kPauseAfterDash : kPauseAfterStep);
     TrackingManager::I()->TrackEvent(fmt::format("TUTORIAL_BATTLE_{}", index));
   }
   EndTutorial();
 }
 
-/// False if the step's control is missing, and so can't be taught.
+/// False if the lesson can't be taught at all.
 bool TutorialManager::Introduce(const TutorialConfig& config) {
+  if (GivesUp(config)) return false;
   Object* const control = mTouchControlPanel->FindControl(config.control);
   Object* const handTarget = mTouchControlPanel->FindControl(config.handTarget);
-  if (!control || !handTarget) {
-    Log::Error("[TutorialManager] The touch controls have no '{}'",
-               control ? config.handTarget : config.control);
-    return false;
-  }
   mTutorialStep = config.step;
   mProgress = 0;
   mBlockSuccessCounter = 0;
@@ -142,17 +141,61 @@ bool TutorialManager::Introduce(const TutorialConfig& config) {
   return true;
 }
 
-Routine TutorialManager::CRPractise(const TutorialConfig* config) {
+TutorialManager::Obstacle TutorialManager::FindObstacle(const TutorialConfig& config) const {
+  for (const std::string_view name : {config.control, config.handTarget}) {
+    if (!mTouchControlPanel->FindControl(name)) return {fmt::format("the touch controls have no '{}'", name)};
+  }
+  // Lessons that wait for a move, rather than for a control to be used, need the move to be possible.
+  const auto tooDear = [this](std::string_view move, float cost) -> Obstacle {
+    if (cost <= mPlayer->maxKI()) return {};
+    return {fmt::format("fighter {}'s {} needs {} KI, more than it holds ({})", mPlayer->CharacterId(), move,
+                        cost, mPlayer->maxKI())};
+  };
+  switch (config.step) {
+    case Step::SuperKI:
+      if (mPlayer->pool->HasBrokenUltimate()) {
+        return {fmt::format("fighter {} casts no ultimate in this fight", mPlayer->CharacterId()),
+                /*reported=*/true};
+      }
+      return tooDear("ultimate", mPlayer->ultimateSkillState->UltimateData().kiCost);
+    case Step::Dash:
+      return tooDear("dash", static_cast<float>(mPlayer->currentPowerData().dashStateData.KiCost));
+    default: return {};
+  }
+}
+
+bool TutorialManager::GivesUp(const TutorialConfig& config) {
+  const Obstacle obstacle = FindObstacle(config);
+  if (obstacle.what.empty()) return false;
+  const std::string message =
+      fmt::format("[TutorialManager] The {} lesson ends, since {}", EnumName(config.step), obstacle.what);
+  if (obstacle.reported) {
+    Log::Warning("{}", message);
+  } else {
+    Log::Error("{}", message);
+  }
+  mTutorialCanvas->HideProgress();
+  mTutorialCanvas->DisableAllMask();
+  return true;
+}
+
+Routine TutorialManager::CRPractise(const TutorialConfig* config, bool* learnt) {
   while (mProgress < config->target) {
+    if (GivesUp(*config)) co_return;
     mTutorialCanvas->SetProgress(fmt::format(fmt::runtime(config->progressText), mProgress, config->target));
     co_await NextFrame();
   }
   const bool blockedWell = config->step == Step::Block && mBlockSuccessCounter >= kBlocksForPraise;
   mTutorialCanvas->DoneTutorial(blockedWell ? "Block success! Very good!" : "Good job!! Go to next step!");
+  *learnt = true;
 }
 
-Routine TutorialManager::CRUltimate() {
-  while (!mPlaySuperKI) co_await NextFrame();
+Routine TutorialManager::CRUltimate(const TutorialConfig* config, bool* learnt) {
+  while (!mPlaySuperKI) {
+    if (GivesUp(*config)) co_return;
+    co_await NextFrame();
+  }
+  *learnt = true;
   mTutorialCanvas->HideTutorial();
   while (mPlayer->stateID() == StateID::UltimateSkillStateID) co_await NextFrame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "framework/Singleton.h"
 
@@ -67,8 +68,19 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   void Teach(std::span<const eTutorialStep> steps);
   Routine CRStageFightTutorial(eFightTutorialGroup group, std::span<const eTutorialStep> steps);
   bool Introduce(const TutorialConfig& config);
-  Routine CRPractise(const TutorialConfig* config);
-  Routine CRUltimate();
+  /// What keeps the player from doing what a lesson asks, as the content stands.
+  struct Obstacle {
+    /// Empty if nothing does.
+    std::string what;
+    /// As an error, where it arose.
+    bool reported = false;
+  };
+  Obstacle FindObstacle(const TutorialConfig& config) const;
+  /// If something does, the lesson ends, and the log says why.
+  bool GivesUp(const TutorialConfig& config);
+  // Each sets `learnt` unless it gave up.
+  Routine CRPractise(const TutorialConfig* config, bool* learnt);
+  Routine CRUltimate(const TutorialConfig* config, bool* learnt);
   Routine CRTeamMove(eTutorialStep step, bool* done);
   void CountInput();
   bool HasWaited(float interval);

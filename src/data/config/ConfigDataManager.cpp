@@ -7,14 +7,15 @@
 namespace zen {
 namespace {
 
-/// Each table's file is named after its class.
+/// Each table's file is named after its class. The game can't start without any of them.
 template <class Table>
 bool LoadTable(Table*& table) {
   const std::string type = TypeName(typeid(Table));
-  table = Assets::Load<Table>("DataTable/" + type);
-  if (table && table->type != type) table = nullptr;
-  if (!table) Log::Error("[ConfigDataManager] The game can't start without the table DataTable/{}", type);
-  return table != nullptr;
+  const std::string path = "DataTable/" + type;
+  table = Assets::Load<Table>(path);
+  if (table && table->type == type) return Assets::Require(path, table);
+  table = nullptr;
+  return Assets::Require(path, table, fmt::format("it doesn't say 'type: {}'", type));
 }
 
 }  // namespace

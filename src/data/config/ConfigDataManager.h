@@ -24,8 +24,8 @@ class ConfigDataManager final : public SingletonMono<ConfigDataManager> {
   /// The fighters of each price type, cheapest first by the shipped prices.
   static inline std::map<CurrencyType, std::vector<const ConfigFighterRecord*>> fightertypeList;
 
-  /// Calls back when the tables are in: in a later frame, or at once if they already are. If one is missing,
-  /// it logs an error and never calls back.
+  /// Calls back when the tables are in: in a later frame, or at once if they already are. If one can't be
+  /// used, it stops the launch and never calls back.
   void Init(Action callback);
   /// Throws for an id that the roster doesn't have.
   static const ConfigFighterRecord& Fighter(int id);

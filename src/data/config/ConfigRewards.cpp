@@ -1,6 +1,7 @@
 #include "data/config/ConfigRewards.h"
 
 #include "data/GameData.h"
+#include "data/config/RewardCheck.h"
 
 namespace zen {
 
@@ -10,6 +11,18 @@ void RewardLadder::Describe(Fields& fields) {
 
 const RewardData& RewardLadder::RewardAt(int index) const {
   return GameData::I()->UnlessOwned(OriginReward.at(index), AlternativeReward.at(index));
+}
+
+void RewardLadder::Check(const Data& source, Reader& reader, std::string_view giver, std::string_view entry) {
+  for (auto [name, rewards] :
+       {std::pair{"OriginReward", &OriginReward}, {"AlternativeReward", &AlternativeReward}}) {
+    const Data* const list = source.Find(name);
+    if (!list) continue;
+    for (std::size_t index = 0; index < rewards->size() && index < list->items.size(); ++index) {
+      RewardCheck::Mend((*rewards)[index], giver, list->items[index], reader,
+                        fmt::format("so {} {} gives none", entry, index + 1));
+    }
+  }
 }
 
 void ConfigStoryBonus::Describe(Fields& fields) {

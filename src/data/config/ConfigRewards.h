@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/RewardData.h"
@@ -18,10 +19,17 @@ struct RewardLadder {
   bool IsAligned() const { return AlternativeReward.size() >= OriginReward.size(); }
   /// What claiming that entry would pay now.
   const RewardData& RewardAt(int index) const;
+
+ protected:
+  /// A reward that can't be given is reported and made nothing: that entry gives none, and the rest stand.
+  /// `giver` and `entry` are for the reports: "the calendar" and "day".
+  void Check(const Data& source, Reader& reader, std::string_view giver, std::string_view entry);
 };
 
 /// The calendar: one entry a day.
-struct ConfigDailyReward : RewardLadder {};
+struct ConfigDailyReward : RewardLadder {
+  void Validate(const Data& source, Reader& reader) { Check(source, reader, "the calendar", "day"); }
+};
 
 /// The story's star bonuses.
 struct ConfigStoryBonus : RewardLadder {
@@ -29,6 +37,7 @@ struct ConfigStoryBonus : RewardLadder {
   std::vector<int> StarRequirement;
 
   void Describe(Fields& fields);
+  void Validate(const Data& source, Reader& reader) { Check(source, reader, "the story", "star bonus"); }
   bool IsAligned() const {
     return RewardLadder::IsAligned() && StarRequirement.size() >= OriginReward.size();
   }

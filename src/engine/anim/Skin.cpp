@@ -32,7 +32,9 @@ const Skin* Skin::Find(std::string_view name) {
 
 const Skin* Skin::Load(std::string_view name) {
   const Skin* const skin = Find(name);
-  if (!skin) Log::Error("skins/{}.yaml: no such skin", name);
+  // One that is there but can't be read has been reported by the loader.
+  if (!skin && !Assets::Exists(fmt::format("skins/{}", name)))
+    Log::Error("skins/{}.yaml: no such skin", name);
   return skin;
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <typeindex>
 
+#include <fmt/format.h>
+
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/TemplateSource.h"
 #include "engine/scene/World.h"
@@ -22,11 +24,17 @@ struct Store : System {
   /// Templates that couldn't be read, which are reported once.
   std::set<std::string, std::less<>> brokenTemplates;
   std::map<std::type_index, ByName<std::shared_ptr<void>>> assets;
+  /// The first problem found in each resource, for whoever can't go on without it.
+  ByName<std::string> problems;
 };
 
 std::filesystem::path sRoot = "assets";
 
 std::string FileOf(std::string_view path) { return std::string(path) + ".yaml"; }
+
+void Note(std::string_view path, std::string problem) {
+  World::Get<Store>().problems.try_emplace(std::string(path), std::move(problem));
+}
 
 }  // namespace
 
@@ -59,7 +67,14 @@ std::optional<Data> Parse(std::string_view path) {
   const std::optional<std::string> text = ReadFile(file);
   std::string error = file + ": no such asset";
   std::optional<Data> data = text ? Data::ParseYaml(*text, file, error) : std::nullopt;
-  if (!data) Log::Error("{}", error);
+  if (data && data->IsNull()) {
+    error = file + ": the file is empty";
+    data.reset();
+  }
+  if (!data) {
+    Log::Error("{}", error);
+    Note(path, std::move(error));
+  }
   return data;
 }
 
@@ -87,8 +102,21 @@ Object* Template(std::string_view path) {
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
   BuildTemplate(*root, expanded, reader);
-  reader.LogProblems();
-  return root;
+  if (reader.problems.empty()) return root;
+
+  // Half a template would make screens and objects that code then finds without their parts.
+  Note(path, reader.problems.front());
+  constexpr std::size_t kShown = 3;
+  const std::vector<std::string>& problems = reader.problems;
+  const std::size_t shown = std::min(problems.size(), kShown);
+  const std::string more =
+      problems.size() > shown ? fmt::format(" (and {} more)", problems.size() - shown) : "";
+  Log::Error("{}{}, so {} can't be built", fmt::join(problems.begin(), problems.begin() + shown, "; "), more,
+             FileOf(path));
+  templates.erase(templates.find(path));
+  store.brokenTemplates.emplace(path);
+  Destroy(root);
+  return nullptr;
 }
 
 void* detail::Cached(const std::type_info& type, std::string_view name,
@@ -105,8 +133,27 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   if (!source) return std::nullopt;
   Reader reader;
   Data expanded = ExpandTemplate(std::move(*source), reader);
-  reader.LogProblems();
+  detail::LogProblems(path, reader);
   return expanded;
+}
+
+bool detail::LogProblems(std::string_view path, const Reader& reader) {
+  if (!reader.problems.empty()) Note(path, reader.problems.front());
+  return reader.LogProblems();
+}
+
+std::string ProblemOf(std::string_view path) {
+  const ByName<std::string>& problems = World::Get<Store>().problems;
+  const auto problem = problems.find(path);
+  return problem == problems.end() ? std::string() : problem->second;
+}
+
+bool Require(std::string_view path, const void* resource, std::string_view otherwise) {
+  std::string problem = ProblemOf(path);
+  if (resource && problem.empty()) return true;
+  World::Current().StopLaunch(problem.empty() ? fmt::format("{}: {}", FileOf(path), otherwise)
+                                              : std::move(problem));
+  return false;
 }
 
 }  // namespace zen::Assets

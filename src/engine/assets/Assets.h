@@ -30,8 +30,9 @@ bool Exists(std::string_view path);
 std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
-/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be read is
-/// reported at the first request only.
+/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be built whole,
+/// because a value or a template that it uses can't be read or a required field is unset, is null; that
+/// is one error, logged at the first request only.
 Object* Template(std::string_view path);
 /// The behaviour of that type on a template's top object.
 template <class T>
@@ -42,7 +43,16 @@ T* Template(std::string_view path) {
   return behaviour;
 }
 
+/// The first problem found in reading that resource, with its file and line; empty if there was none.
+std::string ProblemOf(std::string_view path);
+/// For a resource that the game can't start without, such as a scene or a table that everything reads. If it
+/// is null or was read with a problem, the launch stops, with the first problem, which names the file and
+/// the line, or else with `otherwise`. True if it can be used.
+bool Require(std::string_view path, const void* resource, std::string_view otherwise = "it can't be used");
+
 namespace detail {
+/// Logs each problem, and keeps the first for `Require`. True if there were none.
+bool LogProblems(std::string_view path, const Reader& reader);
 void* Cached(const std::type_info& type, std::string_view name,
              const std::function<std::shared_ptr<void>()>& make);
 std::optional<Data> ParseRecord(std::string_view path);
@@ -66,7 +76,7 @@ T* Load(std::string_view path) {
     Reader reader;
     ReadValue(*record, *data, reader);
     if constexpr (requires { record->Validate(*data, reader); }) record->Validate(*data, reader);
-    reader.LogProblems();
+    detail::LogProblems(path, reader);
     return record;
   });
 }
@@ -80,7 +90,11 @@ template <class T>
 struct Codec<T*> {
   static void Read(T*& asset, const Data& data, Reader& reader) {
     asset = data.IsNull() ? nullptr : Find(data.text);
-    if (!asset && !data.IsNull()) reader.Fail(data, "there is no {} '{}'", TypeName(typeid(T)), data.text);
+    if (asset || data.IsNull()) return;
+    // A file that is there but can't be read has said why.
+    if (const std::string problem = Assets::ProblemOf(data.text); !problem.empty())
+      return reader.Report(data, problem);
+    reader.Fail(data, "there is no {} '{}'", TypeName(typeid(T)), data.text);
   }
 
  private:

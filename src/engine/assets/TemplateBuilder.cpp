@@ -77,8 +77,13 @@ class Builder {
     for (const auto& [behaviour, source] : mPending) {
       bool enabled = true;
       mReader.scope = &behaviour->Self();
-      Fields::Of (*behaviour)("enabled", enabled).Read(*source, mReader);
+      Fields fields = Fields::Of(*behaviour);
+      fields("enabled", enabled).Read(*source, mReader);
       behaviour->SetEnabled(enabled);
+      for (const Fields::Field& field : fields.All()) {
+        if (field.isSet && !field.isSet(field.value))
+          mReader.Fail(*source, "{} is required, but not set", field.name);
+      }
     }
     for (const auto& [behaviour, source] : mPending) behaviour->Validate(*source, mReader);
   }

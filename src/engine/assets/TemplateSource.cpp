@@ -6,6 +6,9 @@ namespace zen {
 namespace {
 
 constexpr int kMaxNesting = 16;
+/// The siblings that one `repeat` makes, and the objects that all of a file's repeats make together.
+constexpr Within kRepeats{0, 1000};
+constexpr std::size_t kMostCopies = 10000;
 
 /// Replaces the parameters that `values` has, and leaves the others for an inner or outer scope.
 void Substitute(Data& data, const Data& values) {
@@ -110,8 +113,10 @@ class Expander {
       mReader.Fail(path, "'{}' contains itself", path.text);
     } else if (!Assets::Exists(path.text)) {
       mReader.Fail(path, "there is no template '{}'", path.text);
+    } else if (const Data* const base = Assets::Read(path.text)) {
+      return base;
     } else {
-      return Assets::Read(path.text);
+      mReader.Report(path, Assets::ProblemOf(path.text));
     }
     return nullptr;
   }
@@ -128,8 +133,12 @@ class Expander {
   std::vector<Data> Repeat(Data object) {
     if (!object.Find("repeat") && !object.Find("each")) return {std::move(object)};
     const auto entries = Take<std::vector<Data>>(object, "each");
-    const auto count = std::max<std::size_t>(Take<std::uint16_t>(object, "repeat"), entries.size());
+    const auto count = std::max<std::size_t>(Take<std::uint16_t>(object, "repeat", kRepeats), entries.size());
     const auto step = Take<std::optional<Vec2>>(object, "step");
+    if ((mCopies += count) > kMostCopies) {
+      mReader.Fail(object, "repeats make more than {} objects", kMostCopies);
+      return {};
+    }
 
     std::vector<Data> copies(count, object);
     for (std::size_t i = 0; i < count; ++i) {
@@ -145,14 +154,16 @@ class Expander {
   }
 
   template <class T>
-  T Take(Data& object, std::string_view key) {
+  T Take(Data& object, std::string_view key, std::optional<Within> bounds = {}) {
     T value{};
-    if (const std::optional<Data> data = object.Take(key)) ReadValue(value, *data, mReader);
+    const std::optional<Data> data = object.Take(key);
+    if (data && (!bounds || bounds->Check(*data, mReader))) ReadValue(value, *data, mReader);
     return value;
   }
 
   Reader& mReader;
   int mNesting = 0;
+  std::size_t mCopies = 0;
 };
 
 }  // namespace

@@ -7,6 +7,12 @@
 namespace zen {
 namespace {
 
+// What sizes a sound: its lengths of time, and a score's length at its tempo.
+constexpr Within kSeconds{0, 60};
+constexpr Within kGate{0, 4};
+constexpr Within kTempo{30, 600};
+constexpr int kMostSixteenths = 2048;
+
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream stream(text);
   std::vector<std::string> words;
@@ -54,17 +60,17 @@ void Append(SoundTrack& track, const Data& pattern, int transpose, Reader& reade
 }  // namespace
 
 void SoundLayer::Describe(Fields& fields) {
-  fields("wave", wave)("pitch", pitch)("glide", glide)("envelope", envelope);
+  fields("wave", wave)("pitch", pitch)("glide", glide)("envelope", envelope, kSeconds);
   fields("filter", filter)("cutoff", cutoff)("resonance", resonance);
   fields("fm", fm)("vibrato", vibrato)("drive", drive)("gain", gain);
-  fields("at", at)("times", times)("every", every)("fade", fade)("rise", rise);
+  fields("at", at, kSeconds)("times", times)("every", every, kSeconds)("fade", fade)("rise", rise);
 }
 
 void Codec<SoundTrack>::Read(SoundTrack& track, const Data& data, Reader& reader) {
   Data patterns;
   Data play;
   Fields fields;
-  fields("layers", track.layers)("gate", track.gate)("gain", track.gain)("echo", track.echo);
+  fields("layers", track.layers)("gate", track.gate, kGate)("gain", track.gain)("echo", track.echo, kSeconds);
   fields("patterns", patterns)("play", play).Read(data, reader);
 
   for (std::string name : Words(play.text)) {
@@ -72,13 +78,19 @@ void Codec<SoundTrack>::Read(SoundTrack& track, const Data& data, Reader& reader
     const std::optional<int> transpose = CutNumber(name, "+-", 0);
     const Data* const pattern = patterns.Find(name);
     if (!repeats || !transpose || !pattern) return reader.Fail(play, "can't play '{}'", name);
-    for (int i = 0; i < *repeats; ++i) Append(track, *pattern, *transpose, reader);
+    for (int i = 0; i < *repeats; ++i) {
+      Append(track, *pattern, *transpose, reader);
+      if (track.length > kMostSixteenths) {
+        track = {};
+        return reader.Fail(play, "plays more than {} sixteenths", kMostSixteenths);
+      }
+    }
   }
 }
 
 void SoundRecipe::Describe(Fields& fields) {
-  fields("peak", peak)("loop", loop)("loopScore", loopScore)("echo", echo)("layers", layers);
-  fields("tempo", tempo)("tracks", tracks);
+  fields("peak", peak)("loop", loop, kSeconds)("loopScore", loopScore)("echo", echo, kSeconds);
+  fields("layers", layers)("tempo", tempo, kTempo)("tracks", tracks);
 }
 
 }  // namespace zen

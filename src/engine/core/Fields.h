@@ -6,7 +6,14 @@
 //
 // That list reads assets and saved JSON, writes JSON, clones objects and answers type queries. A field's
 // type needs a `Codec`; Codecs.h has the common ones and says how each is written.
+//
+// A reference that the code follows without a check is listed as required, and a template that leaves it
+// unset is not built:
+//
+//   fields.Required()("closeButton", closeButton)("rows", rows);
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -38,6 +45,16 @@ struct Reader {
   bool LogProblems() const;
 };
 
+/// The range of a number that sizes work: a count, a rate, a length of time. A field given one is reported,
+/// and keeps its value, unless every number in what is read for it lies within.
+struct Within {
+  double min;
+  double max;
+
+  /// True if every number in `data` lies within; otherwise reports the first that doesn't.
+  bool Check(const Data& data, Reader& reader) const;
+};
+
 /// Each original and its copy, so that references inside a clone stay inside it.
 using CloneMap = std::unordered_map<const Tracked*, Tracked*>;
 
@@ -62,6 +79,23 @@ void RepointValue([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& cl
   if constexpr (requires { Codec<T>::Repoint(value, clones); }) Codec<T>::Repoint(value, clones);
 }
 
+/// Whether a reference, or each one of a list or map of them, points at something.
+template <class T>
+bool IsSet(const T& value) {
+  if constexpr (std::is_pointer_v<T>) {
+    return value != nullptr;
+  } else if constexpr (requires { value.Get() == nullptr; }) {
+    return value.Get() != nullptr;
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    return !value.empty() &&
+           std::ranges::all_of(value, [](const auto& entry) { return IsSet(entry.second); });
+  } else {
+    static_assert(std::ranges::range<T>, "only a reference, or a list or map of them, can be required");
+    return !std::ranges::empty(value) &&
+           std::ranges::all_of(value, [](const auto& item) { return IsSet(item); });
+  }
+}
+
 /// The fields of one record, in the order in which it listed them.
 class Fields {
  public:
@@ -76,6 +110,25 @@ class Fields {
     std::string_view name;
     void* value;
     const Type* type;
+    std::optional<Within> bounds;
+    /// Null unless the field is required.
+    bool (*isSet)(const void* value) = nullptr;
+  };
+
+  /// Adds fields as `Fields` does, each of them required.
+  class RequiredFields {
+   public:
+    template <class T>
+    RequiredFields& operator()(const char* name, T& value) {
+      mFields.Add(name, &value, kTypeOf<T>, {},
+                  [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
+      return *this;
+    }
+
+   private:
+    friend class Fields;
+    explicit RequiredFields(Fields& fields) : mFields(fields) {}
+    Fields& mFields;
   };
 
   template <class Record>
@@ -87,13 +140,17 @@ class Fields {
 
   /// `name` is not copied: pass a literal.
   template <class T>
-  Fields& operator()(const char* name, T& value) {
-    Add(name, &value, kTypeOf<T>);
+  Fields& operator()(const char* name, T& value, std::optional<Within> bounds = {}) {
+    Add(name, &value, kTypeOf<T>, bounds);
     return *this;
   }
 
+  RequiredFields Required() { return RequiredFields(*this); }
+
   const std::vector<Field>& All() const { return mFields; }
   const Field* Find(std::string_view name) const;
+  /// The first required field that is unset, or null.
+  const Field* FirstUnset() const;
 
   /// Fields that `data` doesn't mention keep their values.
   void Read(const Data& data, Reader& reader) const;
@@ -111,7 +168,8 @@ class Fields {
       [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
       [](void* value, const CloneMap& clones) { RepointValue(*static_cast<T*>(value), clones); }};
 
-  void Add(const char* name, void* value, const Type& type);
+  void Add(const char* name, void* value, const Type& type, std::optional<Within> bounds = {},
+           bool (*isSet)(const void*) = nullptr);
 
   std::vector<Field> mFields;
 };

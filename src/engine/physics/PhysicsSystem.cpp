@@ -9,8 +9,8 @@ void Notify(const Collider& collider, Collider& other, bool entered) {
   for (std::size_t i = 0; i < behaviours.size(); ++i) {
     Behaviour& behaviour = *behaviours[i];
     if (!behaviour.IsRunning()) continue;
-    behaviour.Guard("a trigger",
-                    [&] { entered ? behaviour.OnTriggerEnter(other) : behaviour.OnTriggerStay(other); });
+    behaviour.GuardEachFrame(
+        "a trigger", [&] { entered ? behaviour.OnTriggerEnter(other) : behaviour.OnTriggerStay(other); });
   }
 }
 

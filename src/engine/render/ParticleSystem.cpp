@@ -6,6 +6,10 @@ namespace {
 constexpr std::string_view kSoftDot = "engine/dot";
 constexpr int kPrewarmSteps = 30;
 constexpr float kShortestDuration = 0.01F;
+// What sizes the work of an effect: its times, counts and rates, and how fast it runs.
+constexpr Within kSeconds{0, 3600};
+constexpr Within kParticles{0, 10000};
+constexpr Within kSpeedUp{0, 100};
 
 /// One number for the size of a space that may be scaled unevenly.
 float UnitOf(const Affine& space) { return std::sqrt(std::abs(Cross(space.x, space.y))); }
@@ -20,13 +24,18 @@ void Codec<FloatRange>::Read(FloatRange& range, const Data& data, Reader& reader
   range = {bounds.x, bounds.y};
 }
 
+void ParticleSystem::Burst::Describe(Fields& fields) {
+  fields("time", time, kSeconds)("count", count, kParticles);
+}
+
 void ParticleSystem::Describe(Fields& fields) {
   Renderer::Describe(fields);
-  fields("playOnEnable", playOnEnable)("loop", loop)("delay", delay)("duration", duration)("rate", rate);
-  fields("burst", burst)("bursts", bursts)("prewarm", prewarm)("maxParticles", maxParticles);
-  fields("simulationSpeed", simulationSpeed)("unscaledTime", unscaledTime)("space", space);
-  fields("shape", shape)("shapeSize", shapeSize)("lifetime", lifetime)("speed", speed)("direction",
-                                                                                       direction);
+  fields("playOnEnable", playOnEnable)("loop", loop)("delay", delay, kSeconds)("duration", duration,
+                                                                               kSeconds);
+  fields("rate", rate, kParticles)("burst", burst, kParticles)("bursts", bursts)("prewarm", prewarm);
+  fields("maxParticles", maxParticles, kParticles)("simulationSpeed", simulationSpeed, kSpeedUp);
+  fields("unscaledTime", unscaledTime)("space", space)("shape", shape)("shapeSize", shapeSize);
+  fields("lifetime", lifetime, kSeconds)("speed", speed)("direction", direction);
   fields("size", size)("angle", angle)("spin", spin)("startColor", startColor);
   fields("gravity", gravity)("drag", drag)("sizeOverLife", sizeOverLife)("colorOverLife", colorOverLife);
   fields("alphaOverLife", alphaOverLife)("sprite", sprite)("color", color)("blend", blend);

@@ -48,7 +48,7 @@ class ParticleSystem final : public Renderer {
     float time = 0;
     int count = 0;
 
-    void Describe(Fields& fields) { fields("time", time)("count", count); }
+    void Describe(Fields& fields);
   };
 
   void Describe(Fields& fields) override;

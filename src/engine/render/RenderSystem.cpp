@@ -66,7 +66,7 @@ int RenderSystem::Draw(Painter& painter, Painter::Art art) {
   for (const Camera* camera : std::span(mCameras).subspan(first)) DrawCamera(painter, *camera);
   for (const Overlay* overlay : mOverlays) {
     painter.SetView(Affine{});
-    overlay->Guard("Draw", [&] { overlay->Draw(painter); });
+    overlay->GuardDrawing([&] { overlay->Draw(painter); });
   }
   return painter.EndFrame();
 }
@@ -75,7 +75,7 @@ void RenderSystem::DrawCamera(Painter& painter, const Camera& camera) const {
   painter.SetView(camera.ToScreen());
   for (const Renderer* renderer : mRenderers) {
     if (camera.cullingMask.Contains(renderer->Self().layer))
-      renderer->Guard("Draw", [&] { renderer->Draw(painter); });
+      renderer->GuardDrawing([&] { renderer->Draw(painter); });
   }
 }
 

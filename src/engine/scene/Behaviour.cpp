@@ -1,5 +1,8 @@
 #include "engine/scene/Behaviour.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/World.h"
 
 namespace zen {
@@ -50,6 +53,7 @@ bool Behaviour::IsTaskRunning(TaskId id) { return Tasks().IsRunning(id); }
 
 void Behaviour::Sync() {
   const auto active = [this] { return mObject->IsActiveInHierarchy() && !mRetired; };
+  if (active() && !mAwake && !HasRequiredParts()) mRetired = true;  // it never runs
   if (active() && !std::exchange(mAwake, true)) Guard("Awake", [this] { Awake(); });
   if (mAwake && !active()) StopAllRoutines();
 
@@ -67,6 +71,20 @@ void Behaviour::Retire() {
   if (std::exchange(mRetired, true)) return;
   Sync();
   if (mAwake) Guard("OnDestroy", [this] { OnDestroy(); });
+}
+
+bool Behaviour::HasRequiredParts() {
+  // Most types require nothing, and are spared listing their fields each time one of them wakes.
+  static std::unordered_map<std::type_index, bool> requiresParts;
+  const auto [known, isNew] = requiresParts.try_emplace(typeid(*this));
+  if (!isNew && !known->second) return true;
+  const Fields fields = Fields::Of(*this);
+  if (isNew) known->second = std::ranges::any_of(fields.All(), &Fields::Field::isSet);
+  const Fields::Field* const unset = fields.FirstUnset();
+  if (unset)
+    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(),
+               unset->name);
+  return !unset;
 }
 
 void Behaviour::LogFailure(const char* hook, const std::exception& failure) const {

@@ -81,6 +81,29 @@ class Behaviour : public Tracked {
       LogFailure(hook, failure);
     }
   }
+  /// The same for a hook that comes round every frame, as its failure would: after one, the behaviour is
+  /// switched off, so that it is logged once.
+  template <class Action>
+  void GuardEachFrame(const char* hook, Action&& action) {
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      LogFailure(hook, failure);
+      SetEnabled(false);
+    }
+  }
+  /// The same for drawing, which must not change the game: what fails to draw is logged once, and not drawn
+  /// again.
+  template <class Action>
+  void GuardDrawing(Action&& action) const {
+    if (mDrawingFailed) return;
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      LogFailure("Draw", failure);
+      mDrawingFailed = true;
+    }
+  }
 
  private:
   friend class Object;
@@ -89,6 +112,8 @@ class Behaviour : public Tracked {
   /// Runs whichever hooks bring this behaviour in line with its object's activity.
   void Sync();
   void Retire();
+  /// Logs the first required field that is unset.
+  bool HasRequiredParts();
   void LogFailure(const char* hook, const std::exception& failure) const;
 
   Object* mObject = nullptr;
@@ -98,6 +123,7 @@ class Behaviour : public Tracked {
   bool mAwake = false;
   bool mStarted = false;
   bool mRetired = false;
+  mutable bool mDrawingFailed = false;
 };
 
 /// Removes the behaviour from its object at the end of the frame.

@@ -67,7 +67,11 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
   const std::string_view key = text.substr(std::min(path.size() + 1, text.size()));
 
   std::vector<Object*> objects = FindObjects(reader.scope, path);
-  if (objects.empty()) reader.Fail(data, "there is no object or template '{}'", path);
+  if (objects.empty() && path.starts_with('/') && Assets::Exists(path.substr(1))) {
+    reader.Fail(data, "template '{}' can't be built", path.substr(1));
+  } else if (objects.empty()) {
+    reader.Fail(data, "there is no object or template '{}'", path);
+  }
   if (objects.size() > 1 && path.find('*') == std::string_view::npos) objects.resize(1);
 
   std::vector<Tracked*> targets;
@@ -83,6 +87,10 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
 
 Tracked* ResolveReference(const Data& data, Reader& reader, const ReferenceType& type) {
   if (data.IsNull()) return nullptr;
+  if (!data.IsScalar()) {
+    reader.Report(data, "expected the name of an object");
+    return nullptr;
+  }
   const std::vector<Tracked*> targets = ResolvePattern(data, reader, type);
   return targets.empty() ? nullptr : targets.front();
 }

@@ -85,7 +85,7 @@ void World::RunStarts() {
 
 void World::CallStarted(const char* name, void (Behaviour::*hook)()) {
   mRunning.ForEach([&](Behaviour& behaviour) {
-    if (behaviour.mStarted) behaviour.Guard(name, [&] { (behaviour.*hook)(); });
+    if (behaviour.mStarted) behaviour.GuardEachFrame(name, [&] { (behaviour.*hook)(); });
   });
 }
 
@@ -104,6 +104,13 @@ void World::DestroyDoomed() {
     if (doomed.behaviour) doomed.behaviour->Self().Remove(*doomed.behaviour);
   }
   std::erase_if(mDoomed, [](const Doomed& doomed) { return !doomed.object && !doomed.behaviour; });
+}
+
+void World::StopLaunch(std::string reason) {
+  if (!mLaunchFailure.empty()) return;
+  Log::Error("The game can't start: {}", reason);
+  mLaunchFailure = std::move(reason);
+  RequestQuit();
 }
 
 SceneOperation World::LoadScene(std::string name, LoadMode mode) {

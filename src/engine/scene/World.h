@@ -87,6 +87,11 @@ class World {
   /// Asks whoever runs the frames to stop.
   void RequestQuit() { mQuitRequested = true; }
   bool IsQuitRequested() const { return mQuitRequested; }
+  /// For a game that can't start: logs the reason and asks to stop, after which whoever runs the frames
+  /// shows the reason and ends the program with a failure. Only the first reason is kept.
+  void StopLaunch(std::string reason);
+  /// Empty unless the launch was stopped.
+  const std::string& LaunchFailure() const { return mLaunchFailure; }
 
  private:
   friend class Behaviour;
@@ -131,6 +136,7 @@ class World {
   bool mPaused = false;
   bool mFocused = true;
   bool mQuitRequested = false;
+  std::string mLaunchFailure;
 };
 
 }  // namespace zen

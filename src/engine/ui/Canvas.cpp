@@ -41,9 +41,9 @@ void DrawOwn(const Object& object, const Surface& surface) {
   for (const auto& behaviour : object.Behaviours()) {
     if (!behaviour->IsRunning()) continue;
     if (const auto* graphic = dynamic_cast<const Graphic*>(behaviour.get())) {
-      graphic->Guard("Draw", [&] { graphic->Draw(surface); });
+      graphic->GuardDrawing([&] { graphic->Draw(surface); });
     } else if (const auto* renderer = dynamic_cast<const Renderer*>(behaviour.get())) {
-      renderer->Guard("Draw", [&] { renderer->Draw(surface.painter); });
+      renderer->GuardDrawing([&] { renderer->Draw(surface.painter); });
     }
   }
 }

@@ -7,7 +7,7 @@ namespace zen {
 
 void ClosablePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("BackButton", BackButton);
+  fields.Required()("BackButton", BackButton);
 }
 
 void ClosablePopup::Awake() { BackButton->onClick.Subscribe(this, &ClosablePopup::Pop); }

@@ -68,6 +68,10 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& i
 
   if (menu->UILayer() == eUILayer::Menu) PopAllLayer(eUILayer::Popup);
   menu->SetActive(true);
+  if (!menu->IsRunning()) {  // made without a part that it needs, which was logged
+    Destroy(&menu->Self());
+    return nullptr;
+  }
   Opened(menu->UILayer()).emplace_back(menu);
   // Before `Init`, so that a screen which it opens in turn is drawn above this one, as it is stacked.
   menu->Self().SetAsLastSibling();

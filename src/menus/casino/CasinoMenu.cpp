@@ -98,15 +98,18 @@ void CasinoMenu::TrackSpin(SpinType spinType, const CasinoRewardConfig& prize) {
 
 void CasinoMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Wheel", Wheel)("RewardItem", RewardItem)("Milestones", Milestones);
-  fields("FreeButton", FreeButton)("SoftCurrencyButton", SoftCurrencyButton);
-  fields("HardCurrencyButton", HardCurrencyButton)("AdsButton", AdsButton)("BackButton", BackButton);
+  fields.Required()("Wheel", Wheel)("RewardItem", RewardItem)("Milestones", Milestones);
+  fields.Required()("FreeButton", FreeButton)("SoftCurrencyButton", SoftCurrencyButton);
+  fields.Required()("HardCurrencyButton", HardCurrencyButton)("AdsButton", AdsButton);
+  fields.Required()("BackButton", BackButton);
   fields("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
-  fields("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
-  fields("FreeCountdown", FreeCountdown);
+  fields.Required()("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
+  fields.Required()("FreeCountdown", FreeCountdown);
 }
 
 void CasinoMenu::Awake() {
+  for (std::size_t i = 0; i < sCharacterCasino.size(); ++i)
+    sCharacterCasino[i].CheckFighter(fmt::format("The casino's wheel, slot {}", i + 1));
   sCurrentRewards = &sCharacterCasino;
   SoftCurrencyPrice->SetNumber(kZeniePrice);
   HardCurrencyPrice->SetNumber(kDiamondPrice);

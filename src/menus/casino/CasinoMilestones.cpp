@@ -22,8 +22,9 @@ bool IsReached(const CasinoRewardConfig& milestone) {
 ZEN_REGISTER(CasinoSpecialRewardItem, CasinoMilestones);
 
 void CasinoSpecialRewardItem::Describe(Fields& fields) {
-  fields("rewardImages", rewardImages)("amountText", amountText);
-  fields("claimedImageObj", claimedImageObj)("glowImage", glowImage);
+  fields("amountText", amountText);
+  fields.Required()("rewardImages", rewardImages);
+  fields.Required()("claimedImageObj", claimedImageObj)("glowImage", glowImage);
 }
 
 void CasinoSpecialRewardItem::ShowReward(RewardType type) {
@@ -69,8 +70,16 @@ int CasinoMilestones::NextRewardCondition() {
 }
 
 void CasinoMilestones::Describe(Fields& fields) {
-  fields("specialRewarditems", specialRewarditems)("SpecialRewardClaimButton", SpecialRewardClaimButton);
-  fields("SpecialRewardProgressText", SpecialRewardProgressText)("BonusProgressFill", BonusProgressFill);
+  fields.Required()("specialRewarditems", specialRewarditems);
+  fields.Required()("SpecialRewardClaimButton", SpecialRewardClaimButton);
+  fields.Required()("SpecialRewardProgressText", SpecialRewardProgressText);
+  fields.Required()("BonusProgressFill", BonusProgressFill);
+}
+
+void CasinoMilestones::Awake() {
+  for (std::size_t i = 0; i < kCount; ++i)
+    specialRewards[i].CheckFighter(fmt::format("The casino's milestone {}", i + 1));
+  InitSpecialReward();
 }
 
 void CasinoMilestones::InitSpecialReward() {

@@ -34,19 +34,22 @@ class CasinoMilestones final : public BaseUIComp {
   static constexpr std::size_t kCount = 4;
   using Table = std::array<CasinoRewardConfig, kCount>;
 
-  static constexpr Table specialRewards{{{RewardType::DIAMOND, 20, 10},
-                                         {RewardType::DIAMOND, 50, 30},
-                                         {RewardType::DIAMOND, 100, 80},
-                                         {RewardType::CHARACTER, 2, 150}}};
+  /// Its fighter may be taken out for one that the roster lacks.
+  static inline Table specialRewards{{{RewardType::DIAMOND, 20, 10},
+                                      {RewardType::DIAMOND, 50, 30},
+                                      {RewardType::DIAMOND, 100, 80},
+                                      {RewardType::CHARACTER, 2, 150}}};
   /// Stands in for a fighter who is already owned.
-  static constexpr Table specialRewards_Alternative{
-      {specialRewards[0], specialRewards[1], specialRewards[2], {RewardType::DIAMOND, 100, 150}}};
+  static constexpr Table specialRewards_Alternative{{{RewardType::DIAMOND, 20, 10},
+                                                     {RewardType::DIAMOND, 50, 30},
+                                                     {RewardType::DIAMOND, 100, 80},
+                                                     {RewardType::DIAMOND, 100, 150}}};
 
   /// How full the bar is after that many spins. Each milestone owns an equal share of it.
   static float ProgressAt(int spins);
 
   void Describe(Fields& fields) override;
-  void Awake() override { InitSpecialReward(); }
+  void Awake() override;
 
   void UpdateSpecialRewardProgress();
   /// Pays the lowest milestone that is reached and unclaimed, if there is one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/RewardData.h"
 
 namespace zen {
@@ -20,6 +22,8 @@ struct CasinoRewardConfig {
     type = newType;
     originAmount = newOriginAmount;
   }
+  /// A fighter that the roster lacks is reported, with `where` the prize is, and the prize becomes nothing.
+  void CheckFighter(std::string_view where);
 };
 
 }  // namespace zen

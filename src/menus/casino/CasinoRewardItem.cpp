@@ -20,8 +20,9 @@ constexpr std::array kDiamondPileLimits{5, 20};
 ZEN_REGISTER(CasinoRewardItem);
 
 void CasinoRewardItem::Describe(Fields& fields) {
-  fields("_RewardType", _RewardType)("RewardImage", RewardImage)("RewardAmount", RewardAmount);
-  fields("FighterImage", FighterImage)("goldImg", goldImg)("diamondImg", diamondImg);
+  fields.Required()("_RewardType", _RewardType)("RewardImage", RewardImage)("RewardAmount", RewardAmount);
+  fields("goldImg", goldImg)("diamondImg", diamondImg);
+  fields.Required()("FighterImage", FighterImage);
   fields("notChangeSprite", notChangeSprite);
 }
 

@@ -10,9 +10,10 @@ namespace zen {
 ZEN_REGISTER(DailyGiftItem);
 
 void DailyGiftItem::Describe(Fields& fields) {
-  fields("Background", Background)("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
-  fields("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade)("glowImg",
-                                                                                           glowImg);
+  fields("Background", Background);
+  fields.Required()("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
+  fields.Required()("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade);
+  fields.Required()("glowImg", glowImg);
 }
 
 void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {
@@ -23,7 +24,7 @@ void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {
     amount.color = amountColor;
   } else if (reward.IsFighter()) {
     FighterImage->SetSkin(ConfigDataManager::Fighter(reward.CurrentAmount()).avatar_full);
-  } else {
+  } else if (!reward.IsNothing()) {
     Log::Error("DailyGiftPopup UNKNOWN REWARD TYPE");
   }
 }

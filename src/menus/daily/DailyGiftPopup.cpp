@@ -19,8 +19,8 @@ ZEN_REGISTER(DailyGiftPopup);
 
 void DailyGiftPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("DailyGift", DailyGift)("ButtonClaim", ButtonClaim)("ButtonClaimAds", ButtonClaimAds);
-  fields("ClaimAdsMultiplier", ClaimAdsMultiplier);
+  fields.Required()("DailyGift", DailyGift)("ButtonClaim", ButtonClaim)("ButtonClaimAds", ButtonClaimAds);
+  fields.Required()("ClaimAdsMultiplier", ClaimAdsMultiplier);
   fields("NormalClaimTextColor", NormalClaimTextColor)("CurrentClaimTextColor", CurrentClaimTextColor);
   fields("NormalClaimAmountTextColor", NormalClaimAmountTextColor);
   fields("CurrentClaimAmountTextColor", CurrentClaimAmountTextColor);
@@ -63,7 +63,8 @@ void DailyGiftPopup::DrawDay(int index, int claimedDays) {
   tile.Background->color = current ? CurrentClaimTextColor : NormalClaimTextColor;
   if (current) {
     mCacheCurrentReward = reward;
-    ButtonClaimAds->SetActive(!reward.IsFighter());
+    // Only a currency can be doubled.
+    ButtonClaimAds->SetActive(reward.IsCurrency());
   } else {
     tile.Background->sprite =
         index + 1 == mConfig->Count() ? SpecialBackgroundSprite : ClaimedBackgroundSprite;

@@ -1,5 +1,6 @@
 #include "menus/fighters/ChooseFighterMenu.h"
 
+#include "battle/PreBattleMenu.h"
 #include "battle/hud/BattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
@@ -44,13 +45,13 @@ ZEN_REGISTER(ChooseFighterMenu, CharacterBackGroundColor);
 
 void ChooseFighterMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Fighter", Fighter)("Roster", Roster)("BackButton", BackButton);
-  fields("FightButton", FightButton)("FightButtonText", FightButtonText);
-  fields("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
-  fields("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1)("BigAvatar", BigAvatar)("CheatButton",
-                                                                                   CheatButton);
-  fields("NameText", NameText)("animation", animation)("colorManager", colorManager);
-  fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+  fields.Required()("Fighter", Fighter)("Roster", Roster)("BackButton", BackButton);
+  fields.Required()("FightButton", FightButton)("FightButtonText", FightButtonText);
+  fields.Required()("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
+  fields("BigAvatar", BigAvatar)("CheatButton", CheatButton);
+  fields.Required()("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1);
+  fields.Required()("NameText", NameText)("animation", animation)("colorManager", colorManager);
+  fields.Required()("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ChooseFighterMenu::Awake() {
@@ -197,7 +198,7 @@ void ChooseFighterMenu::GoFight() {
   const StoryModeMission* const stage =
       Mode() == GameMode::STORY ? StoryModeMenuNew::CurrentMission : nullptr;
   game.P2FighterID.at(0) = stage ? stage->CharacterIds.at(0) : -1;
-  MoveOn(*this, GlobalInfo::UIMenuPreBattle);
+  if (PreBattleMenu::Open()) Pop();
 }
 
 }  // namespace zen

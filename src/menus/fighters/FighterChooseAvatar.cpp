@@ -16,9 +16,11 @@ constexpr float kFocusScale = 1.15F;
 ZEN_REGISTER(FighterChooseAvatar);
 
 void FighterChooseAvatar::Describe(Fields& fields) {
-  fields("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar)("TrialImage", TrialImage);
+  fields.Required()("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar);
+  fields.Required()("TrialImage", TrialImage);
   fields("AvatarBorder", AvatarBorder)("CommingSoonImage", CommingSoonImage);
-  fields("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus)("selectedImage", selectedImage);
+  fields.Required()("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus);
+  fields.Required()("selectedImage", selectedImage);
 }
 
 void FighterChooseAvatar::Bind(const ConfigFighterRecord& fighter) {

@@ -9,7 +9,7 @@ ZEN_REGISTER(PolicyPopup);
 
 void PolicyPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("ButtonOk", ButtonOk);
+  fields.Required()("ButtonOk", ButtonOk);
 }
 
 void PolicyPopup::Awake() {

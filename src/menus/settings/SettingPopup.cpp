@@ -29,9 +29,10 @@ void SettingPopup::OpenMailToFeedback() {
 
 void SettingPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields("Links", Links)("FanpageButton", FanpageButton);
-  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton);
-  fields("FeedbackButton", FeedbackButton);
+  fields("Links", Links);
+  fields.Required()("FanpageButton", FanpageButton);
+  fields.Required()("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton);
+  fields.Required()("FeedbackButton", FeedbackButton);
   fields("CheatUnlockAll", CheatUnlockAll)("CheatMoney", CheatMoney);
 }
 

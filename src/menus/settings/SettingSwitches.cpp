@@ -18,7 +18,8 @@ void Click() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
 ZEN_REGISTER(SettingSwitches);
 
 void SettingSwitches::Describe(Fields& fields) {
-  fields("SoundButton", SoundButton)("MusicButton", MusicButton)("VibrationButton", VibrationButton);
+  fields.Required()("SoundButton", SoundButton)("MusicButton", MusicButton);
+  fields.Required()("VibrationButton", VibrationButton);
 }
 
 void SettingSwitches::Awake() {

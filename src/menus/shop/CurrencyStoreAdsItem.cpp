@@ -25,8 +25,10 @@ int CurrencyStoreAdsItem::FirstTimeBonus(RewardType type, int amount) {
 
 void CurrencyStoreAdsItem::Describe(Fields& fields) {
   fields("AdsRewardType", AdsRewardType)("AdsRewardAmount", AdsRewardAmount);
-  fields("ButtonText", ButtonText)("PackButton", PackButton)("RewardAmount", RewardAmount);
-  fields("FirstTimeBonus_Text", FirstTimeBonus_Text)("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
+  fields("RewardAmount", RewardAmount);
+  fields.Required()("ButtonText", ButtonText)("PackButton", PackButton);
+  fields("FirstTimeBonus_Text", FirstTimeBonus_Text);
+  fields.Required()("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
 }
 
 void CurrencyStoreAdsItem::Awake() {

@@ -17,8 +17,9 @@ constexpr int kCooldown = 10 * 60 * 60;
 ZEN_REGISTER(CurrencyStoreFreeItem);
 
 void CurrencyStoreFreeItem::Describe(Fields& fields) {
-  fields("FreeRewardType", FreeRewardType)("ButtonText", ButtonText)("PackButton", PackButton);
-  fields("RewardAmount", RewardAmount)("ClockImage", ClockImage);
+  fields("FreeRewardType", FreeRewardType)("PackButton", PackButton);
+  fields.Required()("ButtonText", ButtonText);
+  fields.Required()("RewardAmount", RewardAmount)("ClockImage", ClockImage);
 }
 
 void CurrencyStoreFreeItem::Awake() {

@@ -11,7 +11,7 @@ ZEN_REGISTER(CurrencyStoreMenu);
 
 void CurrencyStoreMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("BackButton", BackButton);
+  fields.Required()("BackButton", BackButton);
 }
 
 void CurrencyStoreMenu::Awake() {

@@ -24,10 +24,11 @@ constexpr const char* kVideoLocation = "Shop_Heroes";
 ZEN_REGISTER(ShopCharacterItem);
 
 void ShopCharacterItem::Describe(Fields& fields) {
-  fields("ContentHolder", ContentHolder)("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText",
-                                                                                         PriceText);
-  fields("CharacterName", CharacterName)("CharacterImage", CharacterImage)("UnlockedObject", UnlockedObject);
-  fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+  fields("ContentHolder", ContentHolder);
+  fields.Required()("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText", PriceText);
+  fields("UnlockedObject", UnlockedObject);
+  fields.Required()("CharacterName", CharacterName)("CharacterImage", CharacterImage);
+  fields.Required()("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ShopCharacterItem::Awake() {
@@ -106,8 +107,7 @@ void ShopCharacterItem::SuggestStory() {
   const std::string text = FighterPurchase::StoryHint(*mConfig) + "\n\nLet's play!";
   MessagePopup::Ask(FighterPurchase::kStoryTitle, text, nullptr, [this] {
     GameData::I()->SetCurrentGameMode(GameMode::STORY);
-    mParentMenu->Pop();
-    CanvasManager::Push(GlobalInfo::UIMenuStoryMode);
+    MoveOn(*mParentMenu, GlobalInfo::UIMenuStoryMode);
   });
 }
 

@@ -16,8 +16,8 @@ constexpr float kDropTime = 0.3F;
 ZEN_REGISTER(StoreModeDotsManager);
 
 void StoreModeDotsManager::Describe(Fields& fields) {
-  fields("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite)("ActiveSprite",
-                                                                                   ActiveSprite);
+  fields.Required()("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite);
+  fields.Required()("ActiveSprite", ActiveSprite);
 }
 
 void StoreModeDotsManager::Awake() {

@@ -40,16 +40,20 @@ ZEN_REGISTER(StoryModeMenuNew);
 
 void StoryModeMenuNew::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("DotsManager", DotsManager)("Items", Items)("Vistas", Vistas)("TextStateInfo", TextStateInfo);
-  fields("LeftArrow", LeftArrow)("RightArrow", RightArrow)("BackButton", BackButton)("NextButton",
-                                                                                     NextButton);
-  fields("RewardLine", RewardLine)("currentMissionRewardText", currentMissionRewardText);
-  fields("mapRewardImages", mapRewardImages)("BonusProgressFill", BonusProgressFill);
-  fields("BonusRewardImage", BonusRewardImage)("BonusRewardCharImage", BonusRewardCharImage);
-  fields("BonusRewardClaimed", BonusRewardClaimed)("BonusRewardRequirement", BonusRewardRequirement);
-  fields("BonusRewardAmount", BonusRewardAmount)("SpecialRewardProgressText", SpecialRewardProgressText);
-  fields("SpecialRewardClaimButton", SpecialRewardClaimButton)("BonusProgressBackground",
-                                                               BonusProgressBackground);
+  fields.Required()("DotsManager", DotsManager)("Items", Items)("Vistas", Vistas);
+  fields.Required()("TextStateInfo", TextStateInfo);
+  fields.Required()("LeftArrow", LeftArrow)("RightArrow", RightArrow)("BackButton", BackButton);
+  fields.Required()("NextButton", NextButton);
+  fields("RewardLine", RewardLine);
+  fields.Required()("currentMissionRewardText", currentMissionRewardText);
+  fields.Required()("mapRewardImages", mapRewardImages)("BonusProgressFill", BonusProgressFill);
+  fields.Required()("BonusRewardImage", BonusRewardImage)("BonusRewardCharImage", BonusRewardCharImage);
+  fields.Required()("BonusRewardClaimed", BonusRewardClaimed);
+  fields.Required()("BonusRewardRequirement", BonusRewardRequirement);
+  fields.Required()("BonusRewardAmount", BonusRewardAmount);
+  fields.Required()("SpecialRewardProgressText", SpecialRewardProgressText);
+  fields.Required()("SpecialRewardClaimButton", SpecialRewardClaimButton);
+  fields.Required()("BonusProgressBackground", BonusProgressBackground);
   fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup)("MapSprite", MapSprite);
   fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
@@ -113,7 +117,7 @@ void StoryModeMenuNew::ShowBonusSlot(int slot, int bonus, bool claimed) {
   const ConfigStoryBonus& bonuses = GlobalInfo::I()->GetConfigStoryBonus();
   const RewardData& reward = claimed ? bonuses.OriginReward.at(bonus) : bonuses.RewardAt(bonus);
   BonusRewardRequirement[slot]->SetNumber(bonuses.StarRequirement.at(bonus));
-  BonusRewardAmount[slot]->SetText(reward.IsFighter() ? "" : fmt::format("+{}", reward.CurrentAmount()));
+  BonusRewardAmount[slot]->SetText(reward.IsCurrency() ? fmt::format("+{}", reward.CurrentAmount()) : "");
   BonusRewardClaimed[slot]->SetActive(claimed);
   BonusRewardCharImage[slot]->SetActive(reward.IsFighter());
   BonusRewardImage[slot]->SetActive(reward.IsCurrency());

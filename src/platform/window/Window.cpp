@@ -8,6 +8,7 @@
 #include "engine/render/Rasteriser.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Notice.h"
 #include "platform/window/SdlEvents.h"
 #include "platform/window/SdlGraphics.h"
 
@@ -112,6 +113,16 @@ Bitmap Window::Capture() {
   Draw(Painter::Art::Sharp);
   const glm::ivec2 size = mParts->graphics.Size();
   return mParts->graphics.Read({0, 0, size.x, size.y});
+}
+
+void Window::ShowNotice(std::string_view title, std::string_view body) {
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what was pressed before it showed doesn't close it
+  for (SDL_Event event{};;) {
+    Screen::SetSize(mParts->graphics.Size());
+    DrawNotice(mParts->painter, title, body);
+    Present();
+    if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
+  }
 }
 
 }  // namespace zen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Painter.h"
@@ -28,6 +29,9 @@ class Window {
   void Finish();
   /// Draws the world with all its art at full quality.
   Bitmap Capture();
+  /// Shows a plain message in place of the world (see `DrawNotice`) until a key is pressed or the window is
+  /// closed.
+  void ShowNotice(std::string_view title, std::string_view body);
 
  private:
   struct Parts;

@@ -11,8 +11,8 @@ ZEN_REGISTER(HouseTrailer);
 
 void HouseTrailer::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("Length", Length)("CountdownText", CountdownText)("ProgressBar", ProgressBar)("CloseButton",
-                                                                                       CloseButton);
+  fields("Length", Length);
+  fields.Required()("CountdownText", CountdownText)("ProgressBar", ProgressBar)("CloseButton", CloseButton);
 }
 
 void HouseTrailer::Awake() { CloseButton->onClick.Subscribe(this, &HouseTrailer::Pop); }

@@ -91,7 +91,8 @@ TEST_F(ClipAnimatorTest, ACopyDrivesItsOwnObjectsAndMayIgnoreAPause) {
 TEST_F(ClipAnimatorTest, NamesWhatIsMissing) {
   animator.Play("Dance");
   animator.SetInteger("Mood", 2);
-  Spawn("ClipAnimator: {clips: {A: {next: B, tracks: [{alpha: [[0, 1]]}]}}}");
+  Assets::AddFile("Broken.yaml", "ClipAnimator: {clips: {A: {next: B, tracks: [{alpha: [[0, 1]]}]}}}");
+  EXPECT_EQ(Assets::Template("Broken"), nullptr);
   const std::string log = errors.Take();
   for (const char* part : {"no clip 'Dance'", "Mood = 2", "no clip 'B'", "keys 'alpha'"}) {
     EXPECT_THAT(log, HasSubstr(part));

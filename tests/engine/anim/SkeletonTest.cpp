@@ -67,8 +67,8 @@ TEST_F(SkeletonTest, MistakesAreReportedWithTheirPlaceAndSpareTheRest) {
 
 TEST_F(SkeletonTest, ABrokenSkeletonIsRefused) {
   Assets::AddFile("skeletons/stick.yaml", "bones: [{name: a, parent: b}, {name: b}]");
-  SpawnPuppet("children: [{name: Grip, BoneFollower: {follows: a}}]");
-  Frames(2);
+  Assets::AddFile("Puppet.yaml", "SkeletonAnimation: {skeleton: stick, skin: plain}");
+  EXPECT_EQ(Assets::Template("Puppet"), nullptr);
   EXPECT_THAT(errors.Take(), HasSubstr("'a' must come after its parent"));
 }
 

@@ -20,7 +20,26 @@ struct Gadget : Behaviour {
   std::vector<Ref<Object>> parts;
   std::string textAtAwake;
 };
-ZEN_REGISTER(Gadget);
+
+/// Follows its parts without a check.
+struct Holder : Behaviour {
+  void Describe(Fields& fields) override {
+    fields("note", note);
+    fields.Required()("part", part)("gadgets", gadgets);
+  }
+  void Awake() override { woken = true; }
+
+  std::string note;
+  Ref<Object> part;
+  std::vector<Ref<Gadget>> gadgets;
+  bool woken = false;
+};
+ZEN_REGISTER(Gadget, Holder);
+
+struct Mark {
+  void Describe(Fields& fields) { fields("text", text); }
+  std::string text;
+};
 
 using TemplateTest = WorldTest;
 
@@ -101,6 +120,71 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   EXPECT_THAT(errors.Take(), HasSubstr("contains itself"));
   EXPECT_EQ(Assets::Template("Missing"), nullptr);
   EXPECT_THAT(errors.Take(), HasSubstr("Missing.yaml"));
+}
+
+TEST_F(TemplateTest, OneThatCantBeBuiltWholeIsNullAndSoIsEveryOneThatUsesIt) {
+  Assets::AddFile("Part.yaml", "name: Part\nGadget: {mood: Sad}");
+  Assets::AddFile("Unreadable.yaml", "at: [1, 2");
+  // The template's text after its first line, what its error says, and how many errors there are: a
+  // template that it uses and that can't be used reports itself as well.
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry", 1},
+      {"children: [{use: Part}]", "Part.yaml:2: mood: expected one of Calm, Angry", 1},
+      {"children: [{use: Unreadable}]", ":2: use: Unreadable.yaml:1: end of sequence flow not found", 2},
+      {"Gadget: {target: /Part}", ":2: target: template 'Part' can't be built", 2},
+      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}", ":3: Holder: part is required, but not set",
+       1},
+      {"children: [{name: P}]\nHolder: {part: P, gadgets: []}",
+       ":3: Holder: gadgets is required, but not set", 1},
+  };
+  int number = 0;
+  for (const auto& [text, message, lines] : cases) {
+    const std::string path = fmt::format("Screen{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Screen\n{}", text));
+    EXPECT_EQ(Assets::Template(path), nullptr) << text;
+    const std::string logged = errors.Take();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), lines) << logged;
+    EXPECT_THAT(logged, HasSubstr(message));
+    EXPECT_THAT(logged, HasSubstr(fmt::format("so {}.yaml can't be built", path)));
+    EXPECT_EQ(Assets::Template(path), nullptr);
+    EXPECT_EQ(errors.Take(), "") << "reported once";
+  }
+
+  Assets::AddFile("Whole.yaml", "children: [{name: P, Gadget: {}}]\nHolder: {part: P, gadgets: P}");
+  EXPECT_TRUE(Instantiate(*Assets::Template("Whole"))->Get<Holder>()->woken);
+}
+
+TEST_F(TemplateTest, ABehaviourMadeWithoutARequiredPartNeverRuns) {
+  Object& object = *Object::Create("Bare");
+  Holder& holder = *object.Add<Holder>();
+  EXPECT_FALSE(holder.woken);
+  EXPECT_FALSE(holder.IsRunning());
+  EXPECT_THAT(errors.Take(), HasSubstr("Holder on 'Bare' has no part, so it doesn't run"));
+  object.SetActive(false);
+  object.SetActive(true);
+  Frames();
+  EXPECT_FALSE(holder.woken);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+TEST_F(TemplateTest, AnEmptyFileAndRepeatsThatWouldMakeTooMuchAreErrorsNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Empty1.yaml: the file is empty"},
+      {"# only a note\n", "Empty2.yaml: the file is empty"},
+      {"children: [{repeat: 1001}]", "Empty3.yaml:1: repeat: expected a number from 0 to 1000, not '1001'"},
+      {"children: [{repeat: 200, children: [{repeat: 200}]}]", "Empty4.yaml:1: repeats make more than 10000"},
+  };
+  int number = 0;
+  for (const auto& [text, message] : cases) {
+    const std::string path = fmt::format("Empty{}", ++number);
+    Assets::AddFile(path + ".yaml", text);
+    Assets::Template(path);
+    EXPECT_THAT(errors.Take(), HasSubstr(message)) << text;
+  }
+  // A record read from an empty file is none, rather than one of defaults.
+  Assets::AddFile("EmptyRecord.yaml", "");
+  EXPECT_EQ(Assets::Load<Mark>("EmptyRecord"), nullptr);
+  EXPECT_THAT(errors.Take(), HasSubstr("EmptyRecord.yaml: the file is empty"));
 }
 
 }  // namespace

@@ -49,6 +49,24 @@ TEST_F(SoundRecipeTest, PatternsBecomeNotesAndMistakesAreNamed) {
   Assets::Load<SoundRecipe>("bad");
   EXPECT_THAT(errors.Take(),
               testing::AllOf(HasSubstr("bad.yaml:2: a: 'H4' is no note"), HasSubstr("can't play 'b'")));
+
+  // What sizes the sound is bounded, so that none takes for ever to make.
+  const std::pair<const char*, const char*> oversized[] = {
+      {"tempo: 0.001", "tempo: expected a number from 30 to 600"},
+      {"loop: 1e9", "loop: expected a number from 0 to 60"},
+      {"layers: [{envelope: [0, 0, 1e9]}]", "envelope: expected a number from 0 to 60"},
+      {"layers: [{times: 9, every: 1e9}]", "every: expected a number from 0 to 60"},
+      {"tracks: [{echo: [1e9, 0.5], patterns: {a: A4}, play: a}]", "echo: expected a number from 0 to 60"},
+      {"tracks: [{patterns: {a: 'A4:1000000'}, play: a}]", "play: plays more than 2048 sixteenths"},
+      {"tracks: [{patterns: {a: A4}, play: a*1000000000}]", "play: plays more than 2048 sixteenths"},
+  };
+  int number = 0;
+  for (const auto& [recipe, message] : oversized) {
+    const std::string path = fmt::format("huge{}", ++number);
+    Assets::AddFile(path + ".yaml", recipe);
+    Assets::Load<SoundRecipe>(path);
+    EXPECT_THAT(errors.Take(), HasSubstr(fmt::format("{}.yaml:1: {}", path, message))) << recipe;
+  }
 }
 
 class AudioSourceTest : public WorldTest {

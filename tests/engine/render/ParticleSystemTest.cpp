@@ -74,7 +74,8 @@ TEST_F(ParticleSystemTest, CurvesAreReadInEachOfTheirForms) {
   EXPECT_FLOAT_EQ(system.alphaOverLife.At(0.75F), 0.5F);
   EXPECT_EQ(system.startColor.At(0.4F), Color::Rgb(0xFF0000));
 
-  EXPECT_EQ(System("sizeOverLife: []").sizeOverLife.At(0.5F), 1);
+  Assets::AddFile("Flat.yaml", "ParticleSystem: {sizeOverLife: []}");
+  EXPECT_EQ(Assets::Template("Flat"), nullptr);
   EXPECT_THAT(errors.Take(), testing::HasSubstr("expected at least one value"));
 }
 
@@ -92,6 +93,28 @@ TEST_F(ParticleSystemTest, ATrailCoversTheRecentPathAndDoesNotSpanAReuse) {
   blast.SetActive(true);
   Frames();
   EXPECT_EQ(trail.Bounds(), Rect{});
+}
+
+TEST_F(ParticleSystemTest, ANumberThatSizesItsWorkIsBoundedAndOneOutOfRangeNamesItsFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"lifetime: [5, 99999999999999999999]", "lifetime: expected a number from 0 to 3600"},
+      {"lifetime: -1e999", "lifetime: expected a number from 0 to 3600"},
+      {"rate: 1e9", "rate: expected a number from 0 to 10000"},
+      {"burst: 100000", "burst: expected a number from 0 to 10000"},
+      {"bursts: [{time: 0.5, count: 100000}]", "count: expected a number from 0 to 10000"},
+      {"maxParticles: 1000000", "maxParticles: expected a number from 0 to 10000"},
+      {"duration: -1", "duration: expected a number from 0 to 3600"},
+      {"delay: nan", "delay: expected a number from 0 to 3600"},
+      {"simulationSpeed: 1e30", "simulationSpeed: expected a number from 0 to 100"},
+  };
+  int number = 0;
+  for (const auto& [fields, message] : cases) {
+    const std::string path = fmt::format("Effect{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("ParticleSystem: {{prewarm: true, loop: true, {}}}", fields));
+    // An effect with such a number is never built, so it never runs the work that the number would size.
+    EXPECT_EQ(Assets::Template(path), nullptr) << fields;
+    EXPECT_THAT(errors.Take(), testing::HasSubstr(fmt::format("{}.yaml:1: {}", path, message))) << fields;
+  }
 }
 
 }  // namespace

@@ -134,6 +134,12 @@ TEST_F(WorldRulesTest, AFailureIsNamedAndGoesNoFurther) {
   EXPECT_THAT(errors.Take(),
               testing::AllOf(HasSubstr("Probe on 'root/1' failed in Update: boom"),
                              HasSubstr("Plain on 'Owner' failed in routine: the Object is not set")));
+
+  // One that fails in a hook of every frame is switched off, so that its failure is logged once.
+  Frames(5);
+  EXPECT_EQ(errors.Take(), "");
+  EXPECT_FALSE(root.Child(0).Get<Probe>()->IsEnabled());
+  EXPECT_THAT(Trace(), testing::AllOf(testing::Not(HasSubstr("1.")), HasSubstr("2.update 2.late")));
 }
 
 TEST_F(WorldRulesTest, SubscriptionsMayChangeWhileAnEventIsRaised) {

@@ -1,0 +1,84 @@
+#include "support/JourneyTest.h"
+
+namespace zen {
+namespace {
+
+/// One screen's file damaged in a private copy of the assets, the screen that it breaks, and the error.
+struct BrokenScreen {
+  const char* name;
+  const char* file;
+  const char* replace;
+  const char* with;
+  const char* screen;
+  const char* error;
+  /// A damaged file that is read itself reports itself too.
+  int errors = 1;
+};
+
+void PrintTo(const BrokenScreen& broken, std::ostream* out) { *out << broken.name; }
+
+class BrokenScreenTest : public JourneyTest, public testing::WithParamInterface<BrokenScreen> {
+ protected:
+  void SetUp() override {
+    Game();
+    const BrokenScreen& broken = GetParam();
+    std::string text = Assets::ReadFile(broken.file).value_or("");
+    const auto at = text.find(broken.replace);
+    ASSERT_NE(at, std::string::npos) << broken.replace;
+    Assets::AddFile(broken.file, text.replace(at, std::string_view(broken.replace).size(), broken.with));
+    OpenMainMenu();
+  }
+};
+
+// Each of these opened half built, and its code then followed a part that wasn't there.
+TEST_P(BrokenScreenTest, IsNotOpenedAndTheScreenBelowStaysUsable) {
+  const Strings before = Screens();
+  EXPECT_EQ(CanvasManager::Push(GetParam().screen), nullptr);
+  Play("wait 0.5\nback\nwait 0.5");
+  EXPECT_EQ(CanvasManager::Push(GetParam().screen), nullptr);
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), GetParam().errors) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
+  EXPECT_THAT(logged, testing::HasSubstr(fmt::format("so UI/{}.yaml can't be built", GetParam().screen)));
+
+  // The back key asked the main menu whether to quit.
+  Strings expected = before;
+  expected.emplace_back("Popup/MessagePopup");
+  EXPECT_EQ(Screens(), expected);
+  Play("tap ButtonNo\nwait 0.5\npush Popup/SettingPopup\nwait 0.5");
+  expected.back() = "Popup/SettingPopup";
+  EXPECT_EQ(Screens(), expected);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenScreenTest,
+    testing::Values(
+        BrokenScreen{"WinWithoutIconButton", "UI/Common/VideoButton.yaml", "UI/Common/IconButton",
+                     "UI/Common/Gone", "Popup/WinPopup",
+                     "UI/Common/VideoButton.yaml:2: extends: there is no template 'UI/Common/Gone'"},
+        BrokenScreen{"CasinoWithoutPlusButton", "UI/CasinoMenu.yaml", "UI/Casino/PlusButton",
+                     "UI/Casino/Gone", "CasinoMenu", "there is no template 'UI/Casino/Gone'"},
+        BrokenScreen{
+            "TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
+            "TournamentMenu",
+            "UI/TournamentMenu.yaml:49: use: UI/Common/RedButton.yaml:3: end of sequence flow not found", 2},
+        BrokenScreen{"StoryMapWithoutItsDots", "UI/StoryModeMenuNew.yaml", "NormalSprite: ui/kit/dot,",
+                     "NormalSprite: ui/kit/gone,", "StoryModeMenuNew", "there is no Sprite 'ui/kit/gone'"},
+        BrokenScreen{"ChooseFighterWithCellsOfWrongTypes", "UI/Fighters/Cell.yaml", "FighterAvatar: Face",
+                     "FighterAvatar: [1, 2]", "ChooseFighter",
+                     "UI/Fighters/Cell.yaml:6: FighterAvatar: expected the name of an object"},
+        BrokenScreen{"ChooseFighterWithoutABuyButton", "UI/ChooseFighter.yaml", "{ZENIE: BuyButton0,",
+                     "{ZENIE: Nowhere,", "ChooseFighter",
+                     "UI/ChooseFighter.yaml:90: ZENIE: there is no object or template 'Nowhere'"},
+        BrokenScreen{"MissionsWithoutAClaimButton", "UI/Daily/Mission.yaml", "use: UI/Common/GoldButton",
+                     "use: UI/Common/Gone", "Popup/DailyTaskPopup",
+                     "UI/Daily/Mission.yaml:18: use: there is no template 'UI/Common/Gone'"},
+        BrokenScreen{"HelpWithoutAWayOut", "UI/Popup/ControlPopup.yaml", "{BackButton: BackButton}", "{}",
+                     "Popup/ControlPopup", "BackButton is required"},
+        BrokenScreen{"RateWithoutAWayOut", "UI/Popup/RatePopup.yaml", "ButtonNo: ButtonNo, ", "",
+                     "Popup/RatePopup", "ButtonNo is required"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zen
