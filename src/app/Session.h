@@ -27,8 +27,8 @@ std::filesystem::path ChooseAssets(const std::filesystem::path& given);
 /// and differ only in who runs the frames.
 class Session {
  public:
-  /// Throws if the game can't start, naming the assets folder if that can't be used. The first scene is
-  /// loaded by the first frame.
+  /// A game that can't start, as with assets that can't be used, gets a launch failure that says why. The
+  /// first scene is loaded by the first frame.
   explicit Session(const SessionOptions& options);
   /// Quits, which saves.
   ~Session();
