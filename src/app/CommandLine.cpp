@@ -29,6 +29,8 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     : mParser(std::make_unique<CLI::App>(description, program)) {
   mParser->failure_message(CLI::FailureMessage::help);
   mParser->set_version_flag("--version", program + " " + AppVersion());
+  Add("--assets", "DIR", "The game's files, if not those beside the program",
+      [&options](const std::string& text) { return !(options.assets = text).empty(); });
   Add("--data-dir", "DIR", "Where the save file and the log are kept",
       [&options](const std::string& text) { return !(options.device.dataFolder = text).empty(); });
   Add("--settings", "FILE", "Settings to read over the shipped ones",

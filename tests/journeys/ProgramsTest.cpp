@@ -31,6 +31,34 @@ TEST(ProgramsTest, TheGameExplainsItselfAndWhyItCannotStart) {
   }
 }
 
+TEST(ProgramsTest, TheGameReadsTheAssetsItIsGivenOrThatStandBesideItAndNoOthers) {
+  struct Case {
+    const char* command;
+    bool succeeds;
+    const char* says;
+  };
+  // An installed copy: the driver with assets of its own beside it, whose loading page says something else.
+  const std::string install = fmt::format(
+      "mkdir game && cp \"$(command -v zentrova-drive)\" game && cp -r '{}' game/assets && "
+      "sed -i s/LOADING/UNPACKING/ game/assets/UI/Common/Cover.yaml && ",
+      Assets::Root().string());
+  const Case cases[] = {
+      {"zentrova-drive --help", true, "--assets DIR"},
+      {"game/zentrova-drive", true, "UNPACKING..."},
+      {"zentrova-drive --assets game/assets", true, "UNPACKING..."},
+      {"rm game/assets/layers.yaml && game/zentrova-drive", false,
+       "/game/assets can't be used, because it has no layers.yaml"},
+      {"zentrova-drive --assets nowhere", false,
+       "the assets folder nowhere can't be used, because it doesn't exist"},
+      {"zentrova --data-dir data --assets nowhere", false, "the assets folder nowhere can't be used"},
+  };
+  for (const auto& [command, succeeds, says] : cases) {
+    const ProgramResult result = RunProgram(install + command, "wait 1\nstate\n");
+    EXPECT_EQ(result.status == 0, succeeds) << command;
+    EXPECT_THAT(result.output + result.log, HasSubstr(says)) << command;
+  }
+}
+
 TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverStopsAtOnce) {
   struct Case {
     const char* file;

@@ -13,7 +13,10 @@ namespace zen {
 /// once; CTest gives each test a process.
 class GameTest : public testing::Test {
  protected:
-  GameTest() { options.session.device.dataFolder = folder.Path() / "data"; }
+  GameTest() {
+    options.session.device.dataFolder = folder.Path() / "data";
+    options.session.assets = Assets::Root();
+  }
 
   /// Starts the game with `options`, if it isn't running yet.
   Driver& Game() {

@@ -1,0 +1,152 @@
+#include "fuzz/Verdict.h"
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "fuzz/Probe.h"
+#include "fuzz/Tour.h"
+
+namespace zen {
+namespace {
+
+constexpr std::array<std::string_view, 6> kNames{"crash", "hang",          "launch failure",
+                                                 "stuck", "unnamed error", "fine"};
+constexpr std::string_view kErrorPrefix = "error: ";
+/// The common message, with which the game tells the player that something can't be done.
+constexpr std::string_view kMessage = "Popup/MessagePopup";
+
+std::vector<std::string> Commands(const std::string& script) {
+  std::vector<std::string> commands;
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start != std::string::npos && line[start] != '#') commands.push_back(line.substr(start));
+  }
+  return commands;
+}
+
+std::vector<std::string> ErrorLines(const std::string& log) {
+  std::vector<std::string> errors;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(kErrorPrefix)) errors.push_back(line.substr(kErrorPrefix.size()));
+  }
+  return errors;
+}
+
+/// The error of a failed reply, such as {"ok":false,"error":"MainMenu didn't open"}.
+std::optional<std::string> FailureOf(const std::string& reply) {
+  constexpr std::string_view kError = R"("error":")";
+  if (!reply.starts_with(R"({"ok":false)")) return std::nullopt;
+  const std::size_t start = reply.find(kError);
+  if (start == std::string::npos) return "";
+  std::string error;
+  for (std::size_t i = start + kError.size(); i < reply.size() && reply[i] != '"'; ++i) {
+    if (reply[i] == '\\' && i + 1 < reply.size()) ++i;
+    error += reply[i];
+  }
+  return error;
+}
+
+/// The screens that a failure says are open, as in "MainMenu didn't open within 30 s; open: A, B".
+std::set<std::string, std::less<>> OpenScreens(const std::string& failure) {
+  constexpr std::string_view kOpen = "; open: ";
+  std::set<std::string, std::less<>> screens;
+  const std::size_t start = failure.find(kOpen);
+  if (start == std::string::npos) return screens;
+  std::istringstream list(failure.substr(start + kOpen.size()));
+  for (std::string screen; std::getline(list >> std::ws, screen, ',');) screens.insert(screen);
+  return screens;
+}
+
+/// A first command that failed before any menu opened: the game never got past its launch.
+bool IsBeforeTheMenus(const std::optional<std::string>& failure) {
+  return failure && !OpenScreens(*failure).contains("MainMenu");
+}
+
+/// The first frame in the game's own code of a sanitizer's report, or its first line.
+std::optional<std::string> SanitizerReport(const std::string& log) {
+  static const std::regex kFrame(R"(#\d+ 0x[0-9a-f]+ in (\S+) \S*/((src|tools)/[^\s:]+:\d+))");
+  static const std::regex kRuntimeError(R"(\S*/((src|tools)/[^\s:]+:\d+):\d+: runtime error: ([^\n]*))");
+  std::smatch match;
+  if (std::regex_search(log, match, kRuntimeError))
+    return fmt::format("{}: {}", match[1].str(), match[3].str());
+  const std::size_t report = log.find("ERROR: AddressSanitizer");
+  const std::size_t leaks = log.find("ERROR: LeakSanitizer");
+  const std::size_t start = std::min(report, leaks);
+  if (start == std::string::npos) return std::nullopt;
+  const std::string rest = log.substr(start);
+  const std::string what = rest.substr(0, rest.find('\n'));
+  if (std::regex_search(rest, match, kFrame))
+    return fmt::format("{} ({}), {}", match[2].str(), match[1].str(), what);
+  return what;
+}
+
+}  // namespace
+
+std::string_view NameOf(Verdict verdict) { return kNames.at(static_cast<std::size_t>(verdict)); }
+
+Judge::Judge(const std::filesystem::path& assets) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (!entry.is_regular_file()) continue;
+    std::filesystem::path relative = std::filesystem::relative(entry.path(), assets);
+    mResources.insert(relative.replace_extension().string());
+  }
+}
+
+bool Judge::NamesAFile(std::string_view line) const {
+  static const std::regex kFile(R"([\w-]+(/[\w.-]+)*\.(yaml|svg)\b)");
+  static const std::regex kResource(R"([\w-]+(/[\w-]+)+)");
+  const std::string text(line);
+  if (std::regex_search(text, kFile)) return true;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kResource);
+       match != std::sregex_iterator(); ++match) {
+    if (mResources.contains(match->str())) return true;
+  }
+  return false;
+}
+
+Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::string& damaged) const {
+  const std::vector<std::string> commands = Commands(leg.script);
+  const std::size_t answered = outcome.replies.size();
+  const std::string during = answered < commands.size() ? fmt::format("`{}`", commands[answered]) : "the end";
+  const std::vector<std::string> errors = ErrorLines(outcome.log);
+  const std::string firstError = errors.empty() ? "no error logged" : errors.front();
+  Finding finding{.leg = leg.name};
+
+  if (const std::optional<std::string> report = SanitizerReport(outcome.log)) {
+    finding = {Verdict::Crash, leg.name, fmt::format("{}, during {}", *report, during)};
+  } else if (outcome.end == Outcome::End::Signalled) {
+    finding = {Verdict::Crash, leg.name,
+               fmt::format("signal {} ({}) during {}", outcome.status, strsignal(outcome.status), during)};
+  } else if (outcome.end == Outcome::End::Silent) {
+    finding = {Verdict::Hang, leg.name, fmt::format("no answer to {}; {}", during, firstError)};
+  } else if (outcome.status > 1) {
+    finding = {Verdict::Crash, leg.name, fmt::format("exit {} during {}", outcome.status, during)};
+  } else if (answered == 0 || IsBeforeTheMenus(FailureOf(outcome.replies.front()))) {
+    const std::string resource = std::filesystem::path(damaged).replace_extension().string();
+    const bool named = !damaged.empty() && outcome.log.find(resource) != std::string::npos;
+    const std::string why = answered == 0 ? firstError : *FailureOf(outcome.replies.front());
+    finding = {Verdict::Launch, leg.name, why, named && outcome.status != 0};
+  } else {
+    for (std::size_t i = 0; i < answered; ++i) {
+      if (const std::optional<std::string> failure = FailureOf(outcome.replies[i])) {
+        const std::string command = i < commands.size() ? commands[i] : "?";
+        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError),
+                OpenScreens(*failure).contains(kMessage)};
+      }
+    }
+    for (const std::string& error : errors) {
+      if (!NamesAFile(error)) return {Verdict::Unnamed, leg.name, error};
+    }
+  }
+  return finding;
+}
+
+}  // namespace zen
