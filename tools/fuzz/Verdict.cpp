@@ -1,5 +1,6 @@
 #include "fuzz/Verdict.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -15,11 +16,9 @@
 namespace zen {
 namespace {
 
-constexpr std::array<std::string_view, 6> kNames{"crash", "hang",          "launch failure",
-                                                 "stuck", "unnamed error", "fine"};
+constexpr std::array<std::string_view, 7> kNames{
+    "crash", "hang", "launch failure", "stuck", "unnamed error", "refused", "fine"};
 constexpr std::string_view kErrorPrefix = "error: ";
-/// The common message, with which the game tells the player that something can't be done.
-constexpr std::string_view kMessage = "Popup/MessagePopup";
 
 std::vector<std::string> Commands(const std::string& script) {
   std::vector<std::string> commands;
@@ -90,6 +89,15 @@ std::optional<std::string> SanitizerReport(const std::string& log) {
 
 }  // namespace
 
+std::string FirstCommands(const std::string& script, std::size_t count) {
+  std::string first;
+  for (const std::string& command : Commands(script)) {
+    if (count-- == 0) break;
+    first += command + "\n";
+  }
+  return first;
+}
+
 std::string_view NameOf(Verdict verdict) { return kNames.at(static_cast<std::size_t>(verdict)); }
 
 Judge::Judge(const std::filesystem::path& assets) {
@@ -138,8 +146,8 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
     for (std::size_t i = 0; i < answered; ++i) {
       if (const std::optional<std::string> failure = FailureOf(outcome.replies[i])) {
         const std::string command = i < commands.size() ? commands[i] : "?";
-        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError),
-                OpenScreens(*failure).contains(kMessage)};
+        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError), false,
+                i + 1};
       }
     }
     for (const std::string& error : errors) {
@@ -147,6 +155,27 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
     }
   }
   return finding;
+}
+
+Finding Judge::Recheck(Finding stuck, const Outcome& check, const Leg& leg,
+                       const std::string& damaged) const {
+  const Finding again = (*this)(check, leg, damaged);
+  if (again.verdict < Verdict::Stuck) return again;
+  const std::vector<std::string> errors = ErrorLines(check.log);
+  if (const auto unnamed =
+          std::ranges::find_if(errors, [this](const auto& error) { return !NamesAFile(error); });
+      unnamed != errors.end())
+    return {Verdict::Unnamed, leg.name, *unnamed};
+  const std::optional<std::string> failure =
+      check.replies.size() < Commands(leg.script).size() ? "no answer" : FailureOf(check.replies.back());
+  if (failure) {
+    stuck.detail += fmt::format("; and then no way on: {}", *failure);
+  } else if (errors.empty()) {
+    stuck.detail += "; and the game said nothing of it";
+  } else {
+    stuck.verdict = Verdict::Refused;
+  }
+  return stuck;
 }
 
 }  // namespace zen

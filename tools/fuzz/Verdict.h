@@ -10,8 +10,9 @@ namespace zen {
 struct Leg;
 struct Outcome;
 
-/// How a run went, the worst first.
-enum class Verdict { Crash, Hang, Launch, Stuck, Unnamed, Fine };
+/// How a run went, the worst first. A run is refused when the game left out what it couldn't use, named it in
+/// an error, and the player could still go on; that is how damaged content should end.
+enum class Verdict { Crash, Hang, Launch, Stuck, Unnamed, Refused, Fine };
 
 /// Such as "crash"; "unnamed" is an error that names no file.
 std::string_view NameOf(Verdict verdict);
@@ -21,10 +22,14 @@ struct Finding {
   std::string leg;
   /// The crash site, the command that got no answer or failed, or the first error.
   std::string detail;
-  /// For a launch failure: the terminal named the damaged file and the exit status said so. For a stuck run:
-  /// the game's message was open, so the player was told and has a way on, though the tour hasn't.
+  /// For a launch failure: the terminal named the damaged file and the exit status said so.
   bool told = false;
+  /// For a stuck run: how many commands it took to get there.
+  std::size_t commands = 0;
 };
+
+/// The first `count` commands of a script.
+std::string FirstCommands(const std::string& script, std::size_t count);
 
 /// Sorts what a leg of the tour did with a damaged file.
 class Judge {
@@ -34,6 +39,11 @@ class Judge {
 
   /// `damaged` is relative to the assets folder, or empty for the undamaged assets.
   Finding operator()(const Outcome& outcome, const Leg& leg, const std::string& damaged) const;
+
+  /// Where a stuck run stood, played again and followed by random play (`check`): refused if the game had
+  /// said what it couldn't use and the player could go on, else still stuck, or whatever worse the random
+  /// play found.
+  Finding Recheck(Finding stuck, const Outcome& check, const Leg& leg, const std::string& damaged) const;
 
   /// Names a file with its extension, or a resource by its path.
   bool NamesAFile(std::string_view line) const;

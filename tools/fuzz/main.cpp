@@ -7,12 +7,15 @@
 //   crash           a signal, an exit status above 1, or a sanitizer's report
 //   hang            no answer for --patience seconds
 //   launch failure  never to the menus; "told" if the terminal named the file, with exit 1
-//   stuck           a command of the tour failed: a screen that didn't open, a button that isn't there;
-//                   "told" if the game's message was open, as when a fight that can't be built is given up
+//   stuck           a command of the tour failed (a screen that didn't open, a button that isn't there), and
+//                   the game said nothing of it, or left the player no way on: the leg is played again up to
+//                   there, then at random, which fails once nothing can be pressed
 //   unnamed error   an error line that names no file
+//   refused         a command of the tour failed, but an error named what the game left out and the player
+//                   could go on, as when a screen that can't be built isn't opened or a fight is given up
 //   fine            none of these
-// and the worst leg counts. The table of counts and every run that isn't fine go to the terminal and to
-// --report.
+// and the worst leg counts. The table of counts and every run that isn't fine, the worst first, go to the
+// terminal and to --report; the exit status is 1 if any is worse than refused.
 //
 // The undamaged assets are played first and must be fine; that also tells which files each leg opens. A
 // damage that leaves the file in place can only change the legs that open it, so only those are played
@@ -49,6 +52,9 @@ constexpr int kUsageError = 2;
 constexpr std::size_t kProgressEvery = 25;
 /// Runs between the reports written while it plays, so that a long run can be read before it ends.
 constexpr std::size_t kReportEvery = 200;
+constexpr std::size_t kVerdicts = static_cast<std::size_t>(Verdict::Fine) + 1;
+/// Random play after a stuck command: longer than the driver's monkey lets the game go without a button.
+constexpr int kWayOnSeconds = 40;
 
 struct Settings {
   fs::path driver;
@@ -165,7 +171,7 @@ class Fuzzer {
     if (mRuns.size() >= kProgressEvery) fmt::print(stderr, "\n");
   }
 
-  /// Prints the table, and writes it with the list. Returns the number of runs that aren't fine.
+  /// Prints the table, and writes it with the list. Returns the number of runs worse than refused.
   int Report() {
     const std::scoped_lock lock(mFinishing);
     const std::string text = Table(/*sofar=*/false);
@@ -173,14 +179,15 @@ class Fuzzer {
     std::string list = Write(text);
     if (mRuns.size() == 1 && mFaults.size() == 1) fmt::print("{}", list);
     fmt::print("The report is in {}\n", mSettings.report.string());
-    return static_cast<int>(mFaults.size());
+    return static_cast<int>(std::ranges::count_if(
+        mFaults, [](const Run* run) { return run->finding.verdict < Verdict::Refused; }));
   }
 
  private:
   /// The counts of the runs finished so far.
   std::string Table(bool sofar) const {
-    std::array<int, 6> counts{};
-    std::array<int, 6> told{};
+    std::array<int, kVerdicts> counts{};
+    std::array<int, kVerdicts> told{};
     for (const Run* run : mFinished) {
       ++counts.at(static_cast<std::size_t>(run->finding.verdict));
       told.at(static_cast<std::size_t>(run->finding.verdict)) += run->finding.told ? 1 : 0;
@@ -195,9 +202,7 @@ class Fuzzer {
     for (std::size_t verdict = 0; verdict < counts.size(); ++verdict) {
       const auto which = static_cast<Verdict>(verdict);
       text += fmt::format("| {} | {}{} |\n", NameOf(which), counts.at(verdict),
-                          which == Verdict::Launch || which == Verdict::Stuck
-                              ? fmt::format(" (told: {})", told.at(verdict))
-                              : "");
+                          which == Verdict::Launch ? fmt::format(" (told: {})", told.at(verdict)) : "");
     }
     return text;
   }
@@ -235,6 +240,13 @@ class Fuzzer {
                       leg.script, copy / ("leg-" + leg.name), watchReads);
   }
 
+  /// Plays a stuck leg again up to where it stuck, then at random, to tell whether the player could go on.
+  Finding Recheck(Finding stuck, const Leg& leg, const fs::path& copy, const std::string& file) const {
+    Leg check = leg;
+    check.script = FirstCommands(leg.script, stuck.commands) + fmt::format("monkey {}\n", kWayOnSeconds);
+    return mJudge.Recheck(std::move(stuck), Play(check, copy, false), check, file);
+  }
+
   void Play(Run& run, int job) {
     const fs::path copy = mSettings.keep.empty() ? mWork / fmt::format("job-{}", job)
                                                  : mWork / fmt::format("{}-{}", run.file, NameOf(run.damage));
@@ -248,7 +260,9 @@ class Fuzzer {
       std::ofstream(damaged, std::ios::binary | std::ios::trunc) << run.harm.text;
     }
     for (const std::size_t leg : run.legs) {
-      const Finding finding = mJudge(Play(Tour()[leg], copy, false), Tour()[leg], run.file);
+      Finding finding = mJudge(Play(Tour()[leg], copy, false), Tour()[leg], run.file);
+      if (finding.verdict == Verdict::Stuck)
+        finding = Recheck(std::move(finding), Tour()[leg], copy, run.file);
       if (finding.verdict < run.finding.verdict || run.finding.leg.empty()) run.finding = finding;
       if (finding.verdict <= Verdict::Hang) break;
     }
