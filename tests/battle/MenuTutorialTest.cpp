@@ -1,4 +1,5 @@
 #include "battle/tutorial/TutorialManager.h"
+#include "engine/assets/Assets.h"
 #include "support/JourneyTest.h"
 
 namespace zen {
@@ -13,8 +14,18 @@ TEST_F(MenuTutorialTest, AMissingButtonEndsItsTutorial) {
   // With the free spin spent, the casino doesn't show its button.
   profile.UseFreeCasino(3600);
   Play("tap CasinoButton\nwait 1");
-  EXPECT_THAT(errors.Take(), testing::HasSubstr("FreeButton"));
   Play("tap BackButton\nwait 1\ntap StartButton");
+  EXPECT_THAT(Screens(), ElementsAre("GameModeMenu"));
+}
+
+TEST_F(MenuTutorialTest, AScreenThatCantBeBuiltEndsItsTutorialWithTheOneErrorThatNamesIt) {
+  OpenMainMenu({{"UITutorialStep", 1}});
+  Assets::AddFile("UI/CasinoMenu.yaml", "nonsense: [\n");
+  Play("tap CasinoButton\nwait 1");
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("UI/CasinoMenu.yaml"));
+  Play("tap StartButton");
   EXPECT_THAT(Screens(), ElementsAre("GameModeMenu"));
 }
 

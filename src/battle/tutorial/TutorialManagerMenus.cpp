@@ -59,7 +59,9 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
     const UITutorialConfig& click = clicks[mTutorialUISubStep];
     const Ref<TutorialButton> button = FindButton(click.ButtonName);
     if (!button) {
-      Log::Error("[TutorialManager] There is no button '{}' to point at", click.ButtonName);
+      // Its screen wasn't opened, because its template can't be built, which the loader has named.
+      Log::Warning("[TutorialManager] There is no button '{}' to point at, so this tutorial is skipped",
+                   click.ButtonName);
       co_return EndUITutorial(/*skipped=*/true);
     }
     mTutorialCanvas->SetMessage(click.Message);
