@@ -204,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"SpawnPoints", "Map/Base/Arena.yaml", "p1SpawmPoint: P1Spawn, ", "",
                  "Map/Base/Arena.yaml: the arena has no spawn point"},
         Breakage{"FighterBase", "Characters/Fighter.yaml", "", "nonsense: [\n", "Characters/Fighter.yaml:"},
+        // Parts that the fighters' code follows without a check.
+        Breakage{
+            "HitCollider", "Characters/Fighter.yaml", "name: ATK_COLLIDER", "name: ATTACK",
+            "a fighter needs an ATK_COLLIDER with a BoxCollider, so Characters/PLAYER.yaml can't be built"},
+        Breakage{"Brain", "Characters/NPC.yaml", "AIControl: {}", "",
+                 "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
         Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),

@@ -25,6 +25,11 @@ constexpr float kEasedHealth = 0.3F;
 
 ZEN_REGISTER(NpcControl);
 
+void NpcControl::Validate(const Data& source, Reader& reader) {
+  BaseCharacter::Validate(source, reader);
+  if (!Self().Get<AIControl>()) reader.Fail(source, "the computer's fighter needs an AIControl");
+}
+
 void NpcControl::InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,
                              std::vector<CharacterInfo*> _lvPowerInfo) {
   aiControl = Self().Get<AIControl>();

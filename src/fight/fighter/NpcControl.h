@@ -13,6 +13,7 @@ class NPCNormalSkillState;
 class NpcControl final : public BaseCharacter {
  public:
   bool IsPlayer() const override { return false; }
+  void Validate(const Data& source, Reader& reader) override;
   void InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,
                    std::vector<CharacterInfo*> _lvPowerInfo) override;
   void OnGetDame(int dame) override;
