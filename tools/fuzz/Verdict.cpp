@@ -139,8 +139,10 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
     finding = {Verdict::Crash, leg.name, fmt::format("exit {} during {}", outcome.status, during)};
   } else if (answered == 0 || IsBeforeTheMenus(FailureOf(outcome.replies.front()))) {
     const std::string resource = std::filesystem::path(damaged).replace_extension().string();
-    const bool named = !damaged.empty() && outcome.log.find(resource) != std::string::npos;
     const std::string why = answered == 0 ? firstError : *FailureOf(outcome.replies.front());
+    // The damaged file itself, or the place that uses what it no longer gives.
+    const bool named =
+        !damaged.empty() && (outcome.log.find(resource) != std::string::npos || NamesAFile(why));
     finding = {Verdict::Launch, leg.name, why, named && outcome.status != 0};
   } else {
     for (std::size_t i = 0; i < answered; ++i) {

@@ -6,7 +6,8 @@
 // the tour (Tour.h) on it with the driver, each leg a process with a data folder of its own. A run is
 //   crash           a signal, an exit status above 1, or a sanitizer's report
 //   hang            no answer for --patience seconds
-//   launch failure  never to the menus; "told" if the terminal named the file, with exit 1
+//   launch failure  never to the menus; "told" if the terminal named the file, or the place that uses it,
+//                   with exit 1
 //   stuck           a command of the tour failed (a screen that didn't open, a button that isn't there), and
 //                   the game said nothing of it, or left the player no way on: the leg is played again up to
 //                   there, then at random, which fails once nothing can be pressed

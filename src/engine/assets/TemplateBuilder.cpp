@@ -23,9 +23,13 @@ struct ObjectSettings {
   Data margin;
 
   void Describe(Fields& fields) {
-    fields("name", name)("tag", tag)("layer", layer)("active", active)("at", at)("angle", angle);
-    fields("scale", scale)("size", size)("pivot", pivot)("anchor", anchor)("anchors", anchors)("margin",
-                                                                                               margin);
+    // Far beyond any screen or arena: an object out there could never be seen or pressed.
+    constexpr Within kPlace{-100000, 100000};
+    constexpr Within kScale{-1000, 1000};
+    constexpr Within kPoint{-100, 100};
+    fields("name", name)("tag", tag)("layer", layer)("active", active)("at", at, kPlace)("angle", angle);
+    fields("scale", scale, kScale)("size", size, kPlace)("pivot", pivot, kPoint)("anchor", anchor, kPoint);
+    fields("anchors", anchors, kPoint)("margin", margin, kPlace);
   }
 
   void ApplyTo(Object& object, Reader& reader) const {

@@ -7,7 +7,9 @@ namespace zen {
 /// Swells the button on its object while that is pressed, also when the game is paused.
 class UIButtonScaleOnTouch final : public Behaviour, public PointerHandler {
  public:
-  void Describe(Fields& fields) override { fields("ScaleRatio", ScaleRatio)("ScaleSpeed", ScaleSpeed); }
+  void Describe(Fields& fields) override {
+    fields("ScaleRatio", ScaleRatio, Within{0, 10})("ScaleSpeed", ScaleSpeed, Within{0, 60});
+  }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override { mOnSelect = false; }

@@ -167,12 +167,15 @@ TEST_F(TemplateTest, ABehaviourMadeWithoutARequiredPartNeverRuns) {
   EXPECT_EQ(errors.Take(), "");
 }
 
-TEST_F(TemplateTest, AnEmptyFileAndRepeatsThatWouldMakeTooMuchAreErrorsNamingTheFile) {
+TEST_F(TemplateTest, AnEmptyFileAndNumbersOutOfRangeAreErrorsNamingTheFile) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "Empty1.yaml: the file is empty"},
       {"# only a note\n", "Empty2.yaml: the file is empty"},
       {"children: [{repeat: 1001}]", "Empty3.yaml:1: repeat: expected a number from 0 to 1000, not '1001'"},
       {"children: [{repeat: 200, children: [{repeat: 200}]}]", "Empty4.yaml:1: repeats make more than 10000"},
+      // Where no screen could show it, nor a finger press it.
+      {"at: [0, -99999999999999999999]", "Empty5.yaml:1: at: expected a number from -100000 to 100000"},
+      {"scale: 1e9", "Empty6.yaml:1: scale: expected a number from -1000 to 1000"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
