@@ -158,7 +158,7 @@ bool TournamentManager::ClaimReward(Action callback) {
   Edit().PlayerFighterIds.clear();
   if (!isChampion) return false;
   const ConfigGameMode& sheet = GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT);
-  const RewardData& prize = sheet.Rewards.at(IndexOf(mData.CurrentDifficult));
+  const RewardData& prize = sheet.RewardFor(mData.CurrentDifficult);
   GameData::I()->ClaimReward(prize._Type, prize.CurrentAmount(), "tournament_normal",
                              GlobalInfo::UIMenuTournament,
                              /*hasPopup=*/true, std::move(callback), /*delayUpdateCurrency=*/true);

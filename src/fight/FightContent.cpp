@@ -40,6 +40,10 @@ std::shared_ptr<Fighter> Read(int fighterId) {
   std::set<std::string> skins{record->skinName, record->avatar, record->avatar_full,
                               record->avatar_SelectFighter};
   for (const std::string& name : record->GetLevelData()) {
+    if (name.empty()) {
+      Log::Error("DataTable/ConfigFighter.yaml: fighter {} names no definition", fighterId);
+      return nullptr;
+    }
     const std::string path = fmt::format(GameConfig::FIGHTER_CONFIG_PATH, name);
     auto* const definition = Assets::Load<CharacterInfo>(path);
     // One read with a mistake would fight with whatever the mistake left; the loader has named it.

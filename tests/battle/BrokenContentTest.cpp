@@ -85,9 +85,10 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
   }
 };
 
-using BrokenStoryRewardTest = BrokenContentTest;
+/// A table row or setting that can't be used, named once as the table is read.
+using BrokenTableTest = BrokenContentTest;
 
-TEST_P(BrokenStoryRewardTest, IsLeftOutAndTheFightStarts) {
+TEST_P(BrokenTableTest, IsLeftOutAndTheFightStarts) {
   ExpectOneErrorNamingIt();
   Play("fight STORY 1 -1 0");
   EXPECT_EQ(Player().CharacterId(), 1);
@@ -95,18 +96,23 @@ TEST_P(BrokenStoryRewardTest, IsLeftOutAndTheFightStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , BrokenStoryRewardTest,
-    testing::Values(Breakage{"UnsupportedType", "DataTable/ConfigStoryMode.yaml", kFirstStage,
-                             "Reward: {_Type: CUSTOM, _Amount: 20}}",
-                             "ConfigStoryMode.yaml:7: Reward: the story can't give a CUSTOM"},
-                    Breakage{"MissingFighter", "DataTable/ConfigStoryMode.yaml", kFirstStage,
-                             "Reward: {_Type: CHARACTER, _Amount: 99}}",
-                             "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"},
-                    Breakage{
-                        "BonusFighter", "DataTable/ConfigStoryBonus.yaml", "{_Type: CHARACTER, _Amount: 8}",
-                        "{_Type: CHARACTER, _Amount: 99}",
-                        "ConfigStoryBonus.yaml:8: there is no fighter 99 in DataTable/ConfigFighter, so star "
-                        "bonus 3 gives none"}),
+    , BrokenTableTest,
+    testing::Values(
+        Breakage{"UnsupportedType", "DataTable/ConfigStoryMode.yaml", kFirstStage,
+                 "Reward: {_Type: CUSTOM, _Amount: 20}}",
+                 "ConfigStoryMode.yaml:7: Reward: the story can't give a CUSTOM"},
+        Breakage{"MissingFighter", "DataTable/ConfigStoryMode.yaml", kFirstStage,
+                 "Reward: {_Type: CHARACTER, _Amount: 99}}",
+                 "ConfigStoryMode.yaml:7: Reward: there is no fighter 99"},
+        Breakage{"BonusFighter", "DataTable/ConfigStoryBonus.yaml", "{_Type: CHARACTER, _Amount: 8}",
+                 "{_Type: CHARACTER, _Amount: 99}",
+                 "ConfigStoryBonus.yaml:8: there is no fighter 99 in DataTable/ConfigFighter, so star "
+                 "bonus 3 gives none"},
+        // A row cut short, as a table cut in half ends.
+        Breakage{"UnnamedFighter", "DataTable/ConfigFighter.yaml", kLastFighter, "  - {id: 31}\n  - {id: 30,",
+                 "DataTable/ConfigFighter.yaml:38: fighter 31 names no definition, so it is left out"},
+        Breakage{"AdsPlatform", "FrameworkGlobalConfig.yaml", "  Android: {AppId: house}\n", "",
+                 "FrameworkGlobalConfig.yaml:1: _AdsConfig: names no platform's settings"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenGiftTest = BrokenContentTest;
@@ -145,7 +151,71 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"UnsupportedType", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
                  "{_Type: CUSTOM, _Amount: 50}",
                  "ConfigDailyReward.yaml:5: the calendar can't give a CUSTOM reward, so day 1 gives "
+                 "none"},
+        Breakage{"NegativeAmount", "DataTable/ConfigDailyReward.yaml", "{_Type: ZENIE, _Amount: 50}",
+                 "{_Type: ZENIE, _Amount: -50}",
+                 "ConfigDailyReward.yaml:5: the calendar can't give a negative amount (-50), so day 1 gives "
                  "none"}),
+    [](const auto& info) { return info.param.name; });
+
+using BrokenCalendarTest = JourneyTest;
+
+TEST_F(BrokenCalendarTest, OpensWithEachDayThatListsNoRewardGivingNothing) {
+  Game();
+  const std::string calendar = Assets::ReadFile("DataTable/ConfigDailyReward.yaml").value_or("");
+  const std::string origin = calendar.substr(0, calendar.find("AlternativeReward:"));
+  Break(
+      {"", "DataTable/ConfigDailyReward.yaml", origin.substr(origin.find("OriginReward:")).c_str(), "", ""});
+  BootVeteran();
+  Play("until MainMenu");
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("ConfigDailyReward.yaml:4: OriginReward lists 0 of the 7 entries"));
+
+  const int zenie = profile.GetSoftCurrency();
+  const int diamonds = profile.GetHardCurrency();
+  Play("tap PromoBonusButton\nuntil Popup/DailyGiftPopup 1\nwait 0.5");
+  EXPECT_EQ(std::ranges::count(CanvasQuery::Texts(), "NO GIFT"), 7);
+  Play("tap ButtonClaim\nwait 2");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie);
+  EXPECT_EQ(profile.GetHardCurrency(), diamonds);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+/// A mode's rewards, played on its hardest difficulty, whose reward each case leaves out.
+using BrokenModeTest = BrokenContentTest;
+
+TEST_P(BrokenModeTest, WinsAFightThatPaysNothing) {
+  ExpectOneErrorNamingIt();
+  const bool survival = std::string_view(GetParam().file).ends_with("Survival.yaml");
+  const GameMode mode = survival ? GameMode::SURVIVAL : GameMode::VERSUS;
+  profile.SetDifficulty(mode, GameDifficult::HARD);
+  const int zenie = profile.GetSoftCurrency();
+  const int matches = profile.GetMatchCount();
+  Play(fmt::format("fight {} 1 16", EnumName(mode)));
+  for (int rival = 0; rival < (survival ? 3 : 1); ++rival) {
+    Play("set p2 hp 0\nwait 3.5");
+  }
+  ASSERT_TRUE(Eventually([] { return Driver::Screens() == Strings{"ChooseFighter"}; }, 15))
+      << testing::PrintToString(Screens());
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie);
+  EXPECT_EQ(profile.GetMatchCount(), matches + 1);
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenModeTest,
+    testing::Values(
+        Breakage{"ShortList", "DataTable/Modes/Versus.yaml", "  - {_Type: ZENIE, _Amount: 80}\n", "",
+                 "Modes/Versus.yaml:2: Rewards: lists 2 rewards, one for each of the 3 difficulties"},
+        Breakage{"NoList", "DataTable/Modes/Survival.yaml",
+                 "  - {_Type: ZENIE, _Amount: 25}\n  - {_Type: ZENIE, _Amount: 40}\n  - {_Type: ZENIE, "
+                 "_Amount: 65}\n",
+                 "", "Modes/Survival.yaml:3: Rewards: give one reward for each difficulty"},
+        Breakage{"NegativeAmount", "DataTable/Modes/Versus.yaml", "{_Type: ZENIE, _Amount: 80}",
+                 "{_Type: ZENIE, _Amount: -80}",
+                 "Modes/Versus.yaml:5: a mode can't give a negative amount (-80), so HARD pays none"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenFightTest = BrokenContentTest;
@@ -212,6 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
+        // A clip that the counter plays by name.
+        Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
+                 "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
         Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),
     [](const auto& info) { return info.param.name; });
 

@@ -5,11 +5,20 @@
 
 namespace zen {
 
+namespace {
+constexpr std::string_view kFirstHit = "anim_01";
+constexpr std::string_view kCombo = "anim_02";
+}  // namespace
+
 ZEN_REGISTER(HitCountEffect);
 
 void HitCountEffect::Describe(Fields& fields) {
   fields.Required()("NUMBER_01", NUMBER_01)("NUMBER_02", NUMBER_02)("hitText1", hitText1);
   fields.Required()("EffectAnimator", EffectAnimator);
+}
+
+void HitCountEffect::Validate(const Data& source, Reader& reader) {
+  if (EffectAnimator) EffectAnimator->Expect({kFirstHit, kCombo}, source, reader);
 }
 
 bool HitCountEffect::IsComboOver() const {
@@ -33,7 +42,7 @@ void HitCountEffect::SetHit() {
   hitText1->SetText(isCombo ? "HITS!" : "HIT!");
   NUMBER_01->SetNumber(isCombo ? mCurrentHit - 1 : 1);
   NUMBER_02->SetNumber(mCurrentHit);
-  EffectAnimator->Restart(isCombo ? "anim_02" : "anim_01");
+  EffectAnimator->Restart(isCombo ? kCombo : kFirstHit);
 }
 
 }  // namespace zen

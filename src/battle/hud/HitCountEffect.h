@@ -11,6 +11,7 @@ class Label;
 class HitCountEffect final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  void Validate(const Data& source, Reader& reader) override;
   void Update() override;
 
   void SetHit();

@@ -22,7 +22,7 @@ namespace {
 GameMode Mode() { return GameData::I()->CurrentGameMode(); }
 
 const RewardData& ModeReward() {
-  return GlobalInfo::I()->GetConfigGameMode(Mode()).Rewards.at(IndexOf(GameData::I()->GetDifficulty(Mode())));
+  return GlobalInfo::I()->GetConfigGameMode(Mode()).RewardFor(GameData::I()->GetDifficulty(Mode()));
 }
 
 /// The mode's reward, and how much of it this fight earned.

@@ -71,6 +71,23 @@ void ConfigFighterRecord::UpdateUIInfo(int position) {
   }
 }
 
+void ConfigFighter::Validate(const Data& source, Reader& /*reader*/) {
+  const Data* const rows = source.Find("records");
+  std::vector<ConfigFighterRecord> kept;
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    ConfigFighterRecord& record = records[index];
+    const std::string& names = record.level_data.empty() ? record.name : record.level_data;
+    if (std::ranges::none_of(Split(names, ','), &std::string::empty)) {
+      kept.push_back(std::move(record));
+      continue;
+    }
+    // Logged rather than failed, for a failed read would keep the whole roster, and the game, from starting.
+    const Data& at = rows && index < rows->items.size() ? rows->items[index] : source;
+    Log::Error("{}: fighter {} names no definition, so it is left out", at.Where(), record.id);
+  }
+  records = std::move(kept);
+}
+
 void ConfigFighter::UpdateGlobalStat() {
   int position = 0;
   for (ConfigFighterRecord& fighter : records) {

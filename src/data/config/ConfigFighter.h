@@ -64,6 +64,8 @@ class ConfigFighter : public VelDataTable<ConfigFighterRecord> {
   static inline int DeltaDmg = 0;
   static inline int DeltaKi = 0;
 
+  /// A row that names no definition (one cut short, say) is logged and left out, so no mode draws it.
+  void Validate(const Data& source, Reader& reader);
   /// Completes every record, and the statistics above.
   void UpdateGlobalStat();
 };

@@ -49,6 +49,12 @@ struct ConfigGameMode {
   std::vector<RewardData> Rewards;
 
   void Describe(Fields& fields);
+  /// A list that is short or broken is reported and filled out with nothing, so that the rest stand.
+  void Validate(const Data& source, Reader& reader);
+  /// Nothing for a mode that pays nothing.
+  const RewardData& RewardFor(GameDifficult difficulty) const;
+
+  static constexpr std::size_t kDifficulties = static_cast<std::size_t>(GameDifficult::NUM);
 };
 
 }  // namespace zen

@@ -6,7 +6,10 @@
 namespace zen {
 
 std::string RewardCheck::ProblemWith(const RewardData& reward, std::string_view giver) {
-  if (reward.IsCurrency() || reward.IsNothing()) return {};
+  if (reward.IsNothing()) return {};
+  // Paying less than nothing would take from the player.
+  if (reward._Amount < 0) return fmt::format("{} can't give a negative amount ({})", giver, reward._Amount);
+  if (reward.IsCurrency()) return {};
   if (!reward.IsFighter()) return fmt::format("{} can't give a {} reward", giver, EnumName(reward._Type));
   // Without a roster the game doesn't start, and says so.
   auto* const roster = Assets::Load<ConfigFighter>("DataTable/ConfigFighter");

@@ -10,9 +10,9 @@ namespace zen {
 struct Data;
 struct Reader;
 
-/// Tells a reward that the game can't give: of a type that it has no way to pay, or naming a fighter that
-/// the roster lacks. Such a reward is reported once, where it is set, and becomes nothing, so that whatever
-/// shows it shows no reward and the rest goes on.
+/// Tells a reward that the game can't give: of a type that it has no way to pay, of a negative amount, or
+/// naming a fighter that the roster lacks. Such a reward is reported once, where it is set, and becomes
+/// nothing, so that whatever shows it shows no reward and the rest goes on.
 class RewardCheck {
  public:
   /// Why `giver` ("the story") can't give it, or an empty text if it can.

@@ -27,6 +27,13 @@ void ClipAnimator::Validate(const Data& source, Reader& reader) {
   }
 }
 
+void ClipAnimator::Expect(std::initializer_list<std::string_view> states, const Data& at,
+                          Reader& reader) const {
+  for (const std::string_view state : states) {
+    if (!mClips.contains(state)) reader.Fail(at, "{} has no clip '{}'", Self().name, state);
+  }
+}
+
 void ClipAnimator::OnEnable() {
   World::Get<AnimationSystem>().clips.Add(*this);
   if (!mCurrent && !mDefaultState.empty()) Restart(mDefaultState);

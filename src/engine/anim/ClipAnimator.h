@@ -27,6 +27,7 @@
 //   fields             {name: keys} for any other number field of theirs, such as fillAmount, or for a
 //                      flag, which is set unless its value is 0
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -59,6 +60,9 @@ class ClipAnimator final : public Behaviour {
   float CurrentLength() const;
   /// In seconds; -1 if there is no such clip.
   float LengthOf(std::string_view state) const;
+  /// For a behaviour that plays these clips by name, from its `Validate`: each that is missing is
+  /// reported at `at`, so that the template is refused rather than the clip failing in play.
+  void Expect(std::initializer_list<std::string_view> states, const Data& at, Reader& reader) const;
   /// How many lengths of the current clip have passed; it grows past 1.
   float NormalizedTime() const;
 

@@ -85,7 +85,7 @@ void GameModeMenu::ShowReward(GameDifficult difficulty) {
   ModeReward->SetActive(!rewards.empty());
   if (rewards.empty()) return;
 
-  const RewardData& reward = rewards.at(IndexOf(difficulty));
+  const RewardData& reward = GlobalInfo::I()->GetConfigGameMode(mCurrentGameMode).RewardFor(difficulty);
   const bool varies = mCurrentGameMode == GameMode::SURVIVAL || mCurrentGameMode == GameMode::STORY;
   ModeRewardText->Format("x{}", varies ? "???" : std::to_string(reward.CurrentAmount()));
   ModeRewardImage->SetActive(reward.IsCurrency());

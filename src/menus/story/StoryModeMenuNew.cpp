@@ -26,7 +26,7 @@ int Progress() { return GameData::I()->GetStoryModeProgress(); }
 
 const ConfigFighterRecord& FighterOrFirst(int id) {
   if (const ConfigFighterRecord* fighter = ConfigDataManager::configFighter->GetRecord(id)) return *fighter;
-  Log::Error("Missing character ID {}", id);
+  Log::Error("DataTable/ConfigFighter.yaml has no fighter {}, whom the story map shows", id);
   return ConfigDataManager::configFighter->records.at(0);
 }
 

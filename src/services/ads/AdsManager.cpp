@@ -55,7 +55,8 @@ const BaseAdapterConfig* AdsManager::CurrentConfig() const {
 
 void AdsManager::Init() {
   const BaseAdapterConfig* const config = CurrentConfig();
-  if (!config || !config->Platform()) return Log::Error("AdsManager does not have correct Ads Config");
+  // A configuration that can't be read, or lacks the settings, has said so as it was read.
+  if (!config || !config->Platform()) return;
 
   mAdapter = Object::Create("AdsAdapter", &Self())->Add<MediationAdsAdapter>();
   mAdapter->Init(*config);
@@ -77,7 +78,8 @@ void AdsManager::Init() {
 }
 
 void AdsManager::UpdateAdThread() {
-  if (!mAdapter) return Log::Error("AdsManager is not inited correctly!");
+  // Without a configuration there are no ads, as the configuration said when it was read.
+  if (!mAdapter) return;
   StartRoutine(CRUpdateAdThread());
 }
 

@@ -22,4 +22,12 @@ void FrameworkGlobalConfig::Describe(Fields& fields) {
                                                                    _iOSAdditionalFramework);
 }
 
+void FrameworkGlobalConfig::Validate(const Data& source, Reader& reader) {
+  const Data* const ads = source.Find("_AdsConfig");
+  if (!_AdsConfig) return reader.Report(ads ? *ads : source, "_AdsConfig is missing, so there are no ads");
+  if (!_AdsConfig->Platform()) {
+    reader.Report(ads ? *ads : source, "names no platform's settings (Android), so there are no ads");
+  }
+}
+
 }  // namespace zen::Quillon

@@ -47,6 +47,8 @@ struct BaseAdapterConfig {
 /// The framework's configuration asset.
 struct FrameworkGlobalConfig {
   void Describe(Fields& fields);
+  /// Without a platform's settings there are no ads; the file says so here, once.
+  void Validate(const Data& source, Reader& reader);
 
   const Ads::BaseAdapterConfig* AdsConfig() const { return _AdsConfig ? &*_AdsConfig : nullptr; }
   const std::vector<std::string>& iOSAdditionalFramework() const { return _iOSAdditionalFramework; }
