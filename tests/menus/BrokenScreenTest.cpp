@@ -1,3 +1,4 @@
+#include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
 namespace zen {
@@ -22,10 +23,7 @@ class BrokenScreenTest : public JourneyTest, public testing::WithParamInterface<
   void SetUp() override {
     Game();
     const BrokenScreen& broken = GetParam();
-    std::string text = Assets::ReadFile(broken.file).value_or("");
-    const auto at = text.find(broken.replace);
-    ASSERT_NE(at, std::string::npos) << broken.replace;
-    Assets::AddFile(broken.file, text.replace(at, std::string_view(broken.replace).size(), broken.with));
+    Break({broken.name, broken.file, broken.replace, broken.with, broken.error});
     OpenMainMenu();
   }
 };

@@ -53,6 +53,12 @@ const T& Pick(const std::vector<T>& choices, RandomStream& dice) {
   return choices[dice.Range(0, static_cast<int>(choices.size()))];
 }
 
+/// One of the spans, picked by the dice, replaced; nothing if there are none.
+Harm ReplaceOne(const std::string& text, const std::vector<Span>& spans, RandomStream& dice,
+                std::string_view with) {
+  return spans.empty() ? Harm{} : Replaced(text, Pick(spans, dice), with);
+}
+
 std::vector<Span> Matches(const std::string& text, const std::regex& pattern, int group = 0) {
   std::vector<Span> spans;
   for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator();
@@ -214,26 +220,17 @@ Harm SvgHarm(Damage damage, const std::string& text, RandomStream& dice) {
   static const std::regex kReference(R"((href="#|url\(#)([\w.-]+))");
   static const std::regex kClosingTag(R"(</[\w:-]+>)");
   static const std::regex kTagEnd(R"(>)");
-  std::vector<Span> spans;
   switch (damage) {
-    case Damage::WrongType:
-      spans = Matches(text, kNumericValue, 1);
-      return spans.empty() ? Harm{} : Replaced(text, Pick(spans, dice), "wide");
-    case Damage::MissingKey:
-      spans = MatchesOfEither(text, kId, kAttribute);
-      return spans.empty() ? Harm{} : Replaced(text, Pick(spans, dice), "");
+    case Damage::WrongType: return ReplaceOne(text, Matches(text, kNumericValue, 1), dice, "wide");
+    case Damage::MissingKey: return ReplaceOne(text, MatchesOfEither(text, kId, kAttribute), dice, "");
     case Damage::DoubledKey: {
-      spans = MatchesOfEither(text, kElementWithId, kElement);
+      const std::vector<Span> spans = MatchesOfEither(text, kElementWithId, kElement);
       if (spans.empty()) return {};
       const Span span = Pick(spans, dice);
       return Replaced(text, {span.at + span.size, 0}, text.substr(span.at, span.size));
     }
-    case Damage::DanglingReference:
-      spans = Matches(text, kReference, 2);
-      return spans.empty() ? Harm{} : Replaced(text, Pick(spans, dice), "nowhere");
-    case Damage::BrokenSyntax:
-      spans = MatchesOfEither(text, kClosingTag, kTagEnd);
-      return spans.empty() ? Harm{} : Replaced(text, Pick(spans, dice), "");
+    case Damage::DanglingReference: return ReplaceOne(text, Matches(text, kReference, 2), dice, "nowhere");
+    case Damage::BrokenSyntax: return ReplaceOne(text, MatchesOfEither(text, kClosingTag, kTagEnd), dice, "");
     default: return {};
   }
 }

@@ -85,8 +85,7 @@ class Builder {
       fields("enabled", enabled).Read(*source, mReader);
       behaviour->SetEnabled(enabled);
       for (const Fields::Field& field : fields.All()) {
-        if (field.isSet && !field.isSet(field.value))
-          mReader.Fail(*source, "{} is required, but not set", field.name);
+        if (field.IsMissing()) mReader.Fail(*source, "{} is required, but not set", field.name);
       }
     }
     for (const auto& [behaviour, source] : mPending) behaviour->Validate(*source, mReader);

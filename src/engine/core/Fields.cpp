@@ -52,8 +52,7 @@ const Fields::Field* Fields::Find(std::string_view name) const {
 }
 
 const Fields::Field* Fields::FirstUnset() const {
-  const auto field =
-      std::ranges::find_if(mFields, [](const Field& f) { return f.isSet && !f.isSet(f.value); });
+  const auto field = std::ranges::find_if(mFields, &Field::IsMissing);
   return field == mFields.end() ? nullptr : &*field;
 }
 

@@ -113,6 +113,9 @@ class Fields {
     std::optional<Within> bounds;
     /// Null unless the field is required.
     bool (*isSet)(const void* value) = nullptr;
+
+    /// Required, and unset.
+    bool IsMissing() const { return isSet && !isSet(value); }
   };
 
   /// Adds fields as `Fields` does, each of them required.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
@@ -73,36 +74,28 @@ class Behaviour : public Tracked {
   static bool IsTaskRunning(TaskId id);
 
   /// Runs a hook of this behaviour; a failure is logged with the behaviour's name and goes no further.
+  /// False after a failure.
   template <class Action>
-  void Guard(const char* hook, Action&& action) const {
+  bool Guard(const char* hook, Action&& action) const {
     try {
       action();
+      return true;
     } catch (const std::exception& failure) {
       LogFailure(hook, failure);
+      return false;
     }
   }
   /// The same for a hook that comes round every frame, as its failure would: after one, the behaviour is
   /// switched off, so that it is logged once.
   template <class Action>
   void GuardEachFrame(const char* hook, Action&& action) {
-    try {
-      action();
-    } catch (const std::exception& failure) {
-      LogFailure(hook, failure);
-      SetEnabled(false);
-    }
+    if (!Guard(hook, std::forward<Action>(action))) SetEnabled(false);
   }
   /// The same for drawing, which must not change the game: what fails to draw is logged once, and not drawn
   /// again.
   template <class Action>
   void GuardDrawing(Action&& action) const {
-    if (mDrawingFailed) return;
-    try {
-      action();
-    } catch (const std::exception& failure) {
-      LogFailure("Draw", failure);
-      mDrawingFailed = true;
-    }
+    if (!mDrawingFailed) mDrawingFailed = !Guard("Draw", std::forward<Action>(action));
   }
 
  private:
