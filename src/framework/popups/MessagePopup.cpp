@@ -23,11 +23,11 @@ auto CountCharacters(std::string_view text) {
 ZEN_REGISTER(MessagePopup);
 
 void MessagePopup::Show(std::string title, std::string text, Action onOk) {
-  CanvasManager::Push(GlobalInfo::UIPopupMessage, {std::move(title), std::move(text), std::move(onOk)});
+  CanvasManager::Open(GlobalInfo::UIPopupMessage, {std::move(title), std::move(text), std::move(onOk)});
 }
 
 void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action onYes) {
-  CanvasManager::Push(GlobalInfo::UIPopupMessage,
+  CanvasManager::Open(GlobalInfo::UIPopupMessage,
                       {std::move(title), std::move(text), std::move(onNo), std::move(onYes)});
 }
 
@@ -51,6 +51,10 @@ void MessagePopup::Init(const InitParams& params) {
   ButtonOk->SetActive(!isQuestion);
   ButtonNo->SetActive(isQuestion);
   ButtonYes->SetActive(isQuestion);
+}
+
+bool MessagePopup::HasWayOut(const InitParams& params) const {
+  return params.Size() > kOnYes ? ButtonNo && ButtonYes : ButtonOk != nullptr;
 }
 
 void MessagePopup::ShowMessage(const InitParams& params) {
