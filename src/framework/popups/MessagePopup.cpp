@@ -48,7 +48,7 @@ void MessagePopup::Init(const InitParams& params) {
   if (params.Size() <= kOnNo) Log::Error("[MessagePopup] Not enough params");
   ShowMessage(params);
   const bool isQuestion = params.Size() > kOnYes;
-  ButtonOk->SetActive(!isQuestion);
+  if (ButtonOk) ButtonOk->SetActive(!isQuestion);
   ButtonNo->SetActive(isQuestion);
   ButtonYes->SetActive(isQuestion);
 }
