@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* kNotice = Quillon::UI::DamageNotice::kText;
 /// Leaves the fighter choice unbuildable, so that no fight of the fighter choice's modes has its way back.
-constexpr Breakage kNoFighterChoice{"", "UI/Fighters/Cell.yaml", "FighterAvatar: Face", "FighterAvatar: [1, 2]",
+constexpr Breakage kNoFighterChoice{"", "UI/Fighters/Cell.yaml", "FighterAvatar: Face",
+                                    "FighterAvatar: [1, 2]",
                                     "UI/Fighters/Cell.yaml:6: FighterAvatar: expected the name of an object"};
 
 /// A fight left while its way back can't be built, and the screen where the player lands instead.
@@ -44,8 +45,10 @@ TEST_P(BrokenWayBackTest, LandsOnTheMainMenuInstead) {
 INSTANTIATE_TEST_SUITE_P(
     , BrokenWayBackTest,
     testing::Values(
-        BrokenWayBack{"AWonFight", kNoFighterChoice, "fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup\nwait 1\n"
-                      "tap ButtonNormal\nuntil Popup/RewardPopup\nwait 2.5\ntap CloseButton", "MainMenu"},
+        BrokenWayBack{"AWonFight", kNoFighterChoice,
+                      "fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup\nwait 1\n"
+                      "tap ButtonNormal\nuntil Popup/RewardPopup\nwait 2.5\ntap CloseButton",
+                      "MainMenu"},
         BrokenWayBack{"TrainingLeftFromThePause", kNoFighterChoice,
                       "fight TRAINING 1 16\ntap PauseButton\nwait 0.5\ntap ButtonExit", "MainMenu"},
         // A defeat goes on to offer fighters within reach, over whatever it lands on.
@@ -101,7 +104,7 @@ TEST_F(WayIntoAFightTest, OneStartedDuringAKnockOutLeavesTheOldFightWhole) {
   OpenMainMenu();
   for (const char* knockedOut : {"p1", "p2"}) {
     SCOPED_TRACE(knockedOut);
-    Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait 0.3\nfight VERSUS 1 16\nwait 5", knockedOut));
+    Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait 1\nfight VERSUS 1 16\nwait 5", knockedOut));
     EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
     EXPECT_FALSE(Player().isDead());
     EXPECT_FALSE(Npc().isDead());

@@ -123,7 +123,8 @@ TEST_F(MessageWithoutAWayOutTest, NeverOpensAndThePlayerIsTold) {
   OpenMainMenu();
   MessagePopup::Show("", "Read me");
   Frames();
-  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/Popup/MessagePopup.yaml: the screen would have no way out"));
+  EXPECT_THAT(errors.Take(),
+              testing::HasSubstr("UI/Popup/MessagePopup.yaml: the screen would have no way out"));
   EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
   EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
 
