@@ -8,7 +8,7 @@ class Label;
 
 namespace zen::Quillon::UI {
 
-/// A short line at the foot of the window: what the player asked for can't open, because some of the game's
+/// A short line near the top of the window: what the player asked for can't open, because some of the game's
 /// files are damaged. It builds itself from nothing in the assets, so no damage can keep it from showing,
 /// and it lets every press through to the screen beneath, which stays as it was.
 class DamageNotice final : public Behaviour {
