@@ -1,5 +1,6 @@
 #include "battle/BattleExit.h"
 
+#include "battle/PreBattleMenu.h"
 #include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
@@ -30,6 +31,12 @@ void BattleExit::Leave(Departure departure) {
 Routine BattleExit::CRLeave(Departure departure) {
   // However short, until a later frame: the screen that asked may still be opening or closing.
   co_await Wait(departure.delay);
+  // Before anything closes: a way back that can't be built, which was logged, would leave nothing on screen.
+  const bool fightsOn = departure.menu == GlobalInfo::UIMenuPreBattle;
+  if (!fightsOn && !CanvasManager::GetMenu(departure.menu, /*autoCreated=*/true)) {
+    CanvasManager::ShowDamageNotice();
+    departure.menu = GlobalInfo::UIMenuMain;
+  }
   RunIfSet(departure.report);
   if (!departure.interstitial.empty() && GameManager::CanShowInterstitial()) {
     AdsManager::I()->ShowInterstitial(nullptr, departure.interstitial);
@@ -57,9 +64,20 @@ Routine BattleExit::CRLeave(Departure departure) {
   // Before the next menu opens, which may show the boosters.
   if (departure.fought) GameData::I()->ResetCurrentBooster();
 
-  if (!CanvasManager::IsSpecificUIShown(departure.menu)) CanvasManager::Push(departure.menu);
   sLeaving = false;
+  if (fightsOn) {
+    PreBattleMenu::Open();
+  } else {
+    Arrive(departure.menu);
+  }
   RunIfSet(departure.onArrived);
+}
+
+void BattleExit::Arrive(const std::string& menu) {
+  if (CanvasManager::IsSpecificUIShown(menu) || CanvasManager::Push(menu)) return;
+  // It failed as it started. The main menu is whole, or the game wouldn't have launched.
+  CanvasManager::ShowDamageNotice();
+  if (!CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain)) CanvasManager::Push(GlobalInfo::UIMenuMain);
 }
 
 }  // namespace zen

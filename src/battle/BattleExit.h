@@ -14,7 +14,8 @@ class BattleExit final {
   /// All that differs between the ways out.
   struct Departure {
     /// The UI id to arrive at. It is opened unless it is already there, as the screen beneath a fight that
-    /// was given up before its battle loaded may be.
+    /// was given up before its battle loaded may be; one that can't be opened gives way to the main menu.
+    /// The versus page's id goes straight on to the fight that the game manager's ids name.
     std::string menu;
     /// Tells analytics how the fight ended.
     Action report{};
@@ -34,6 +35,7 @@ class BattleExit final {
 
  private:
   static Routine CRLeave(Departure departure);
+  static void Arrive(const std::string& menu);
 
   static inline bool sLeaving = false;
 };

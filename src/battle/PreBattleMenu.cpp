@@ -149,6 +149,11 @@ void PreBattleMenu::ShowStoryReward(int stageId) {
 }
 
 bool PreBattleMenu::Open() {
+  // A fight under way is left first, as every fight is, and that way out comes back here.
+  if (World::Current().FindScene(GlobalInfo::BattleSceneName)) {
+    BattleExit::Leave({.menu = std::string(GlobalInfo::UIMenuPreBattle)});
+    return true;
+  }
   if (CanvasManager::Push(GlobalInfo::UIMenuPreBattle)) return true;
   RememberScreenBefore();
   GiveUp();
@@ -177,9 +182,6 @@ Routine PreBattleMenu::CRShowFighter() { co_await NextFrame(); }
 Routine PreBattleMenu::CRLoadBattleScene() {
   World& world = World::Current();
   AdsManager::I()->HideBanner();
-  // Still there when the story's win screen goes straight on to another fight.
-  if (world.FindScene(GlobalInfo::BattleSceneName))
-    co_await UntilDone(world.UnloadScene(GlobalInfo::BattleSceneName));
   co_await UntilDone(world.LoadScene(GlobalInfo::BattleSceneName, LoadMode::Additive));
   const Ref<Scene> battle = world.FindScene(GlobalInfo::BattleSceneName);
   if (!battle) co_return GiveUp();

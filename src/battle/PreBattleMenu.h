@@ -20,8 +20,8 @@ class PreBattleMenu final : public BaseUIMenu {
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
-  /// Opens the page for the fight that the game manager's ids name. If the page can't be built, the fight
-  /// is given up, and false returned.
+  /// The one way into a fight: opens the page for the fight that the game manager's ids name, once a fight
+  /// under way has been left. If the page can't be built, the fight is given up, and false returned.
   static bool Open();
 
  private:

@@ -167,7 +167,7 @@ void DailyTaskManager::ClaimDailyReward(int rewardMultiplier) {
 
 void DailyTaskManager::CheckDailyReward() const {
   if (HasDailyReward() && !CanvasManager::IsSpecificUIShown(GlobalInfo::UIPopupDailyGift)) {
-    CanvasManager::Push(GlobalInfo::UIPopupDailyGift);
+    CanvasManager::Open(GlobalInfo::UIPopupDailyGift);
   }
 }
 

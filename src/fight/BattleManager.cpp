@@ -123,9 +123,10 @@ Routine BattleManager::CRStartActionPhase(Action onBroken) {
   while (!ConfigDataManager::I()->InitDone()) co_await NextFrame();
 
   CanvasManager::PopAllLayer(eUILayer::Menu);
-  CanvasManager::Push(GlobalInfo::UIMenuBattle);
-  // The versus page has checked the content, so only a file that broke since can stop the fight here.
-  if (!InitBattle()) co_return RunIfSet(std::move(onBroken));
+  // The versus page has checked the content, so only a file that broke since can stop the fight here. A fight
+  // without its controls couldn't be played or left.
+  if (!CanvasManager::Push(GlobalInfo::UIMenuBattle) || !InitBattle())
+    co_return RunIfSet(std::move(onBroken));
   // The arena is drawn behind the versus page meanwhile, which gets its art ready.
   co_await NextFrame();
   co_await NextFrame();

@@ -15,7 +15,7 @@ void BindButton(Button& button, MenuSoundIndex sound, Action action) {
 }
 
 void MoveOn(BaseUIMenu& from, std::string_view to) {
-  if (CanvasManager::Push(to)) from.Pop();
+  if (CanvasManager::Open(to)) from.Pop();
 }
 
 void TellTopBarOf(const Button& source) {

@@ -1,3 +1,4 @@
+#include "battle/PreBattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigStoryMode.h"
@@ -17,7 +18,7 @@ class PreBattleMenuTest : public FightTest {
     profile.SetCurrentGameMode(mode);
     GameManager::I()->P1FighterID = {player};
     GameManager::I()->P2FighterID = {opponent};
-    CanvasManager::Push("PreBattle");
+    PreBattleMenu::Open();
   }
   void UntilClosed() {
     ASSERT_TRUE(Eventually([] { return !Driver::IsOpen("PreBattle"); }));
@@ -44,6 +45,7 @@ TEST_F(PreBattleMenuTest, BooksEachFightOnceAndReplacesTheLastBattle) {
 
   const double opened = Time::Now();
   Open(GameMode::VERSUS, 12, -1);
+  Play("until PreBattle");
   UntilClosed();
   EXPECT_GT(Time::Now() - opened, 1);
   EXPECT_FALSE(lastOpponent);
@@ -78,7 +80,9 @@ TEST_F(PreBattleMenuTest, AnOwnedFighterRewardIsPreviewedAsItsStandIn) {
   CanvasManager::Pop("PreBattle");
 
   Play(fmt::format("reward CHARACTER {}", stage->Reward.OriginAmount()));
+  // The battle that the first showing loaded is left first.
   Open(GameMode::STORY, 1, 16);
+  Play("until PreBattle");
   EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(standIn));
   EXPECT_EQ(profile.GetStoryMissionPlayTime(stage->MissionID), 2);
 }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasQuery.h"
 #include "framework/popups/MessagePopup.h"
+#include "framework/ui/DamageNotice.h"
 #include "platform/device/DeviceServices.h"
 #include "support/CanvasTest.h"
 
@@ -16,15 +17,36 @@ std::string sCalls;
 
 class ProbeScreen final : public BaseUIMenu {
  public:
+  /// Where a broken one fails: in Awake, Init or Update. An update fails only while this is set.
+  static inline bool sUpdateFails = true;
+
+  void Describe(Fields& fields) override {
+    BaseUIMenu::Describe(fields);
+    fields("failIn", failIn)("wayOut", wayOut);
+  }
+  void Awake() override { FailIn("Awake"); }
   void Init(const InitParams& params) override {
     sCalls += "+" + UIIdentifier;
+    FailIn("Init");
     RunIfSet(params.Callback(0));
   }
+  void Update() override {
+    if (sUpdateFails) FailIn("Update");
+  }
+  bool HasWayOut(const InitParams& /*params*/) const override { return wayOut; }
   void Pop() override {
     sCalls += "-" + UIIdentifier;
     BaseUIMenu::Pop();
   }
   void HandleSafeChoice() override { sCalls += "<" + UIIdentifier; }
+
+ private:
+  void FailIn(const std::string& hook) const {
+    if (failIn == hook) throw std::runtime_error("broken");
+  }
+
+  std::string failIn;
+  bool wayOut = true;
 };
 
 ZEN_REGISTER(ProbeScreen);
@@ -62,6 +84,49 @@ TEST_F(CanvasManagerTest, APageClosesThePopupsFromTheTopBeforeItBegins) {
   for (const char* id : {"A", "p", "q", "B"}) CanvasManager::Push(id);
   EXPECT_EQ(Calls(), "+A+p+q-q-p+B");
   EXPECT_EQ(Open(), "AB");
+}
+
+// Each of these stayed open half made, or wasn't told apart from a screen that opened.
+TEST_F(CanvasManagerTest, AScreenThatFailsAsItStartsIsClosedAndThePlayerIsTold) {
+  CanvasManager::Push("A");
+  for (const auto& [id, broken, error] :
+       {std::tuple{"F1", "{failIn: Awake}", "failed in Awake: broken"},
+        {"F2", "{failIn: Init}", "failed in Init: broken"},
+        {"F3", "{wayOut: false}", "UI/F3.yaml: the screen would have no way out"}}) {
+    SCOPED_TRACE(id);
+    Assets::AddFile(fmt::format("UI/{}.yaml", id), fmt::format("{{margin: 0, ProbeScreen: {}}}", broken));
+    EXPECT_EQ(CanvasManager::Push(id), nullptr);
+    EXPECT_EQ(CanvasManager::Open(id), nullptr);
+    Frames();
+    EXPECT_EQ(Open(), "A");
+    EXPECT_THAT(CanvasQuery::Texts(), ElementsAre(Quillon::UI::DamageNotice::kText));
+    const std::string logged = errors.Take();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
+    EXPECT_THAT(logged, HasSubstr(error));
+    EXPECT_FALSE(world.FindByName(id)) << "a half made screen isn't kept";
+    Seconds(3);
+    EXPECT_THAT(CanvasQuery::Texts(), testing::IsEmpty()) << "the notice goes by itself";
+  }
+}
+
+TEST_F(CanvasManagerTest, AScreenSwitchedOffByAFailureIsMadeAfreshForItsNextPush) {
+  Assets::AddFile("UI/F.yaml", "{margin: 0, ProbeScreen: {failIn: Update}}");
+  const Ref<BaseUIMenu> broken = CanvasManager::Push("F");
+  Frames(3);
+  EXPECT_THAT(errors.Take(), HasSubstr("failed in Update: broken"));
+  ASSERT_FALSE(broken->IsEnabled());
+  CanvasManager::Pop("F");
+
+  ProbeScreen::sUpdateFails = false;
+  const Ref<BaseUIMenu> fresh = CanvasManager::Push("F");
+  Frames();
+  ProbeScreen::sUpdateFails = true;
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, broken);
+  EXPECT_TRUE(fresh->IsRunning());
+  EXPECT_EQ(Open(), "F");
+  EXPECT_FALSE(broken);
+  CanvasManager::Pop("F");
 }
 
 TEST_F(CanvasManagerTest, ReusesAClosedScreenButNeverAnOpenOne) {

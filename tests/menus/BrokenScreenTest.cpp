@@ -1,3 +1,5 @@
+#include "framework/popups/MessagePopup.h"
+#include "framework/ui/DamageNotice.h"
 #include "support/Breakage.h"
 #include "support/JourneyTest.h"
 
@@ -77,6 +79,62 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"RateWithoutAWayOut", "UI/Popup/RatePopup.yaml", "ButtonNo: ButtonNo, ", "",
                      "Popup/RatePopup", "ButtonNo is required"}),
     [](const auto& info) { return info.param.name; });
+
+/// A screen that a button of the main menu asks for, damaged so that it can't open.
+struct AskedFor {
+  const char* name;
+  const char* file;
+  const char* button;
+};
+
+void PrintTo(const AskedFor& asked, std::ostream* out) { *out << asked.name; }
+
+class AskedForScreenTest : public JourneyTest, public testing::WithParamInterface<AskedFor> {};
+
+// The button did nothing, and the player was told nothing.
+TEST_P(AskedForScreenTest, TellsThePlayerWhoStaysWhereTheyWere) {
+  Game();
+  Assets::AddFile(GetParam().file, "nonsense: [\n");
+  OpenMainMenu();
+  Play(fmt::format("tap {}\nwait 0.5", GetParam().button));
+  EXPECT_THAT(errors.Take(), testing::HasSubstr(GetParam().file));
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap(GetParam().button)) << "the notice lets presses through";
+
+  Play("wait 3\ntap StartButton\nwait 0.5");
+  EXPECT_FALSE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_THAT(Screens(), testing::ElementsAre("GameModeMenu"));
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AskedForScreenTest,
+                         testing::Values(AskedFor{"Settings", "UI/Popup/SettingPopup.yaml", "SettingButton"},
+                                         AskedFor{"Missions", "UI/Popup/DailyTaskPopup.yaml", "DailyTask"},
+                                         AskedFor{"Casino", "UI/CasinoMenu.yaml", "CasinoButton"}),
+                         [](const auto& info) { return info.param.name; });
+
+using MessageWithoutAWayOutTest = JourneyTest;
+
+// It opened with nothing to press, over a screen that it blocked.
+TEST_F(MessageWithoutAWayOutTest, NeverOpensAndThePlayerIsTold) {
+  Game();
+  Break({"", "UI/Popup/MessagePopup.yaml", "ButtonOk: ButtonOk, ", "", ""});
+  OpenMainMenu();
+  MessagePopup::Show("", "Read me");
+  Frames();
+  EXPECT_THAT(errors.Take(),
+              testing::HasSubstr("UI/Popup/MessagePopup.yaml: the screen would have no way out"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+
+  // A question has its own way out.
+  Play("back\nwait 0.5");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu", "Popup/MessagePopup"));
+  Play("tap ButtonNo\nwait 0.5");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_EQ(errors.Take(), "");
+}
 
 }  // namespace
 }  // namespace zen

@@ -114,7 +114,7 @@ void BattleMenu::OnPauseClicked() {
   if (!PauseButton->Self().IsActive()) return;
   AudioManager::I()->PlaySound(MenuSoundIndex::CHOOSE);
   // A pause screen that can't be built leaves the fight running.
-  if (!BattleManager::IsInstanceValid() || !CanvasManager::Push(GlobalInfo::UIPopupPause)) return;
+  if (!BattleManager::IsInstanceValid() || !CanvasManager::Open(GlobalInfo::UIPopupPause)) return;
   BattleManager::I()->OnPause();
 }
 

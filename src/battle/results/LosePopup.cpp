@@ -61,7 +61,7 @@ void LosePopup::ShowSuggestCharacter() {
   for (const ConfigFighterRecord* fighter : LockedFighters(CurrencyType::ADS)) {
     if (suggestions.Size() < SuggestCharacterPopup::kSlots) suggestions.Add(fighter);
   }
-  if (!suggestions.Empty()) CanvasManager::Push(GlobalInfo::UIPopupSuggestCharacter, suggestions);
+  if (!suggestions.Empty()) CanvasManager::Open(GlobalInfo::UIPopupSuggestCharacter, suggestions);
 }
 
 void LosePopup::Describe(Fields& fields) {
@@ -154,7 +154,7 @@ void LosePopup::Exit() {
 }
 
 void LosePopup::Open() {
-  if (CanvasManager::Push(GlobalInfo::UIPopupLose)) return;
+  if (CanvasManager::Open(GlobalInfo::UIPopupLose)) return;
   // There is no revive to offer without the screen.
   if (PaysAsWin()) return WinPopup::Open();
   Settle();

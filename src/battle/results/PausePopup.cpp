@@ -25,7 +25,7 @@ void PausePopup::Describe(Fields& fields) {
 void PausePopup::Awake() {
   ButtonResume->onClick.Subscribe(this, &PausePopup::Resume);
   ButtonExit->onClick.Subscribe(this, &PausePopup::Exit);
-  BindButton(*ButtonHelp, MenuSoundIndex::CLICK, [] { CanvasManager::Push(GlobalInfo::UIPopupControl); });
+  BindButton(*ButtonHelp, MenuSoundIndex::CLICK, [] { CanvasManager::Open(GlobalInfo::UIPopupControl); });
 }
 
 void PausePopup::Init(const InitParams& /*params*/) {

@@ -39,7 +39,7 @@ void ShowTrialCooldown(int fighterId) {
   const std::string text =
       fmt::format("Come back tomorrow for more trial fighters!\nCooldown time {}s", wait);
   auto* const popup =
-      CanvasManager::Push<FighterMessagePopup>(GlobalInfo::UIPopupFighterMessage, {"", text, nullptr});
+      CanvasManager::Open<FighterMessagePopup>(GlobalInfo::UIPopupFighterMessage, {"", text, nullptr});
   if (popup) popup->SetCharacter(fighterId);
 }
 
@@ -53,7 +53,7 @@ void VictoryPopup::Init(const InitParams& /*params*/) {
 void VictoryPopup::ScheduleFollowUp() {
   GameManager::I()->StartRoutine(Utility::CRDelayFunction(kFollowUpDelay, [] {
     if (IsRatingDue()) {
-      CanvasManager::Push(GlobalInfo::UIPopupRate);
+      CanvasManager::Open(GlobalInfo::UIPopupRate);
     } else {
       CheckFreeTryPromo();
     }
@@ -66,7 +66,7 @@ void VictoryPopup::CheckFreeTryPromo() {
   Action onDeclined;
   if (!DailyTaskManager::I()->CanFreeTry()) onDeclined = [fighterId] { ShowTrialCooldown(fighterId); };
   if (IsForSale(fighterId)) {
-    CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {fighterId, onDeclined});
+    CanvasManager::Open(GlobalInfo::UIPopupBuyFighter, {fighterId, onDeclined});
   } else {
     RunIfSet(onDeclined);
   }

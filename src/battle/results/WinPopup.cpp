@@ -58,7 +58,7 @@ int WinPopup::GetZenieReward_Survival() {
 }
 
 void WinPopup::Open() {
-  if (CanvasManager::Push(GlobalInfo::UIPopupWin)) return;
+  if (CanvasManager::Open(GlobalInfo::UIPopupWin)) return;
   if (Mode() == GameMode::TOURNAMENT) {
     TournamentManager::I()->OnMatchResult(true);
     return Leave(Victory(GlobalInfo::UIMenuTournament, false));

@@ -43,7 +43,7 @@ std::string MenuAfterStory(bool firstMatch) {
 ZEN_REGISTER(WinStoryPopup);
 
 void WinStoryPopup::Open() {
-  if (CanvasManager::Push(GlobalInfo::UIPopupWinStory)) return;
+  if (CanvasManager::Open(GlobalInfo::UIPopupWinStory)) return;
   TrackFirstAttempt("win");
   CalculateMissionStar();
   SaveStoryMode();
@@ -237,12 +237,8 @@ void WinStoryPopup::RunNextAction() {
 
 void WinStoryPopup::ToStoryMenu() { LeaveAsWinner(MenuAfterStory(IsFirstMatch())); }
 
-/// The versus page unloads this fight before it loads the next.
-void WinStoryPopup::Replay() {
-  Pop();
-  CanvasManager::PopAllLayer(eUILayer::Menu);
-  PreBattleMenu::Open();
-}
+/// The way into the next fight leaves this one first.
+void WinStoryPopup::Replay() { PreBattleMenu::Open(); }
 
 void WinStoryPopup::NextMission() {
   const std::vector<StoryModeMission>& story = GlobalInfo::I()->GetConfigStoryMode().Data;

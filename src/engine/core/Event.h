@@ -11,7 +11,7 @@ namespace zen {
 
 /// Calls its handlers in the order in which they subscribed. A subscription ends with its owner. While
 /// the event is being raised, a handler that leaves is no longer called and one that joins waits its turn
-/// until the next time.
+/// until the next time. A handler that fails is logged once and switched off, as it would fail again.
 template <class... Args>
 class Event {
  public:
@@ -41,7 +41,7 @@ class Event {
     ++mRaising;
     auto next = mSubscriptions.begin();
     for (auto left = mSubscriptions.size(); left > 0; --left, ++next) {
-      if (!next->Ended()) Log::Guard("An event handler", [&] { next->handler(args...); });
+      if (!next->Ended() && !Log::Guard("An event handler", [&] { next->handler(args...); })) next->End();
     }
     --mRaising;
     Sweep();

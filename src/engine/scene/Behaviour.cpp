@@ -54,7 +54,7 @@ bool Behaviour::IsTaskRunning(TaskId id) { return Tasks().IsRunning(id); }
 void Behaviour::Sync() {
   const auto active = [this] { return mObject->IsActiveInHierarchy() && !mRetired; };
   if (active() && !mAwake && !HasRequiredParts()) mRetired = true;  // it never runs
-  if (active() && !std::exchange(mAwake, true)) Guard("Awake", [this] { Awake(); });
+  if (active() && !std::exchange(mAwake, true)) mFailedToWake = !Guard("Awake", [this] { Awake(); });
   if (mAwake && !active()) StopAllRoutines();
 
   const bool running = mEnabled && active();

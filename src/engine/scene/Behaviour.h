@@ -59,6 +59,8 @@ class Behaviour : public Tracked {
   void SetEnabled(bool enabled);
   /// Enabled, on an object that is active in the hierarchy.
   bool IsRunning() const { return mRunning; }
+  /// Its `Awake` failed, so it may be half made.
+  bool FailedToWake() const { return mFailedToWake; }
   std::uint64_t CreationOrder() const { return mCreationOrder; }
 
   /// Runs the first step at once. The routine stops when the object is deactivated or destroyed, and
@@ -116,6 +118,7 @@ class Behaviour : public Tracked {
   bool mAwake = false;
   bool mStarted = false;
   bool mRetired = false;
+  bool mFailedToWake = false;
   mutable bool mDrawingFailed = false;
 };
 

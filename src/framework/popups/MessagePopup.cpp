@@ -23,11 +23,11 @@ auto CountCharacters(std::string_view text) {
 ZEN_REGISTER(MessagePopup);
 
 void MessagePopup::Show(std::string title, std::string text, Action onOk) {
-  CanvasManager::Push(GlobalInfo::UIPopupMessage, {std::move(title), std::move(text), std::move(onOk)});
+  CanvasManager::Open(GlobalInfo::UIPopupMessage, {std::move(title), std::move(text), std::move(onOk)});
 }
 
 void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action onYes) {
-  CanvasManager::Push(GlobalInfo::UIPopupMessage,
+  CanvasManager::Open(GlobalInfo::UIPopupMessage,
                       {std::move(title), std::move(text), std::move(onNo), std::move(onYes)});
 }
 
@@ -48,9 +48,13 @@ void MessagePopup::Init(const InitParams& params) {
   if (params.Size() <= kOnNo) Log::Error("[MessagePopup] Not enough params");
   ShowMessage(params);
   const bool isQuestion = params.Size() > kOnYes;
-  ButtonOk->SetActive(!isQuestion);
+  if (ButtonOk) ButtonOk->SetActive(!isQuestion);
   ButtonNo->SetActive(isQuestion);
   ButtonYes->SetActive(isQuestion);
+}
+
+bool MessagePopup::HasWayOut(const InitParams& params) const {
+  return params.Size() > kOnYes ? ButtonNo && ButtonYes : ButtonOk != nullptr;
 }
 
 void MessagePopup::ShowMessage(const InitParams& params) {

@@ -21,6 +21,7 @@ class MessagePopup : public BaseUIMenu {
   void Describe(Fields& fields) override;
   void Awake() override;
   void Init(const InitParams& params) override;
+  bool HasWayOut(const InitParams& params) const override;
   void HandleSafeChoice() override;
 
   void OnNo();

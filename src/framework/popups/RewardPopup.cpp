@@ -32,7 +32,7 @@ constexpr std::array<std::array<int, 3>, 2> kPileLimits{{{20, 80, 250}, {10, 30,
 ZEN_REGISTER(RewardPopup);
 
 bool RewardPopup::Show(RewardType type, int amount, Action onClosed) {
-  return CanvasManager::Push(GlobalInfo::UIPopupReward, {type, amount, std::move(onClosed)}) != nullptr;
+  return CanvasManager::Open(GlobalInfo::UIPopupReward, {type, amount, std::move(onClosed)}) != nullptr;
 }
 
 void RewardPopup::Describe(Fields& fields) {

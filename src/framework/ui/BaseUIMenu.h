@@ -23,6 +23,8 @@ class BaseUIMenu : public BaseUIComp {
   virtual void Init(const InitParams& /*params*/) {}
   /// Closes the screen and keeps it for reuse.
   virtual void Pop();
+  /// False if the player couldn't leave the screen, opened with these, as when its only button is missing.
+  virtual bool HasWayOut(const InitParams& /*params*/) const { return true; }
   /// What the back key does while this is the topmost screen.
   virtual void HandleSafeChoice() {}
 

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/DamageNotice.h"
 #include "framework/ui/SystemLoadingPopup.h"
 #include "services/analytics/TrackingManager.h"
 
@@ -60,25 +61,64 @@ BaseUIMenu* CanvasManager::Init(std::string dataPath, std::string_view defaultMe
 }
 
 BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& initParams) {
-  TryCacheUI(identifier);
-  Screens& cached = Cached(identifier);
-  if (cached.empty()) return nullptr;
-  BaseUIMenu* const menu = cached.back();
-  cached.pop_back();
+  BaseUIMenu* const menu = TakeCached(identifier);
+  if (!menu) return nullptr;
 
   if (menu->UILayer() == eUILayer::Menu) PopAllLayer(eUILayer::Popup);
   menu->SetActive(true);
-  if (!menu->IsRunning()) {  // made without a part that it needs, which was logged
-    Destroy(&menu->Self());
-    return nullptr;
+  // Made without a part that it needs, or half made by a failed Awake; either was logged.
+  if (!menu->IsRunning() || menu->FailedToWake()) return Discard(*menu);
+  if (!menu->HasWayOut(initParams)) {
+    Log::Error("{}{}.yaml: the screen would have no way out, so it isn't opened", I()->DefaultDataPath,
+               identifier);
+    return Discard(*menu);
   }
   Opened(menu->UILayer()).emplace_back(menu);
   // Before `Init`, so that a screen which it opens in turn is drawn above this one, as it is stacked.
   menu->Self().SetAsLastSibling();
-  menu->Guard("Init", [&] { menu->Init(initParams); });
+  if (!menu->Guard("Init", [&] { menu->Init(initParams); })) {
+    std::erase(Opened(menu->UILayer()), menu);
+    return Discard(*menu);
+  }
   menu->ResetActiveTime();
   EventOnMenuPushed.Raise(*menu);
   return menu;
+}
+
+BaseUIMenu* CanvasManager::Open(std::string_view identifier, const InitParams& initParams) {
+  if (BaseUIMenu* menu = Push(identifier, initParams)) return menu;
+  ShowDamageNotice();
+  return nullptr;
+}
+
+void CanvasManager::ShowDamageNotice() {
+  Ref<Object>& notice = I()->mDamageNotice;
+  if (!notice) {
+    notice = Object::Create("DamageNotice", &I()->Self());
+    notice->Add<DamageNotice>();
+  }
+  notice->Get<DamageNotice>()->Show();
+}
+
+BaseUIMenu* CanvasManager::TakeCached(std::string_view identifier) {
+  for (int tries = 0; tries < 2; ++tries) {
+    TryCacheUI(identifier);
+    Screens& cached = Cached(identifier);
+    if (cached.empty()) return nullptr;
+    BaseUIMenu* const menu = cached.back();
+    cached.pop_back();
+    // One switched off by a failure in its update would never run again, so a new one takes its place.
+    if (menu->IsEnabled() || tries == 1) return menu;
+    Destroy(&menu->Self());
+  }
+  return nullptr;
+}
+
+/// Half made, so it isn't kept for another push.
+BaseUIMenu* CanvasManager::Discard(BaseUIMenu& menu) {
+  menu.SetActive(false);
+  Destroy(&menu.Self());
+  return nullptr;
 }
 
 bool CanvasManager::PopSelf(BaseUIMenu& menu, bool destroy) {

@@ -27,13 +27,23 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
   /// Sets the UI folder and opens the first screen.
   static BaseUIMenu* Init(std::string dataPath, std::string_view defaultMenuIdentifier);
 
-  /// A screen of the Menu layer closes all popups first. An id without a template is logged and gives null.
+  /// A screen of the Menu layer closes all popups first. A screen that can't be built, fails as it starts, or
+  /// would have no way out is logged, closed, and gives null.
   static BaseUIMenu* Push(std::string_view identifier, const InitParams& initParams = {});
   /// The same, for a caller that goes on to use the screen.
   template <std::derived_from<BaseUIMenu> Screen>
   static Screen* Push(std::string_view identifier, const InitParams& initParams = {}) {
     return dynamic_cast<Screen*>(Push(identifier, initParams));
   }
+
+  /// For a button or a flow that asks for a screen. One that can't be opened has been logged; the player is
+  /// told, by a notice that the game's files are damaged, and stays where they were.
+  static BaseUIMenu* Open(std::string_view identifier, const InitParams& initParams = {});
+  template <std::derived_from<BaseUIMenu> Screen>
+  static Screen* Open(std::string_view identifier, const InitParams& initParams = {}) {
+    return dynamic_cast<Screen*>(Open(identifier, initParams));
+  }
+  static void ShowDamageNotice();
 
   /// Takes the screen off its layer. False if other screens are open there but this one isn't.
   static bool PopSelf(BaseUIMenu& menu, bool destroy = false);
@@ -84,6 +94,9 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
 
   static Screens& Opened(eUILayer layer);
   static Screens& Cached(std::string_view identifier);
+  /// A cached screen that may run, or a new one.
+  static BaseUIMenu* TakeCached(std::string_view identifier);
+  static BaseUIMenu* Discard(BaseUIMenu& menu);
   static Object& Container(eUILayer layer);
   void ReserveBand(Object& area, bool top, int height);
   void HandleBackKey();
@@ -92,6 +105,7 @@ class CanvasManager final : public SingletonMono<CanvasManager> {
   Ref<Object> _UIRectTrans;
   Ref<Object> _AdsRectTrans;
   Ref<Object> sSystemLoadingPopup;
+  Ref<Object> mDamageNotice;
   std::string DefaultDataPath = "UI/";
   std::map<std::string, Screens, std::less<>> UICached;
   std::array<Screens, kLayerCount> OpenedUIStack;

@@ -18,7 +18,7 @@ ZEN_REGISTER(AdsMessagePopup);
 
 void AdsMessagePopup::Offer(std::string text, RewardType type, int amount, Action onNo, Action onYes) {
   const InitParams params{"ADS", std::move(text), std::move(onNo), std::move(onYes)};
-  if (auto* popup = CanvasManager::Push<AdsMessagePopup>(GlobalInfo::UIPopupAdsMessage, params)) {
+  if (auto* popup = CanvasManager::Open<AdsMessagePopup>(GlobalInfo::UIPopupAdsMessage, params)) {
     popup->SetReward(type, amount);
   }
 }

@@ -222,7 +222,7 @@ void CasinoMenu::SpinTenTimes() {
   const OwedRewards::Id debt = OwedRewards::Add([this, draws] { PayTenSpins(draws); });
   StartRoutine(Utility::CRDelayFunction(kTenSpinPayoutDelay, [this, draws, debt] {
     OwedRewards::Forget(debt);
-    CanvasManager::Push(GlobalInfo::UIPopupCasino10XSpin, {this, PayTenSpins(draws)});
+    CanvasManager::Open(GlobalInfo::UIPopupCasino10XSpin, {this, PayTenSpins(draws)});
     mIsSpinning = false;
   }));
   CountSpins(kMultiSpins);

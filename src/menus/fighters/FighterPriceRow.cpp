@@ -51,7 +51,7 @@ void FighterPriceRow::OnBuyButtonClicked() {
     case CurrencyType::DIAMOND: FighterPurchase::Buy(*mFighter, kLocation); break;
     case CurrencyType::ADS: UnlockByVideo(); break;
     case CurrencyType::WIN: break;
-    case CurrencyType::CASINO: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
+    case CurrencyType::CASINO: CanvasManager::Open(GlobalInfo::UIMenuCasino); break;
     case CurrencyType::STORY_MAP:
       MessagePopup::Show(FighterPurchase::kStoryTitle, FighterPurchase::StoryHint(*mFighter));
       break;

@@ -31,7 +31,7 @@ const ConfigFighterRecord& LastFighter() {
 }
 
 void BindToOpen(Button& button, const char* screen) {
-  BindButton(button, MenuSoundIndex::CLICK, [screen] { CanvasManager::Push(screen); });
+  BindButton(button, MenuSoundIndex::CLICK, [screen] { CanvasManager::Open(screen); });
 }
 
 }  // namespace
@@ -128,17 +128,17 @@ void MainMenu::UpdatePromoBonus() {
 
 void MainMenu::OnPromoBonusClicked() {
   switch (mCurrentBonusPromoType) {
-    case PromoBonusType::DailyReward: CanvasManager::Push(GlobalInfo::UIPopupDailyGift); break;
+    case PromoBonusType::DailyReward: CanvasManager::Open(GlobalInfo::UIPopupDailyGift); break;
     case PromoBonusType::FreeCoin: ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, 0.F}); break;
     case PromoBonusType::FreeDiamond:
       ShopMenu::OpenFrom(*this, {ShopMenu::eShopMenuType::Money, kDiamondShelf});
       break;
-    case PromoBonusType::AdsDiamond: CanvasManager::Push(GlobalInfo::UIPopupAdsDiamond); break;
+    case PromoBonusType::AdsDiamond: CanvasManager::Open(GlobalInfo::UIPopupAdsDiamond); break;
     case PromoBonusType::AdsCharacter:
       if (const int id = HasPromoFreeChar(); id >= 0)
-        CanvasManager::Push(GlobalInfo::UIPopupBuyFighter, {id});
+        CanvasManager::Open(GlobalInfo::UIPopupBuyFighter, {id});
       break;
-    case PromoBonusType::AdsGift: CanvasManager::Push(GlobalInfo::UIPopupAdsGift); break;
+    case PromoBonusType::AdsGift: CanvasManager::Open(GlobalInfo::UIPopupAdsGift); break;
     case PromoBonusType::NUM: break;
   }
   UpdatePromoBonus();

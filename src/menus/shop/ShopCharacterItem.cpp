@@ -92,7 +92,7 @@ void ShopCharacterItem::OnClicked() {
     case CurrencyType::ZENIE:
     case CurrencyType::DIAMOND: FighterPurchase::Buy(*mConfig, mParentMenu->UIIdentifier); break;
     case CurrencyType::ADS: UnlockByVideo(); break;
-    case CurrencyType::CASINO: CanvasManager::Push(GlobalInfo::UIMenuCasino); break;
+    case CurrencyType::CASINO: CanvasManager::Open(GlobalInfo::UIMenuCasino); break;
     case CurrencyType::STORY_MAP: SuggestStory(); break;
     case CurrencyType::WIN: break;
   }

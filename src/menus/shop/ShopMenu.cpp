@@ -33,7 +33,7 @@ bool ShopMenu::CanOpenFrom(const BaseUIMenu& page) {
 
 void ShopMenu::OpenFrom(BaseUIMenu& page, const InitParams& params) {
   if (page.UIIdentifier == GlobalInfo::UIMenuShop) return page.Init(params);
-  auto* const shop = CanvasManager::Push<ShopMenu>(GlobalInfo::UIMenuShop, params);
+  auto* const shop = CanvasManager::Open<ShopMenu>(GlobalInfo::UIMenuShop, params);
   if (!shop) return;
   shop->SetBackMenu(page.UIIdentifier);
   page.Pop();

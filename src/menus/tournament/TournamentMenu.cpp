@@ -83,7 +83,7 @@ void TournamentMenu::ShowChampion() {
 void TournamentMenu::OnNext() {
   GameManager::I()->P1FighterID.at(0) = TournamentManager::I()->GetPlayerIds().at(0);
   GameManager::I()->P2FighterID.at(0) = TournamentManager::I()->GetOpponent().value().at(0);
-  CanvasManager::Push(GlobalInfo::UIPopupBooster);
+  CanvasManager::Open(GlobalInfo::UIPopupBooster);
 }
 
 void TournamentMenu::FinishTournament() {

@@ -140,6 +140,17 @@ TEST_F(WorldRulesTest, AFailureIsNamedAndGoesNoFurther) {
   EXPECT_EQ(errors.Take(), "");
   EXPECT_FALSE(root.Child(0).Get<Probe>()->IsEnabled());
   EXPECT_THAT(Trace(), testing::AllOf(testing::Not(HasSubstr("1.")), HasSubstr("2.update 2.late")));
+
+  // So is an event handler, which would fail at every raise; the others go on.
+  Event<> event;
+  int calls = 0;
+  event.Subscribe(&NewOwner(), [] { throw std::runtime_error("bang"); });
+  event.Subscribe(&NewOwner(), [&calls] { ++calls; });
+  for (int raise = 0; raise < 3; ++raise) event.Raise();
+  EXPECT_EQ(calls, 3);
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, HasSubstr("An event handler failed: bang"));
 }
 
 TEST_F(WorldRulesTest, SubscriptionsMayChangeWhileAnEventIsRaised) {

@@ -1,3 +1,5 @@
+#include "battle/BattleExit.h"
+#include "battle/PreBattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -25,7 +27,7 @@ void FinishStartUp(Driver& driver) {
     if (!driver.RunUntil(MainMenu::HasVisitMainMenu, kPatience)) throw CommandError("the menus never opened");
     driver.Frame();
   }
-  if (!driver.RunUntil([] { return !IsLoadingFight(); }, kPatience))
+  if (!driver.RunUntil([] { return !IsLoadingFight() && !BattleExit::IsLeaving(); }, kPatience))
     throw CommandError("a fight is still loading");
 }
 
@@ -66,10 +68,13 @@ void Fight(Driver& driver, Arguments& arguments, Reply& /*reply*/) {
   GameData::I()->SetCurrentGameMode(mode);
   GameManager::I()->P1FighterID = {player};
   GameManager::I()->P2FighterID = {opponent};
-  CanvasManager::PopAllLayer(eUILayer::Popup);
+  // As the game goes into a fight: a fight under way is left first.
+  if (!World::Current().FindScene(GlobalInfo::BattleSceneName)) CanvasManager::PopAllLayer(eUILayer::Popup);
   Time::SetScale(1);
-  CanvasManager::Push(GlobalInfo::UIMenuPreBattle);
-  if (!driver.RunUntil(CanFightersAct, kPatience)) throw CommandError("the fight never started");
+  const Ref<Scene> before = World::Current().FindScene(GlobalInfo::BattleSceneName);
+  PreBattleMenu::Open();
+  const auto started = [&before] { return !before && CanFightersAct(); };
+  if (!driver.RunUntil(started, kPatience)) throw CommandError("the fight never started");
 }
 
 void Set(Driver& /*driver*/, Arguments& arguments, Reply& /*reply*/) {
