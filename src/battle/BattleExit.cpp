@@ -61,8 +61,9 @@ Routine BattleExit::CRLeave(Departure departure) {
   CanvasManager::SetRenderCamera(GameManager::I()->UICamera);
   RestoreMenuParticles();
   GameManager::I()->UpdateAdThread();
-  // Before the next menu opens, which may show the boosters.
-  if (departure.fought) GameData::I()->ResetCurrentBooster();
+  // Before the next menu opens, which may show the boosters. Going straight on to another fight, as the
+  // story's Next and Replay do, keeps them for it.
+  if (departure.fought && !fightsOn) GameData::I()->ResetCurrentBooster();
 
   sLeaving = false;
   if (fightsOn) {

@@ -1,5 +1,6 @@
 // From the main menu through each mode's fights and back, by taps on what is on the screen.
 
+#include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/TournamentManager.h"
 #include "engine/ui/Canvas.h"
@@ -193,9 +194,12 @@ TEST_F(MainRoadTest, StoryStagesAreWonWithStarsAndLeadOnToOneAnother) {
   ExpectBackAt("StoryModeMenuNew");
   EXPECT_EQ(Sent("END_PLAY").at(0)["EndPlay_stars"], 2);
 
-  // The second stage: once with full health, once more with little, and then straight on to the third.
+  // The second stage: once with full health, once more with little, and then straight on to the third, with
+  // the booster that it began with kept throughout.
   Play("wait 0.5\ntap NextButton");
   Fight();
+  GameData::I()->GainBooster(BoosterType::HP, 1);
+  GameData::I()->UseBooster(BoosterType::HP);
   for (const auto& [health, wayOn] : {std::pair{1000, "ReplayButton"}, {100, "NextButton"}}) {
     EXPECT_EQ(Npc().CharacterId(), 4);
     Play(fmt::format("set p1 hp {}", health));
@@ -204,6 +208,7 @@ TEST_F(MainRoadTest, StoryStagesAreWonWithStarsAndLeadOnToOneAnother) {
     Collect("PreBattle");
     AwaitFight();
     EXPECT_THAT(Screens(), ElementsAre("BattleMenu"));
+    EXPECT_TRUE(GameData::I()->BoosterStatus(BoosterType::HP)) << wayOn;
   }
   EXPECT_EQ(Npc().CharacterId(), 19);
   Lose();
