@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/ConfigStoryMode.h"
 #include "engine/assets/Assets.h"
 
 namespace zen {
@@ -32,8 +33,10 @@ Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
 }
 
 bool ConfigDataManager::LoadTables() {
+  // The story also leads a new player through the tutorial, so the game can't start without it either.
+  constexpr const char* kStory = "DataTable/ConfigStoryMode";
   if (!LoadTable(configBattleMap) || !LoadTable(configFighter) || !LoadTable(configAI) ||
-      !LoadTable(configDailyMission)) {
+      !LoadTable(configDailyMission) || !Assets::Require(kStory, Assets::Load<ConfigStoryMode>(kStory))) {
     return false;
   }
   configFighter->UpdateGlobalStat();
