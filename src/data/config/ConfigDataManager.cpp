@@ -33,12 +33,14 @@ Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
 }
 
 bool ConfigDataManager::LoadTables() {
-  // The story also leads a new player through the tutorial, so the game can't start without it either.
-  constexpr const char* kStory = "DataTable/ConfigStoryMode";
   if (!LoadTable(configBattleMap) || !LoadTable(configFighter) || !LoadTable(configAI) ||
-      !LoadTable(configDailyMission) || !Assets::Require(kStory, Assets::Load<ConfigStoryMode>(kStory))) {
+      !LoadTable(configDailyMission)) {
     return false;
   }
+  // The story also leads a new player through the tutorial, so the game can't start without it either; one
+  // that was read with a problem has mended it.
+  if (constexpr const char* kStory = "DataTable/ConfigStoryMode"; !Assets::Load<ConfigStoryMode>(kStory))
+    return Assets::Require(kStory, nullptr);
   configFighter->UpdateGlobalStat();
   ListFighters();
   return true;

@@ -179,12 +179,13 @@ class Builder {
   }
 
   void CheckRequired(Behaviour& behaviour, const Data& source) {
-    for (const Fields::Field& field : Fields::Of(behaviour).All()) {
+    const Fields fields = Fields::Of(behaviour);
+    for (const Fields::Field& field : fields.All()) {
       if (!field.IsMissing()) continue;
       const Data* const written = source.Find(field.name);
       // What it names was left out, or couldn't be read, which was reported where it happened.
       if (written && !written->IsNull()) {
-        Assets::ReportNamed(mReader, *written, fmt::format("{} is required, but not set", field.name));
+        Assets::ReportNamed(mReader, source, fmt::format("{} is required, but not set", field.name));
       } else {
         mReader.Fail(source, "{} is required, but not set", field.name);
       }
