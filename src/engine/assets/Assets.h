@@ -31,7 +31,8 @@ std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
 /// An object tree to be instantiated. TemplateSource.h explains the format. A child whose own part of the file
-/// can't be read is left out with its subtree, and logged once (TemplateBuilder.h). A template whose top object
+/// can't be read is left out with its subtree, and logged once (TemplateBuilder.h), except that a scene
+/// ("scenes/...") can't be built without any of its own objects, its managers. A template whose top object
 /// can't be built, because its own part can't be read or a required field of its is unset, is null; that
 /// is one error, logged at the first request only.
 Object* Template(std::string_view path);

@@ -64,7 +64,8 @@ struct ObjectSettings {
 
 class Builder {
  public:
-  Builder(Object& root, Reader& reader) : mRoot(root), mReader(reader) {}
+  Builder(Object& root, Reader& reader, bool wholeChildren)
+      : mRoot(root), mReader(reader), mWholeChildren(wholeChildren) {}
 
   void Build(Object& object, const Data& source) {
     mObjects.push_back(&object);
@@ -158,6 +159,10 @@ class Builder {
       for (const auto& [behaviour, source] : mPending) {
         if (!mLeftOut.Contains(behaviour->Self())) Blame(behaviour->Self(), [&] { CheckRequired(*behaviour, *source); });
       }
+      for (Object* object : mObjects) {
+        if (mWholeChildren && object->Parent() == &mRoot && mProblems.contains(object))
+          std::ranges::copy(mProblems[object], std::back_inserter(mProblems[&mRoot]));
+      }
       if (mProblems.contains(&mRoot)) return;
       bool more = false;
       for (Object* object : mObjects) {
@@ -213,6 +218,7 @@ class Builder {
 
   Object& mRoot;
   Reader& mReader;
+  bool mWholeChildren;
   std::vector<std::pair<Behaviour*, const Data*>> mPending;
   /// In the order in which they were built, the top object first.
   std::vector<Object*> mObjects;
@@ -222,8 +228,8 @@ class Builder {
 
 }  // namespace
 
-std::vector<LeftOutChild> BuildTemplate(Object& root, const Data& source, Reader& reader) {
-  Builder builder(root, reader);
+std::vector<LeftOutChild> BuildTemplate(Object& root, const Data& source, Reader& reader, bool wholeChildren) {
+  Builder builder(root, reader, wholeChildren);
   builder.Build(root, source);
   builder.ReadFields();
   return builder.Finish();
