@@ -84,7 +84,8 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},
       {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:5: Global: unknown behaviour"},
       {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
-      {"DataTable/ConfigStoryMode.yaml", "truncate -s 0", "DataTable/ConfigStoryMode.yaml: the file is empty"},
+      {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
+       "DataTable/ConfigStoryMode.yaml: the file is empty"},
       {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
       // The main menu's own buttons, the buttons that every screen shares, and the art they are drawn from.
       {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
@@ -96,14 +97,16 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
     EXPECT_EQ(result.status, 1) << file;
     EXPECT_THAT(result.output, testing::MatchesRegex(R"((\{"ok":false,"error":"[^"]+"\}.)+)")) << file;
     // The notice names the damaged file, maybe after the place that used it.
-    EXPECT_THAT(result.output, testing::ContainsRegex(fmt::format("the game can't start: [^\"]*{}", says))) << file;
-    EXPECT_THAT(result.log, testing::ContainsRegex(fmt::format("The game can't start: [^\n]*{}", says))) << file;
+    EXPECT_THAT(result.output, testing::ContainsRegex(fmt::format("the game can't start: [^\"]*{}", says)))
+        << file;
+    EXPECT_THAT(result.log, testing::ContainsRegex(fmt::format("The game can't start: [^\n]*{}", says)))
+        << file;
   }
 }
 
 TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNamingIt) {
   struct Case {
-    const char* file;  // emptied
+    const char* file;   // emptied
     const char* shows;  // a text on the screen at the end
   };
   // A new player's first launch goes through the tutorial's fight when it can be shown, and to the menus when

@@ -130,7 +130,8 @@ Object* Template(std::string_view path) {
   Object* const root =
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
-  const std::vector<LeftOutChild> leftOut = BuildTemplate(*root, expanded, reader, path.starts_with("scenes/"));
+  const std::vector<LeftOutChild> leftOut =
+      BuildTemplate(*root, expanded, reader, path.starts_with("scenes/"));
   if (reader.problems.empty()) {
     for (const LeftOutChild& child : leftOut) {
       const std::vector<std::string> fresh = Unlogged(Distinct(child.problems));

@@ -30,8 +30,8 @@ bool Exists(std::string_view path);
 std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
-/// An object tree to be instantiated. TemplateSource.h explains the format. A child whose own part of the file
-/// can't be read is left out with its subtree, and logged once (TemplateBuilder.h), except that a scene
+/// An object tree to be instantiated. TemplateSource.h explains the format. A child whose own part of the
+/// file can't be read is left out with its subtree, and logged once (TemplateBuilder.h), except that a scene
 /// ("scenes/...") can't be built without any of its own objects, its managers. A template whose top object
 /// can't be built, because its own part can't be read or a required field of its is unset, is null; that
 /// is one error, logged at the first request only.
@@ -53,8 +53,8 @@ void NoteProblem(std::string_view file, std::string problem);
 /// touches, but isn't logged again.
 void ReportNamed(Reader& reader, const Data& at, std::string_view problem);
 /// For a resource that the game can't start without, such as a scene or a table that everything reads. If it
-/// is null or is a record read with a problem, the launch stops, with the first problem, which names the file and
-/// the line, or else with `otherwise`. True if it can be used.
+/// is null or is a record read with a problem, the launch stops, with the first problem, which names the file
+/// and the line, or else with `otherwise`. True if it can be used.
 bool Require(std::string_view path, const void* resource, std::string_view otherwise = "it can't be used");
 
 namespace detail {
@@ -95,8 +95,8 @@ namespace zen {
 
 /// A pointer field names a shared asset: one that `T::Find(name)` knows, or else a record's resource path.
 /// One whose file is there but can't be read is left unset, for the code that uses it to do without, unless
-/// `T::kUnreadableFails`, as with art, which fails what shows it. `T::ProblemOf(name)` gives the problem of the
-/// file that such a name comes from.
+/// `T::kUnreadableFails`, as with art, which fails what shows it. `T::ProblemOf(name)` gives the problem of
+/// the file that such a name comes from.
 template <class T>
 struct Codec<T*> {
   static void Read(T*& asset, const Data& data, Reader& reader) {

@@ -70,7 +70,8 @@ class Builder {
   void Build(Object& object, const Data& source) {
     mObjects.push_back(&object);
     if (!source.IsMap()) return Blame(object, [&] { mReader.Report(source, "expected an object"); });
-    if (const Data* const problems = source.Find(kLeftOutKey)) return LeaveOutUnread(object, source, *problems);
+    if (const Data* const problems = source.Find(kLeftOutKey))
+      return LeaveOutUnread(object, source, *problems);
     Data settings = Data::Of(Data::Kind::Map);
     Blame(object, [&] {
       for (const Data& member : source.items) {
@@ -110,7 +111,8 @@ class Builder {
   std::vector<LeftOutChild> Finish() {
     std::vector<LeftOutChild> leftOut;
     for (Object* object : mObjects) {
-      if (object == &mRoot || !mLeftOut.objects.contains(object) || mLeftOut.Contains(*object->Parent())) continue;
+      if (object == &mRoot || !mLeftOut.objects.contains(object) || mLeftOut.Contains(*object->Parent()))
+        continue;
       LeftOutChild& child = leftOut.emplace_back(LeftOutChild{object->Path(), {}});
       for (Object* inside : mObjects) {
         if (!mLeftOut.Contains(*inside) || !IsWithin(*inside, *object)) continue;
@@ -157,7 +159,8 @@ class Builder {
   void LeaveOutWhatFails() {
     for (;;) {
       for (const auto& [behaviour, source] : mPending) {
-        if (!mLeftOut.Contains(behaviour->Self())) Blame(behaviour->Self(), [&] { CheckRequired(*behaviour, *source); });
+        if (!mLeftOut.Contains(behaviour->Self()))
+          Blame(behaviour->Self(), [&] { CheckRequired(*behaviour, *source); });
       }
       for (Object* object : mObjects) {
         if (mWholeChildren && object->Parent() == &mRoot && mProblems.contains(object))
@@ -228,7 +231,8 @@ class Builder {
 
 }  // namespace
 
-std::vector<LeftOutChild> BuildTemplate(Object& root, const Data& source, Reader& reader, bool wholeChildren) {
+std::vector<LeftOutChild> BuildTemplate(Object& root, const Data& source, Reader& reader,
+                                        bool wholeChildren) {
   Builder builder(root, reader, wholeChildren);
   builder.Build(root, source);
   builder.ReadFields();

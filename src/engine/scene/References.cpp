@@ -17,7 +17,9 @@ bool LeftOutObjects::Contains(const Object& object) const {
   return false;
 }
 
-const LeftOutObjects* ConsultLeftOut(const LeftOutObjects* leftOut) { return std::exchange(sLeftOut, leftOut); }
+const LeftOutObjects* ConsultLeftOut(const LeftOutObjects* leftOut) {
+  return std::exchange(sLeftOut, leftOut);
+}
 
 }  // namespace zen
 

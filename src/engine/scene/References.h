@@ -17,9 +17,9 @@
 
 namespace zen {
 
-/// While a template is built, what is left out of it so far. A reference to one of those objects, or to a name
-/// that can't be found while some object's contents are unknown, is left unset with no problem of its own:
-/// what left them out was reported.
+/// While a template is built, what is left out of it so far. A reference to one of those objects, or to a
+/// name that can't be found while some object's contents are unknown, is left unset with no problem of its
+/// own: what left them out was reported.
 struct LeftOutObjects {
   std::unordered_set<const Object*> objects;
   /// Some object is left out before its children were known.

@@ -128,9 +128,12 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
       {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry"},
       {"extends: Part", "Part.yaml:2: mood: expected one of Calm, Angry"},
-      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}", ":3: Holder: part is required, but not set"},
-      {"children: [{name: P}]\nHolder: {part: P, gadgets: []}", ":3: Holder: gadgets is required, but not set"},
-      {"children: [{name: G, use: Part}]\nHolder: {part: G, gadgets: G}", "Part.yaml:2: mood: expected one of"},
+      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}",
+       ":3: Holder: part is required, but not set"},
+      {"children: [{name: P}]\nHolder: {part: P, gadgets: []}",
+       ":3: Holder: gadgets is required, but not set"},
+      {"children: [{name: G, use: Part}]\nHolder: {part: G, gadgets: G}",
+       "Part.yaml:2: mood: expected one of"},
       {"Holder: {part: /Part, gadgets: []}", ":2: Holder: part is required, but not set"},
   };
   int number = 0;
@@ -139,7 +142,8 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
     Assets::AddFile(path + ".yaml", fmt::format("name: Screen\n{}", text));
     EXPECT_EQ(Assets::Template(path), nullptr) << text;
     const std::string logged = errors.Take();
-    EXPECT_THAT(logged, testing::ContainsRegex(fmt::format("{}[^\n]*, so {}.yaml can't be built\n$", message, path)));
+    EXPECT_THAT(logged,
+                testing::ContainsRegex(fmt::format("{}[^\n]*, so {}.yaml can't be built\n$", message, path)));
     EXPECT_EQ(Assets::Template(path), nullptr);
     EXPECT_EQ(errors.Take(), "") << "reported once";
   }
@@ -198,7 +202,9 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
   const Object* const again = Assets::Template("Again");
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->Get<Gadget>()->target, nullptr);
-  EXPECT_EQ(errors.Take(), "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
+  EXPECT_EQ(
+      errors.Take(),
+      "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
   EXPECT_EQ(Instantiate(*again)->ChildCount(), 0);
 }
 
