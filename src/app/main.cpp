@@ -27,7 +27,7 @@ bool Play(const SessionOptions& options, Window::Mode mode) {
   if (world.LaunchFailure().empty()) return true;
   window.ShowNotice("Zentrova can't start",
                     fmt::format("One of its files can't be used:\n<b>{}</b>\n\nThe files are in {}. "
-                                "Installing the game again mends them.\n\nPress any key to close.",
+                                "Installing the game again mends them.\n\nPress any key or click to close.",
                                 world.LaunchFailure(), Assets::Root().string()));
   return false;
 }

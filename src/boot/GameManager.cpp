@@ -4,6 +4,7 @@
 
 #include "audio/BGMusic.h"
 #include "battle/PreBattleMenu.h"
+#include "battle/tutorial/TutorialManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -84,7 +85,10 @@ void GameManager::OnConfigLoaded() {
   StartRoutine(Utility::CRDelayFunction(kMainMenuDelay, [this] { ShowMainMenu(); }));
 
   const GameData& profile = *GameData::I();
-  if (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup)) {
+  // A tutorial that can't be shown is skipped, and a new player goes on to the menus.
+  const bool tutorial = TutorialManager::I() && TutorialManager::I()->CanShow();
+  if (tutorial &&
+      (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup))) {
     StartRoutine(CRFirstPlay());
   } else {
     if (mFirstMenu) mFirstMenu->Pop();

@@ -141,14 +141,15 @@ bool DailyTaskManager::ClaimMisson(int id, int multiplier) {
 }
 
 bool DailyTaskManager::HasDailyReward() const {
-  return mData.DailyRewardClaimedTime < GlobalInfo::I()->GetConfigDailyReward().Count() &&
+  const ConfigDailyReward* const calendar = GlobalInfo::I()->DailyRewards();
+  return calendar && mData.DailyRewardClaimedTime < calendar->Count() &&
          mData.CurrentDay != mData.DailyRewardDayChecked;
 }
 
 const RewardData* DailyTaskManager::GetCurrentDailyReward() const {
-  const ConfigDailyReward& calendar = GlobalInfo::I()->GetConfigDailyReward();
+  const ConfigDailyReward* const calendar = GlobalInfo::I()->DailyRewards();
   const int next = mData.DailyRewardClaimedTime;
-  return next < calendar.Count() ? &calendar.RewardAt(next) : nullptr;
+  return calendar && next < calendar->Count() ? &calendar->RewardAt(next) : nullptr;
 }
 
 void DailyTaskManager::ClaimDailyReward(int rewardMultiplier) {

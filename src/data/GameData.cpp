@@ -193,7 +193,8 @@ int GameData::TotalStoryStar() const {
 }
 
 void GameData::ClaimStoryBonusReward() {
-  const ConfigStoryBonus& bonuses = GlobalInfo::I()->GetConfigStoryBonus();
+  if (!GlobalInfo::I()->StoryBonuses()) return;
+  const ConfigStoryBonus& bonuses = *GlobalInfo::I()->StoryBonuses();
   const int next = mData.StoryBonusClaimed;
   if (next >= bonuses.Count() || TotalStoryStar() < bonuses.StarRequirement.at(next)) return;
   const RewardData& reward = bonuses.RewardAt(next);

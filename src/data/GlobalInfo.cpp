@@ -60,7 +60,11 @@ const ConfigStoryBonus& GlobalInfo::GetConfigStoryBonus() const { return Require
 const ConfigDailyReward& GlobalInfo::GetConfigDailyReward() const { return Required(_ConfigDailyReward); }
 
 const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
-  return Required(_ConfigGameMode.at(IndexOf(mode)));
+  return Required(FindConfigGameMode(mode));
+}
+
+const ConfigGameMode* GlobalInfo::FindConfigGameMode(GameMode mode) const {
+  return _ConfigGameMode.at(IndexOf(mode));
 }
 
 void GlobalInfo::AlignImageWithFullAvatar(Image& image, const Sprite* sprite, float sizeMultiplier) {

@@ -91,6 +91,10 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   const ConfigStoryBonus& GetConfigStoryBonus() const;
   const ConfigDailyReward& GetConfigDailyReward() const;
   const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
+  /// Null where that table can't be read: the feature is then off, and the mode unavailable.
+  const ConfigDailyReward* DailyRewards() const { return _ConfigDailyReward; }
+  const ConfigStoryBonus* StoryBonuses() const { return _ConfigStoryBonus; }
+  const ConfigGameMode* FindConfigGameMode(GameMode mode) const;
 
   /// Shows the sprite at its own pivot and a multiple of its own size.
   static void AlignImageWithFullAvatar(Image& image, const Sprite* sprite, float sizeMultiplier);

@@ -156,9 +156,9 @@ bool TournamentManager::ClaimReward(Action callback) {
   const bool isChampion = CanClaimReward();
   // First, because the callback may ask whether the player is still in.
   Edit().PlayerFighterIds.clear();
-  if (!isChampion) return false;
-  const ConfigGameMode& sheet = GlobalInfo::I()->GetConfigGameMode(GameMode::TOURNAMENT);
-  const RewardData& prize = sheet.RewardFor(mData.CurrentDifficult);
+  const ConfigGameMode* const sheet = GlobalInfo::I()->FindConfigGameMode(GameMode::TOURNAMENT);
+  if (!isChampion || !sheet) return false;
+  const RewardData& prize = sheet->RewardFor(mData.CurrentDifficult);
   GameData::I()->ClaimReward(prize._Type, prize.CurrentAmount(), "tournament_normal",
                              GlobalInfo::UIMenuTournament,
                              /*hasPopup=*/true, std::move(callback), /*delayUpdateCurrency=*/true);

@@ -59,6 +59,15 @@ TEST(ProgramsTest, TheGameReadsTheAssetsItIsGivenOrThatStandBesideItAndNoOthers)
   }
 }
 
+/// Damages one file of a copy of the assets and starts the driver that reads them, with sound.
+ProgramResult StartDamaged(const char* file, const char* damage, const char* script) {
+  return RunProgram(
+      fmt::format("cp \"$(command -v zentrova-drive)\" . && cp -r '{}' assets && {} assets/{} && "
+                  "./zentrova-drive --sound",
+                  Assets::Root().string(), damage, file),
+      script);
+}
+
 TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverStopsAtOnce) {
   struct Case {
     const char* file;
@@ -73,23 +82,68 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"DataTable/ConfigDailyMission.yaml", "truncate -s 300",
        "DataTable/ConfigDailyMission.yaml:6: end of map flow"},
       {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},
-      {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:4: Global: unknown behaviour"},
+      {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:5: Global: unknown behaviour"},
       {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
-       "scenes/Main.yaml:8: _ConfigStoryMode: DataTable/ConfigStoryMode.yaml: the file is empty"},
+       "DataTable/ConfigStoryMode.yaml: the file is empty"},
       {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
+      // The main menu's own buttons, the buttons that every screen shares, and the art they are drawn from.
+      {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
+      {"UI/Common/Pressable.yaml", "truncate -s 0", "UI/Common/Pressable.yaml: the file is empty"},
+      {"art/ui/kit.svg", "truncate -s 0", "art/ui/kit.svg:1: expected <svg> and </svg>"},
   };
   for (const auto& [file, damage, says] : cases) {
-    // A copy of the driver reads the assets beside it.
-    const ProgramResult result = RunProgram(
-        fmt::format(
-            "cp \"$(command -v zentrova-drive)\" . && cp -r '{}' assets && {} assets/{} && ./zentrova-drive",
-            Assets::Root().string(), damage, file),
-        "until MainMenu\nstate\n");
+    const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nstate\n");
     EXPECT_EQ(result.status, 1) << file;
     EXPECT_THAT(result.output, testing::MatchesRegex(R"((\{"ok":false,"error":"[^"]+"\}.)+)")) << file;
-    EXPECT_THAT(result.output, HasSubstr(fmt::format("the game can't start: {}", says))) << file;
-    EXPECT_THAT(result.log, HasSubstr(fmt::format("The game can't start: {}", says))) << file;
+    // The notice names the damaged file, maybe after the place that used it.
+    EXPECT_THAT(result.output, testing::ContainsRegex(fmt::format("the game can't start: [^\"]*{}", says)))
+        << file;
+    EXPECT_THAT(result.log, testing::ContainsRegex(fmt::format("The game can't start: [^\n]*{}", says)))
+        << file;
+  }
+}
+
+TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNamingIt) {
+  struct Case {
+    const char* file;   // emptied
+    const char* shows;  // a text on the screen at the end
+  };
+  // A new player's first launch goes through the tutorial's fight when it can be shown, and to the menus when
+  // it can't, or when that fight can't be built.
+  constexpr const char* kTutorial = "ROZA";
+  constexpr const char* kMenus = "PLAY";
+  const Case cases[] = {
+      {"sounds/back.yaml", kTutorial},
+      {"sounds/click.yaml", kTutorial},
+      {"sounds/fight.yaml", kTutorial},
+      {"sounds/knockout.yaml", kTutorial},
+      {"sounds/menu-theme.yaml", kTutorial},
+      {"sounds/battle-theme.yaml", kTutorial},
+      {"sounds/star.yaml", kTutorial},
+      {"sounds/punch.yaml", kTutorial},
+      {"art/ui/logo.svg", kTutorial},
+      {"UI/Common/Logo.yaml", kTutorial},
+      {"UI/Common/Rays.yaml", kTutorial},
+      {"UI/Common/Shine.yaml", kTutorial},
+      {"skins/Roza.yaml", kMenus},
+      {"skins/Brannoch.yaml", kMenus},
+      {"skins/Voskaren.yaml", kTutorial},
+      {"UI/Tutorial/Overlay.yaml", kMenus},
+      {"UI/Tutorial/Hand.yaml", kMenus},
+      {"UI/Tutorial/Message.yaml", kMenus},
+      {"DataTable/Modes/Versus.yaml", kTutorial},
+      {"DataTable/ConfigDailyReward.yaml", kTutorial},
+      {"DataTable/ConfigStoryBonus.yaml", kTutorial},
+      {"FrameworkGlobalConfig.yaml", kTutorial},
+      {"CharacterInfo/Base/Fighter.yaml", kMenus},
+  };
+  for (const auto& [file, shows] : cases) {
+    const ProgramResult result = StartDamaged(file, "truncate -s 0", "until MainMenu\nwait 2\nstate\n");
+    EXPECT_EQ(result.status, 0) << file << '\n' << result.output << result.log;
+    EXPECT_THAT(result.output, HasSubstr(fmt::format("\"{}\"", shows))) << file;
+    EXPECT_THAT(result.log, testing::StartsWith(fmt::format("error: {}", file))) << file;
+    EXPECT_EQ(result.log.find("error:", 1), std::string::npos) << file << '\n' << result.log;
   }
 }
 

@@ -21,13 +21,15 @@ namespace {
 
 GameMode Mode() { return GameData::I()->CurrentGameMode(); }
 
-const RewardData& ModeReward() {
-  return GlobalInfo::I()->GetConfigGameMode(Mode()).RewardFor(GameData::I()->GetDifficulty(Mode()));
+/// A mode whose table can't be read pays nothing.
+RewardData ModeReward() {
+  const ConfigGameMode* const sheet = GlobalInfo::I()->FindConfigGameMode(Mode());
+  return sheet ? sheet->RewardFor(GameData::I()->GetDifficulty(Mode())) : RewardData::Nothing();
 }
 
 /// The mode's reward, and how much of it this fight earned.
 std::pair<RewardType, int> Earned() {
-  const RewardData& reward = ModeReward();
+  const RewardData reward = ModeReward();
   return {reward._Type,
           Mode() == GameMode::SURVIVAL ? WinPopup::GetZenieReward_Survival() : reward.CurrentAmount()};
 }

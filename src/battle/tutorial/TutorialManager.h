@@ -47,6 +47,8 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
 
   void SetBlockSuccess() { ++mBlockSuccessCounter; }
   void SetPlaySuperKI() { mPlaySuperKI = true; }
+  /// False if its overlay couldn't be built.
+  bool CanShow() const { return mTutorialCanvas != nullptr; }
   void SetPlaySupportSkill() { mPlaySupportSkill = true; }
   void SetChangeFighter() { mChangeFighter = true; }
   /// Opens the fight again, now for real.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/ConfigStoryMode.h"
 #include "engine/assets/Assets.h"
 
 namespace zen {
@@ -36,6 +37,10 @@ bool ConfigDataManager::LoadTables() {
       !LoadTable(configDailyMission)) {
     return false;
   }
+  // The story also leads a new player through the tutorial, so the game can't start without it either; one
+  // that was read with a problem has mended it.
+  if (constexpr const char* kStory = "DataTable/ConfigStoryMode"; !Assets::Load<ConfigStoryMode>(kStory))
+    return Assets::Require(kStory, nullptr);
   configFighter->UpdateGlobalStat();
   ListFighters();
   return true;

@@ -30,6 +30,10 @@ const Skin* Skin::Find(std::string_view name) {
   });
 }
 
+std::string Skin::ProblemOf(std::string_view name) {
+  return Assets::ProblemOf(fmt::format("skins/{}", name));
+}
+
 const Skin* Skin::Load(std::string_view name) {
   const Skin* const skin = Find(name);
   // One that is there but can't be read has been reported by the loader.

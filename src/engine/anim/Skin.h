@@ -11,6 +11,8 @@ struct Skin {
   static const Skin* Find(std::string_view name);
   /// Like `Find`, but a missing skin is logged.
   static const Skin* Load(std::string_view name);
+  /// What was wrong with skins/`name`.yaml, if it couldn't be read.
+  static std::string ProblemOf(std::string_view name);
   void Describe(Fields& fields);
 
   Color CoreColor() const { return energy[0]; }

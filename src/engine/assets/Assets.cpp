@@ -26,6 +26,8 @@ struct Store : System {
   std::map<std::type_index, ByName<std::shared_ptr<void>>> assets;
   /// The first problem found in each resource, for whoever can't go on without it.
   ByName<std::string> problems;
+  /// Each problem is logged once, however many read it.
+  std::set<std::string, std::less<>> logged;
 };
 
 std::filesystem::path sRoot = "assets";
@@ -34,6 +36,33 @@ std::string FileOf(std::string_view path) { return std::string(path) + ".yaml"; 
 
 void Note(std::string_view path, std::string problem) {
   World::Get<Store>().problems.try_emplace(std::string(path), std::move(problem));
+}
+
+/// Those of `problems` that haven't been logged, once each, and from now on counted as logged.
+std::vector<std::string> Unlogged(const std::vector<std::string>& problems) {
+  std::set<std::string, std::less<>>& logged = World::Get<Store>().logged;
+  std::vector<std::string> fresh;
+  for (const std::string& problem : problems) {
+    if (logged.insert(problem).second) fresh.push_back(problem);
+  }
+  return fresh;
+}
+
+std::vector<std::string> Distinct(const std::vector<std::string>& problems) {
+  std::vector<std::string> distinct;
+  for (const std::string& problem : problems) {
+    if (std::ranges::find(distinct, problem) == distinct.end()) distinct.push_back(problem);
+  }
+  return distinct;
+}
+
+/// The first few problems in one line, and how many more there are.
+std::string Summary(const std::vector<std::string>& problems) {
+  constexpr std::size_t kShown = 3;
+  const std::size_t shown = std::min(problems.size(), kShown);
+  const std::string more =
+      problems.size() > shown ? fmt::format(" (and {} more)", problems.size() - shown) : "";
+  return fmt::format("{}{}", fmt::join(problems.begin(), problems.begin() + shown, "; "), more);
 }
 
 }  // namespace
@@ -101,18 +130,25 @@ Object* Template(std::string_view path) {
   Object* const root =
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
-  BuildTemplate(*root, expanded, reader);
-  if (reader.problems.empty()) return root;
+  const std::vector<LeftOutChild> leftOut =
+      BuildTemplate(*root, expanded, reader, path.starts_with("scenes/"));
+  if (reader.problems.empty()) {
+    for (const LeftOutChild& child : leftOut) {
+      const std::vector<std::string> fresh = Unlogged(Distinct(child.problems));
+      if (!fresh.empty()) Log::Error("{}, so {} is left out of {}", Summary(fresh), child.path, FileOf(path));
+    }
+    return root;
+  }
 
-  // Half a template would make screens and objects that code then finds without their parts.
-  Note(path, reader.problems.front());
-  constexpr std::size_t kShown = 3;
-  const std::vector<std::string>& problems = reader.problems;
-  const std::size_t shown = std::min(problems.size(), kShown);
-  const std::string more =
-      problems.size() > shown ? fmt::format(" (and {} more)", problems.size() - shown) : "";
-  Log::Error("{}{}, so {} can't be built", fmt::join(problems.begin(), problems.begin() + shown, "; "), more,
-             FileOf(path));
+  // Half a top object would make screens and objects that code then finds without their parts. What was left
+  // out comes first, since that is what the top object then missed.
+  std::vector<std::string> problems;
+  for (const LeftOutChild& child : leftOut) std::ranges::copy(child.problems, std::back_inserter(problems));
+  std::ranges::copy(reader.problems, std::back_inserter(problems));
+  problems = Distinct(problems);
+  Note(path, problems.front());
+  Unlogged(problems);
+  Log::Error("{}, so {} can't be built", Summary(problems), FileOf(path));
   templates.erase(templates.find(path));
   store.brokenTemplates.emplace(path);
   Destroy(root);
@@ -133,13 +169,23 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   if (!source) return std::nullopt;
   Reader reader;
   Data expanded = ExpandTemplate(std::move(*source), reader);
-  detail::LogProblems(path, reader);
+  // A record whose base can't be read would report every key that only the base declares.
+  if (!detail::LogProblems(path, reader)) return std::nullopt;
   return expanded;
 }
 
 bool detail::LogProblems(std::string_view path, const Reader& reader) {
-  if (!reader.problems.empty()) Note(path, reader.problems.front());
-  return reader.LogProblems();
+  if (reader.problems.empty()) return true;
+  Note(path, reader.problems.front());
+  for (const std::string& problem : Unlogged(reader.problems)) Log::Error("{}", problem);
+  return false;
+}
+
+void NoteProblem(std::string_view file, std::string problem) { Note(file, std::move(problem)); }
+
+void ReportNamed(Reader& reader, const Data& at, std::string_view problem) {
+  reader.Report(at, problem);
+  World::Get<Store>().logged.insert(reader.problems.back());
 }
 
 std::string ProblemOf(std::string_view path) {

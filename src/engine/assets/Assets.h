@@ -30,8 +30,10 @@ bool Exists(std::string_view path);
 std::optional<Data> Parse(std::string_view path);
 const Data* Read(std::string_view path);
 
-/// An object tree to be instantiated. TemplateSource.h explains the format. One that can't be built whole,
-/// because a value or a template that it uses can't be read or a required field is unset, is null; that
+/// An object tree to be instantiated. TemplateSource.h explains the format. A child whose own part of the
+/// file can't be read is left out with its subtree, and logged once (TemplateBuilder.h), except that a scene
+/// ("scenes/...") can't be built without any of its own objects, its managers. A template whose top object
+/// can't be built, because its own part can't be read or a required field of its is unset, is null; that
 /// is one error, logged at the first request only.
 Object* Template(std::string_view path);
 /// The behaviour of that type on a template's top object.
@@ -43,15 +45,21 @@ T* Template(std::string_view path) {
   return behaviour;
 }
 
-/// The first problem found in reading that resource, with its file and line; empty if there was none.
+/// The first problem found in reading that resource, or that file which is not a resource (such as
+/// "art/ui/kit.svg"), with its file and line; empty if there was none.
 std::string ProblemOf(std::string_view path);
+void NoteProblem(std::string_view file, std::string problem);
+/// Reports a problem that has been logged where it arose, such as a file that can't be read: it fails what it
+/// touches, but isn't logged again.
+void ReportNamed(Reader& reader, const Data& at, std::string_view problem);
 /// For a resource that the game can't start without, such as a scene or a table that everything reads. If it
-/// is null or was read with a problem, the launch stops, with the first problem, which names the file and
-/// the line, or else with `otherwise`. True if it can be used.
+/// is null or is a record read with a problem, the launch stops, with the first problem, which names the file
+/// and the line, or else with `otherwise`. True if it can be used.
 bool Require(std::string_view path, const void* resource, std::string_view otherwise = "it can't be used");
 
 namespace detail {
-/// Logs each problem, and keeps the first for `Require`. True if there were none.
+/// Logs each problem that hasn't been logged before, and keeps the first for `Require`. True if there were
+/// none.
 bool LogProblems(std::string_view path, const Reader& reader);
 void* Cached(const std::type_info& type, std::string_view name,
              const std::function<std::shared_ptr<void>()>& make);
@@ -86,18 +94,31 @@ T* Load(std::string_view path) {
 namespace zen {
 
 /// A pointer field names a shared asset: one that `T::Find(name)` knows, or else a record's resource path.
+/// One whose file is there but can't be read is left unset, for the code that uses it to do without, unless
+/// `T::kUnreadableFails`, as with art, which fails what shows it. `T::ProblemOf(name)` gives the problem of
+/// the file that such a name comes from.
 template <class T>
 struct Codec<T*> {
   static void Read(T*& asset, const Data& data, Reader& reader) {
     asset = data.IsNull() ? nullptr : Find(data.text);
     if (asset || data.IsNull()) return;
     // A file that is there but can't be read has said why.
-    if (const std::string problem = Assets::ProblemOf(data.text); !problem.empty())
-      return reader.Report(data, problem);
+    if (const std::string problem = ProblemOf(data.text); !problem.empty()) {
+      if constexpr (requires { T::kUnreadableFails; }) Assets::ReportNamed(reader, data, problem);
+      return;
+    }
     reader.Fail(data, "there is no {} '{}'", TypeName(typeid(T)), data.text);
   }
 
  private:
+  static std::string ProblemOf(const std::string& name) {
+    if constexpr (requires { T::ProblemOf(name); }) {
+      return T::ProblemOf(name);
+    } else {
+      return Assets::ProblemOf(name);
+    }
+  }
+
   static T* Find(const std::string& name) {
     if constexpr (requires { T::Find(name); }) {
       return T::Find(name);

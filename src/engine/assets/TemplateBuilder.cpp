@@ -1,8 +1,12 @@
 #include "engine/assets/TemplateBuilder.h"
 
 #include <cctype>
+#include <unordered_map>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/TemplateSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/References.h"
 
 namespace zen {
 namespace {
@@ -60,38 +64,142 @@ struct ObjectSettings {
 
 class Builder {
  public:
-  explicit Builder(Reader& reader) : mReader(reader) {}
+  Builder(Object& root, Reader& reader, bool wholeChildren)
+      : mRoot(root), mReader(reader), mWholeChildren(wholeChildren) {}
 
   void Build(Object& object, const Data& source) {
-    if (!source.IsMap()) return mReader.Report(source, "expected an object");
+    mObjects.push_back(&object);
+    if (!source.IsMap()) return Blame(object, [&] { mReader.Report(source, "expected an object"); });
+    if (const Data* const problems = source.Find(kLeftOutKey))
+      return LeaveOutUnread(object, source, *problems);
     Data settings = Data::Of(Data::Kind::Map);
-    for (const Data& member : source.items) {
-      if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
-        AddBehaviour(object, member);
-      } else if (member.key != "children") {
-        settings.items.push_back(member);
+    Blame(object, [&] {
+      for (const Data& member : source.items) {
+        if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
+          AddBehaviour(object, member);
+        } else if (member.key != "children") {
+          settings.items.push_back(member);
+        }
       }
-    }
-    ApplySettings(object, settings);
+      ApplySettings(object, settings);
+    });
+    // Nothing can refer to it that is not reported already.
+    if (&object != &mRoot && mProblems.contains(&object)) mLeftOut.objects.insert(&object);
     if (const Data* children = source.Find("children")) BuildChildren(object, *children);
   }
 
   /// Comes last, when everything that a field may refer to exists.
   void ReadFields() {
+    const LeftOutObjects* const outer = ConsultLeftOut(&mLeftOut);
     for (const auto& [behaviour, source] : mPending) {
-      bool enabled = true;
-      mReader.scope = &behaviour->Self();
-      Fields fields = Fields::Of(*behaviour);
-      fields("enabled", enabled).Read(*source, mReader);
-      behaviour->SetEnabled(enabled);
-      for (const Fields::Field& field : fields.All()) {
-        if (field.IsMissing()) mReader.Fail(*source, "{} is required, but not set", field.name);
-      }
+      Blame(behaviour->Self(), [&] {
+        bool enabled = true;
+        mReader.scope = &behaviour->Self();
+        Fields fields = Fields::Of(*behaviour);
+        fields("enabled", enabled).Read(*source, mReader);
+        behaviour->SetEnabled(enabled);
+      });
     }
-    for (const auto& [behaviour, source] : mPending) behaviour->Validate(*source, mReader);
+    ConsultLeftOut(outer);
+    for (const auto& [behaviour, source] : mPending) {
+      Blame(behaviour->Self(), [&] { behaviour->Validate(*source, mReader); });
+    }
+    LeaveOutWhatFails();
+  }
+
+  /// Takes the left-out children out of the tree; the top object's problems go back to the reader.
+  std::vector<LeftOutChild> Finish() {
+    std::vector<LeftOutChild> leftOut;
+    for (Object* object : mObjects) {
+      if (object == &mRoot || !mLeftOut.objects.contains(object) || mLeftOut.Contains(*object->Parent()))
+        continue;
+      LeftOutChild& child = leftOut.emplace_back(LeftOutChild{object->Path(), {}});
+      for (Object* inside : mObjects) {
+        if (!mLeftOut.Contains(*inside) || !IsWithin(*inside, *object)) continue;
+        std::ranges::move(mProblems[inside], std::back_inserter(child.problems));
+      }
+      object->MoveToScene(mRoot.GetScene());
+      Destroy(object);
+    }
+    std::ranges::move(mProblems[&mRoot], std::back_inserter(mReader.problems));
+    return leftOut;
   }
 
  private:
+  /// Gives the problems that `step` reports to `object`.
+  template <class Step>
+  void Blame(Object& object, const Step& step) {
+    std::vector<std::string>& problems = mReader.problems;
+    const std::size_t before = problems.size();
+    step();
+    if (problems.size() == before) return;
+    const auto first = problems.begin() + static_cast<std::ptrdiff_t>(before);
+    std::vector<std::string>& own = mProblems[&object];
+    own.insert(own.end(), std::make_move_iterator(first), std::make_move_iterator(problems.end()));
+    problems.erase(first, problems.end());
+  }
+
+  static bool IsWithin(const Object& inside, const Object& object) {
+    for (const Object* above = &inside; above; above = above->Parent()) {
+      if (above == &object) return true;
+    }
+    return false;
+  }
+
+  void LeaveOutUnread(Object& object, const Data& source, const Data& problems) {
+    if (const Data* const name = source.Find("name")) object.name = name->text;
+    std::vector<std::string>& own = mProblems[&object];
+    for (const Data& problem : problems.items) own.push_back(problem.text);
+    mLeftOut.objects.insert(&object);
+    mLeftOut.unknownContents = true;
+  }
+
+  /// Whatever has a problem is left out, which unsets what refers to it, until a required field that is then
+  /// unset fails nothing new, or fails the top object.
+  void LeaveOutWhatFails() {
+    for (;;) {
+      for (const auto& [behaviour, source] : mPending) {
+        if (!mLeftOut.Contains(behaviour->Self()))
+          Blame(behaviour->Self(), [&] { CheckRequired(*behaviour, *source); });
+      }
+      for (Object* object : mObjects) {
+        if (mWholeChildren && object->Parent() == &mRoot && mProblems.contains(object))
+          std::ranges::copy(mProblems[object], std::back_inserter(mProblems[&mRoot]));
+      }
+      if (mProblems.contains(&mRoot)) return;
+      bool more = false;
+      for (Object* object : mObjects) {
+        if (object == &mRoot || !mProblems.contains(object) || mLeftOut.Contains(*object)) continue;
+        mLeftOut.objects.insert(object);
+        more = true;
+      }
+      if (!more) return;
+      CloneMap unset;
+      for (Object* object : mObjects) {
+        if (!mLeftOut.Contains(*object)) continue;
+        unset.emplace(object, nullptr);
+        for (const auto& behaviour : object->Behaviours()) unset.emplace(behaviour.get(), nullptr);
+      }
+      for (const auto& [behaviour, source] : mPending) {
+        if (!mLeftOut.Contains(behaviour->Self())) Fields::Of(*behaviour).Repoint(unset);
+      }
+    }
+  }
+
+  void CheckRequired(Behaviour& behaviour, const Data& source) {
+    const Fields fields = Fields::Of(behaviour);
+    for (const Fields::Field& field : fields.All()) {
+      if (!field.IsMissing()) continue;
+      const Data* const written = source.Find(field.name);
+      // What it names was left out, or couldn't be read, which was reported where it happened.
+      if (written && !written->IsNull()) {
+        Assets::ReportNamed(mReader, source, fmt::format("{} is required, but not set", field.name));
+      } else {
+        mReader.Fail(source, "{} is required, but not set", field.name);
+      }
+    }
+  }
+
   void ApplySettings(Object& object, const Data& source) {
     ObjectSettings settings;
     settings.name = object.name;
@@ -101,7 +209,7 @@ class Builder {
   }
 
   void BuildChildren(Object& parent, const Data& children) {
-    if (!children.IsList()) return mReader.Report(children, "expected a list");
+    if (!children.IsList()) return Blame(parent, [&] { mReader.Report(children, "expected a list"); });
     for (const Data& child : children.items) Build(*Object::Create("Object", &parent), child);
   }
 
@@ -111,16 +219,24 @@ class Builder {
     mPending.emplace_back(object.Add(type->create()), &source);
   }
 
+  Object& mRoot;
   Reader& mReader;
+  bool mWholeChildren;
   std::vector<std::pair<Behaviour*, const Data*>> mPending;
+  /// In the order in which they were built, the top object first.
+  std::vector<Object*> mObjects;
+  std::unordered_map<Object*, std::vector<std::string>> mProblems;
+  LeftOutObjects mLeftOut;
 };
 
 }  // namespace
 
-void BuildTemplate(Object& root, const Data& source, Reader& reader) {
-  Builder builder(reader);
+std::vector<LeftOutChild> BuildTemplate(Object& root, const Data& source, Reader& reader,
+                                        bool wholeChildren) {
+  Builder builder(root, reader, wholeChildren);
   builder.Build(root, source);
   builder.ReadFields();
+  return builder.Finish();
 }
 
 }  // namespace zen

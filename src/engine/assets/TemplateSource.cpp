@@ -88,6 +88,7 @@ class Expander {
     std::optional<Data> basePath = object.Take("extends");
     if (!basePath) basePath = object.Take("use");
     const Data* const baseFile = basePath ? FindBase(*basePath) : nullptr;
+    if (basePath && !baseFile) return object;  // what it would have been is unknown, so it reads no further
     if (!baseFile) return ExpandChildren(std::move(object));
 
     if (user) ForwardArguments(*baseFile, *user, object);
@@ -116,7 +117,7 @@ class Expander {
     } else if (const Data* const base = Assets::Read(path.text)) {
       return base;
     } else {
-      mReader.Report(path, Assets::ProblemOf(path.text));
+      Assets::ReportNamed(mReader, path, Assets::ProblemOf(path.text));
     }
     return nullptr;
   }
@@ -125,9 +126,29 @@ class Expander {
     Data* const children = object.Find("children");
     if (!children || !children->IsList()) return object;
     for (Data& child : std::exchange(children->items, {})) {
-      for (Data& copy : Repeat(std::move(child))) children->items.push_back(ExpandObject(std::move(copy)));
+      for (Data& copy : Repeat(std::move(child))) {
+        const std::size_t before = mReader.problems.size();
+        Data expanded = ExpandObject(std::move(copy));
+        if (mReader.problems.size() > before) LeaveOut(expanded, before);
+        children->items.push_back(std::move(expanded));
+      }
     }
     return object;
+  }
+
+  /// Takes the problems from `from` on out of the reader and into the child, which keeps only its name.
+  void LeaveOut(Data& child, std::size_t from) {
+    Data problems = Data::Of(Data::Kind::List);
+    for (auto problem = mReader.problems.begin() + static_cast<std::ptrdiff_t>(from);
+         problem != mReader.problems.end(); ++problem)
+      problems.items.push_back(WriteValue(*problem));
+    mReader.problems.resize(from);
+    Data kept = Data::Of(Data::Kind::Map);
+    kept.file = child.file;
+    kept.line = child.line;
+    if (std::optional<Data> name = child.Take("name")) kept.Set("name", std::move(*name));
+    kept.Set(std::string(kLeftOutKey), std::move(problems));
+    child = std::move(kept);
   }
 
   std::vector<Data> Repeat(Data object) {

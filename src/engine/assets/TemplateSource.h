@@ -30,7 +30,12 @@
 
 namespace zen {
 
-/// Resolves everything in the second list above, which leaves a plain tree of objects.
+/// A child whose own part of the file can't be expanded keeps only its name and this key, which lists its
+/// problems, so that it can be left out with its subtree while the rest is built.
+inline constexpr std::string_view kLeftOutKey = "(left out)";
+
+/// Resolves everything in the second list above, which leaves a plain tree of objects. The problems that the
+/// reader gets are the top object's own.
 Data ExpandTemplate(Data source, Reader& reader);
 
 }  // namespace zen

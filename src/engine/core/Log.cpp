@@ -25,7 +25,7 @@ void Write(Level level, std::string_view message) {
   if (level == Level::Error) ++sErrorCount;
   const std::string line = fmt::format("{}{}\n", Prefix(level), message);
   const std::scoped_lock lock(sMutex);
-  std::fputs(line.c_str(), stderr);
+  if (level != Level::Debug) std::fputs(line.c_str(), stderr);
   if (sListener) sListener(level, line);
 }
 

@@ -10,7 +10,8 @@
 /// The log goes to standard error and to one listener. Any thread may write to it.
 namespace zen::Log {
 
-enum class Level { Info, Warning, Error };
+/// Debug lines go to the listener (the log file) only, so that they stay off every run's terminal.
+enum class Level { Debug, Info, Warning, Error };
 using Listener = std::function<void(Level, std::string_view line)>;
 
 void Write(Level level, std::string_view message);
@@ -18,6 +19,10 @@ void Write(Level level, std::string_view message);
 Listener SetListener(Listener listener);
 int ErrorCount();
 
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -19,7 +19,11 @@ const SvgFile* FindFile(std::string_view path) {
   return Assets::Cached<SvgFile>(path, [path]() -> std::shared_ptr<SvgFile> {
     const std::string file = fmt::format("art/{}.svg", path);
     std::optional<std::string> text = Assets::ReadFile(file);
-    return text ? std::make_shared<SvgFile>(ParseSvg(std::move(*text), file)) : nullptr;
+    if (!text) return nullptr;
+    std::string problem;
+    auto art = std::make_shared<SvgFile>(ParseSvg(std::move(*text), file, &problem));
+    if (!problem.empty()) Assets::NoteProblem(file, std::move(problem));
+    return art;
   });
 }
 
@@ -45,6 +49,14 @@ const Sprite* Sprite::Load(std::string_view name) {
   const Sprite* const sprite = Find(name);
   if (!sprite) Log::Error("There is no sprite '{}'", name);
   return sprite;
+}
+
+std::string Sprite::ProblemOf(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  std::string problem = Assets::ProblemOf(fmt::format("art/{}.svg", name));
+  if (problem.empty() && slash != std::string_view::npos)
+    problem = Assets::ProblemOf(fmt::format("art/{}.svg", name.substr(0, slash)));
+  return problem;
 }
 
 std::vector<std::string> Sprite::NamesIn(std::string_view path) {

@@ -45,6 +45,10 @@ class Sprite {
   static const Sprite* Find(std::string_view name);
   /// Like `Find`, but a missing sprite is logged.
   static const Sprite* Load(std::string_view name);
+  /// What was wrong with the art that such a name comes from, if it couldn't be read.
+  static std::string ProblemOf(std::string_view name);
+  /// What shows a sprite that can't be read is left out, rather than shown as a plain box.
+  static constexpr bool kUnreadableFails = true;
   /// The names of the sprites in the file art/`path`.svg.
   static std::vector<std::string> NamesIn(std::string_view path);
 

@@ -87,7 +87,8 @@ std::string_view Trimmed(std::string_view text) {
 
 class Parser {
  public:
-  Parser(std::string text, std::string_view fileName) : mText(std::move(text)), mFileName(fileName) {
+  Parser(std::string text, std::string_view fileName, std::string* firstProblem)
+      : mText(std::move(text)), mFileName(fileName), mFirstProblem(firstProblem) {
     BlankComments(mText);
     for (const std::string_view kind : {"linearGradient", "radialGradient"}) {
       for (const Element& gradient : FindElements(mText, kind)) mGradients.push_back(gradient);
@@ -119,7 +120,9 @@ class Parser {
   }
 
   void Report(std::string_view place, std::string_view problem) const {
-    Log::Error("{}: {}", Where(place), problem);
+    std::string line = fmt::format("{}: {}", Where(place), problem);
+    Log::Error("{}", line);
+    if (mFirstProblem && mFirstProblem->empty()) *mFirstProblem = std::move(line);
   }
 
   std::shared_ptr<const SvgArt> ReadArt(const Element& element) const {
@@ -215,13 +218,14 @@ class Parser {
 
   std::string mText;
   std::string_view mFileName;
+  std::string* mFirstProblem;
   std::vector<Element> mGradients;
 };
 
 }  // namespace
 
-SvgFile ParseSvg(std::string text, std::string_view fileName) {
-  return Parser(std::move(text), fileName).Parse();
+SvgFile ParseSvg(std::string text, std::string_view fileName, std::string* firstProblem) {
+  return Parser(std::move(text), fileName, firstProblem).Parse();
 }
 
 }  // namespace zen

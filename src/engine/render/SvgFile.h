@@ -29,7 +29,8 @@ struct SvgArt {
 /// The symbols of a sheet by id, or a plain file's one drawing under the empty id.
 using SvgFile = std::map<std::string, std::shared_ptr<const SvgArt>, std::less<>>;
 
-/// Whatever the rasteriser would silently leave out is logged as an error, with its line.
-SvgFile ParseSvg(std::string text, std::string_view fileName);
+/// Whatever the rasteriser would silently leave out is logged as an error, with its line; the first such
+/// problem is also given to `firstProblem`, if there is one.
+SvgFile ParseSvg(std::string text, std::string_view fileName, std::string* firstProblem = nullptr);
 
 }  // namespace zen

@@ -3,6 +3,26 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Behaviour.h"
 
+namespace zen {
+namespace {
+
+const LeftOutObjects* sLeftOut = nullptr;
+
+}  // namespace
+
+bool LeftOutObjects::Contains(const Object& object) const {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (objects.contains(above)) return true;
+  }
+  return false;
+}
+
+const LeftOutObjects* ConsultLeftOut(const LeftOutObjects* leftOut) {
+  return std::exchange(sLeftOut, leftOut);
+}
+
+}  // namespace zen
+
 namespace zen::detail {
 namespace {
 
@@ -67,16 +87,17 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
   const std::string_view key = text.substr(std::min(path.size() + 1, text.size()));
 
   std::vector<Object*> objects = FindObjects(reader.scope, path);
-  if (objects.empty() && path.starts_with('/') && Assets::Exists(path.substr(1))) {
-    reader.Fail(data, "template '{}' can't be built", path.substr(1));
-  } else if (objects.empty()) {
+  // A template that is there but can't be built has said why.
+  const bool unbuilt = path.starts_with('/') && Assets::Exists(path.substr(1));
+  if (objects.empty() && !unbuilt && !(sLeftOut && sLeftOut->unknownContents))
     reader.Fail(data, "there is no object or template '{}'", path);
-  }
   if (objects.size() > 1 && path.find('*') == std::string_view::npos) objects.resize(1);
 
   std::vector<Tracked*> targets;
   for (Object* object : objects) {
-    if (Tracked* target = Pick(*object, key, type)) {
+    if (sLeftOut && sLeftOut->Contains(*object)) {
+      targets.push_back(nullptr);  // so that a list keeps its place
+    } else if (Tracked* target = Pick(*object, key, type)) {
       targets.push_back(target);
     } else {
       reader.Fail(data, "'{}' has no {}", object->Path(), key.empty() ? TypeName(type.info) : key);

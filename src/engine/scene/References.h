@@ -9,12 +9,28 @@
 //   /Effects/Spark      another template, to be instantiated
 //   Star*               for a list: all the nearest objects whose names begin like that, in order
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace zen {
+
+/// While a template is built, what is left out of it so far. A reference to one of those objects, or to a
+/// name that can't be found while some object's contents are unknown, is left unset with no problem of its
+/// own: what left them out was reported.
+struct LeftOutObjects {
+  std::unordered_set<const Object*> objects;
+  /// Some object is left out before its children were known.
+  bool unknownContents = false;
+
+  /// That object or one above it.
+  bool Contains(const Object& object) const;
+};
+
+/// References consult `leftOut` (which may be null) until it is replaced; returns the one it replaces.
+const LeftOutObjects* ConsultLeftOut(const LeftOutObjects* leftOut);
 
 namespace detail {
 

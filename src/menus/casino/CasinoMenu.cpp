@@ -102,7 +102,7 @@ void CasinoMenu::Describe(Fields& fields) {
   fields.Required()("FreeButton", FreeButton)("SoftCurrencyButton", SoftCurrencyButton);
   fields.Required()("HardCurrencyButton", HardCurrencyButton)("AdsButton", AdsButton);
   fields.Required()("BackButton", BackButton);
-  fields("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
+  fields.Required()("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
   fields.Required()("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
   fields.Required()("FreeCountdown", FreeCountdown);
 }

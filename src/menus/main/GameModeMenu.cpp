@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
+#include "data/Material.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigRewards.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,12 @@ namespace {
 bool IsTournamentRunning(GameMode mode) {
   return mode == GameMode::TOURNAMENT && TournamentManager::I()->IsInTournament();
 }
+
+constexpr const char* kUnavailableText =
+    "This mode can't be played, because some of the game's files are damaged. Please pick another mode.";
+
+/// A mode whose table can't be read is unavailable.
+bool IsAvailable(GameMode mode) { return GlobalInfo::I()->FindConfigGameMode(mode) != nullptr; }
 
 const char* ScreenAfter(GameMode mode) {
   if (IsTournamentRunning(mode)) return GlobalInfo::UIMenuTournament;
@@ -47,14 +54,23 @@ void GameModeMenu::Awake() {
     ModeButton[i]->SetActive(i < mAvailableMode.size());
     if (i >= mAvailableMode.size()) continue;
     ModeButtonText.at(i)->SetText(EnumName(mAvailableMode[i]));
-    BindButton(*ModeButton[i], MenuSoundIndex::CHOOSE, [this, i] { OnSelectMode(mAvailableMode[i]); });
+    BindButton(*ModeButton[i], MenuSoundIndex::CHOOSE, [this, i] {
+      if (!IsAvailable(mAvailableMode[i])) return MessagePopup::Show("Unavailable", kUnavailableText);
+      OnSelectMode(mAvailableMode[i]);
+    });
   }
   BindButton(*DifficultButton, MenuSoundIndex::CHOOSE, [this] { OnDifficultClicked(); });
   BindButton(*NextButton, MenuSoundIndex::CLICK, [this] { OnNext(); });
   BindButton(*BackButton, MenuSoundIndex::BACK, [this] { MoveOn(*this, GlobalInfo::UIMenuMain); });
 }
 
-void GameModeMenu::Init(const InitParams& /*params*/) { OnSelectMode(mCurrentGameMode); }
+void GameModeMenu::Init(const InitParams& /*params*/) {
+  if (!IsAvailable(mCurrentGameMode)) {
+    const auto available = std::ranges::find_if(mAvailableMode, IsAvailable);
+    if (available != mAvailableMode.end()) mCurrentGameMode = *available;
+  }
+  OnSelectMode(mCurrentGameMode);
+}
 
 void GameModeMenu::HandleSafeChoice() { BackButton->Click(); }
 
@@ -66,11 +82,14 @@ void GameModeMenu::OnSelectMode(GameMode newMode) {
     ModeButtonText[i]->color = GameModeTextColor[selected];
     card.Get<Image>()->sprite = GameModeButtonSprite[selected];
     if (auto* art = card.GetInChildren<CanvasGroup>()) art->tint = GameModeArtTint[selected];
+    (IsAvailable(mAvailableMode[i]) ? Material{} : GlobalInfo::I()->GreyMaterial).ApplyTo(*card.Get<Image>());
   }
   mCurrentGameMode = newMode;
   OnSelectDifficult(mCurrentDifficult[newMode]);
   ModeName->Format("{} MODE", EnumName(newMode));
-  ModeDescription->SetText(GlobalInfo::I()->GetConfigGameMode(newMode).Description);
+  const ConfigGameMode* const sheet = GlobalInfo::I()->FindConfigGameMode(newMode);
+  ModeDescription->SetText(sheet ? sheet->Description : kUnavailableText);
+  NextButton->interactable = sheet != nullptr;
 }
 
 void GameModeMenu::OnSelectDifficult(GameDifficult difficulty) {
@@ -81,11 +100,11 @@ void GameModeMenu::OnSelectDifficult(GameDifficult difficulty) {
 }
 
 void GameModeMenu::ShowReward(GameDifficult difficulty) {
-  const std::vector<RewardData>& rewards = GlobalInfo::I()->GetConfigGameMode(mCurrentGameMode).Rewards;
-  ModeReward->SetActive(!rewards.empty());
-  if (rewards.empty()) return;
+  const ConfigGameMode* const sheet = GlobalInfo::I()->FindConfigGameMode(mCurrentGameMode);
+  ModeReward->SetActive(sheet && !sheet->Rewards.empty());
+  if (!sheet || sheet->Rewards.empty()) return;
 
-  const RewardData& reward = GlobalInfo::I()->GetConfigGameMode(mCurrentGameMode).RewardFor(difficulty);
+  const RewardData& reward = sheet->RewardFor(difficulty);
   const bool varies = mCurrentGameMode == GameMode::SURVIVAL || mCurrentGameMode == GameMode::STORY;
   ModeRewardText->Format("x{}", varies ? "???" : std::to_string(reward.CurrentAmount()));
   ModeRewardImage->SetActive(reward.IsCurrency());

@@ -76,7 +76,8 @@ void StoryModeMenuNew::Init(const InitParams& /*params*/) {
   UpdateMissionStatus();
   if (ConfirmButton) ConfirmButton->SetActive(false);
   if (MiniPopup) MiniPopup->SetActive(false);
-  BonusProgressBackground->SetActive(true);
+  // Without its table, the star bonus is off.
+  BonusProgressBackground->SetActive(GlobalInfo::I()->StoryBonuses() != nullptr);
   AdsManager::I()->HideBanner();
   UpdateBonusReward();
   GroupIndex = std::min(Progress() / kStagesPerPage, kPages - 1);
@@ -100,7 +101,8 @@ void StoryModeMenuNew::UpdateMissionStatus() {
 }
 
 void StoryModeMenuNew::UpdateBonusReward() {
-  const ConfigStoryBonus& bonuses = GlobalInfo::I()->GetConfigStoryBonus();
+  if (!GlobalInfo::I()->StoryBonuses()) return;
+  const ConfigStoryBonus& bonuses = *GlobalInfo::I()->StoryBonuses();
   const int claimed = GameData::I()->GetStoryBonusClaimTime();
   const int stars = GameData::I()->TotalStoryStar();
   const int first = std::min(claimed, bonuses.Count() - 1) / kBonusSlots * kBonusSlots;

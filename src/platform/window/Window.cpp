@@ -121,7 +121,14 @@ void Window::ShowNotice(std::string_view title, std::string_view body) {
     Screen::SetSize(mParts->graphics.Size());
     DrawNotice(mParts->painter, title, body);
     Present();
-    if (!SDL_WaitEvent(&event) || event.type == SDL_QUIT || event.type == SDL_KEYDOWN) return;
+    if (!SDL_WaitEvent(&event)) return;
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_KEYDOWN:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN: return;
+      default: break;
+    }
   }
 }
 

@@ -29,8 +29,8 @@ class Window {
   void Finish();
   /// Draws the world with all its art at full quality.
   Bitmap Capture();
-  /// Shows a plain message in place of the world (see `DrawNotice`) until a key is pressed or the window is
-  /// closed.
+  /// Shows a plain message in place of the world (see `DrawNotice`) until a key, a click or a tap, or the
+  /// window is closed.
   void ShowNotice(std::string_view title, std::string_view body);
 
  private:

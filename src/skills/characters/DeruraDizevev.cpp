@@ -60,7 +60,7 @@ class DeruraDizevev final : public UltimateScript {
     if (!spawnTimers.Tick()) return;
     const Vec2 position = Corner(spawnTimers.Index());
     portalFxArray[spawnTimers.Index()].Show(*owner, position);
-    if (spawnTimers.Index() == 0) Log::Info("First portal at ({}, {})", position.x, position.y);
+    if (spawnTimers.Index() == 0) Log::Debug("First portal at ({}, {})", position.x, position.y);
     spawnTimers.Next();
   }
 

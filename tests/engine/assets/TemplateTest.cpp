@@ -122,36 +122,99 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   EXPECT_THAT(errors.Take(), HasSubstr("Missing.yaml"));
 }
 
-TEST_F(TemplateTest, OneThatCantBeBuiltWholeIsNullAndSoIsEveryOneThatUsesIt) {
+TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
   Assets::AddFile("Part.yaml", "name: Part\nGadget: {mood: Sad}");
-  Assets::AddFile("Unreadable.yaml", "at: [1, 2");
-  // The template's text after its first line, what its error says, and how many errors there are: a
-  // template that it uses and that can't be used reports itself as well.
-  const std::tuple<const char*, const char*, int> cases[] = {
-      {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry", 1},
-      {"children: [{use: Part}]", "Part.yaml:2: mood: expected one of Calm, Angry", 1},
-      {"children: [{use: Unreadable}]", ":2: use: Unreadable.yaml:1: end of sequence flow not found", 2},
-      {"Gadget: {target: /Part}", ":2: target: template 'Part' can't be built", 2},
-      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}", ":3: Holder: part is required, but not set",
-       1},
+  // The template's text after its first line, and what its one error says: what was left out comes first.
+  const std::pair<const char*, const char*> cases[] = {
+      {"Gadget: {mood: Sad}", ":2: mood: expected one of Calm, Angry"},
+      {"extends: Part", "Part.yaml:2: mood: expected one of Calm, Angry"},
+      {"children: [{name: G, Gadget: {}}]\nHolder: {gadgets: G}",
+       ":3: Holder: part is required, but not set"},
       {"children: [{name: P}]\nHolder: {part: P, gadgets: []}",
-       ":3: Holder: gadgets is required, but not set", 1},
+       ":3: Holder: gadgets is required, but not set"},
+      {"children: [{name: G, use: Part}]\nHolder: {part: G, gadgets: G}",
+       "Part.yaml:2: mood: expected one of"},
+      {"Holder: {part: /Part, gadgets: []}", ":2: Holder: part is required, but not set"},
   };
   int number = 0;
-  for (const auto& [text, message, lines] : cases) {
+  for (const auto& [text, message] : cases) {
     const std::string path = fmt::format("Screen{}", ++number);
     Assets::AddFile(path + ".yaml", fmt::format("name: Screen\n{}", text));
     EXPECT_EQ(Assets::Template(path), nullptr) << text;
     const std::string logged = errors.Take();
-    EXPECT_EQ(std::ranges::count(logged, '\n'), lines) << logged;
-    EXPECT_THAT(logged, HasSubstr(message));
-    EXPECT_THAT(logged, HasSubstr(fmt::format("so {}.yaml can't be built", path)));
+    EXPECT_THAT(logged,
+                testing::ContainsRegex(fmt::format("{}[^\n]*, so {}.yaml can't be built\n$", message, path)));
     EXPECT_EQ(Assets::Template(path), nullptr);
     EXPECT_EQ(errors.Take(), "") << "reported once";
   }
 
   Assets::AddFile("Whole.yaml", "children: [{name: P, Gadget: {}}]\nHolder: {part: P, gadgets: P}");
   EXPECT_TRUE(Instantiate(*Assets::Template("Whole"))->Get<Holder>()->woken);
+}
+
+TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamagedFile) {
+  Assets::AddFile("Part.yaml", "name: Part\nGadget: {mood: Sad}\nchildren: [{name: Inner}]");
+  Assets::AddFile("Other.yaml", "Gadget: {mood: Glad}");
+  Assets::AddFile("Unreadable.yaml", "at: [1, 2");
+  Assets::AddFile("Shown.yaml", "Image: {sprite: broken}");
+  Assets::AddFile("art/broken.svg", "<sv");
+  struct Case {
+    const char* child;  // beside a kept one, K
+    const char* top;    // the top object's behaviour, which names what was left out
+    const char* error;  // the one line logged
+  };
+  const Case cases[] = {
+      {"{name: L, use: Part}", "Gadget: {target: L, parts: [K, L, K]}",
+       "Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Menu1/L is left out of Menu1.yaml"},
+      {"{name: L, use: Unreadable}", "Gadget: {target: Inner, parts: [K, L, K]}",
+       "Unreadable.yaml:1: end of sequence flow not found"},
+      {"{name: L, use: Gone}", "Gadget: {twin: L, parts: [K, L, K]}",
+       "Menu3.yaml:1: use: there is no template 'Gone', so Menu3/L is left out of Menu3.yaml"},
+      {"{name: L, Gizmo: {}, children: [{name: Inner}]}", "Gadget: {target: Inner, parts: [K, L, K]}",
+       "Menu4.yaml:1: Gizmo: unknown behaviour, so Menu4/L is left out of Menu4.yaml"},
+      {"{name: L, use: Shown}", "Gadget: {target: L, parts: [K, L, K]}",
+       "art/broken.svg:1: expected <svg> and </svg>"},
+      // What holds a part that was left out, and requires it, is left out in turn.
+      {"{name: H, Holder: {part: L, gadgets: K}, children: [{name: L, use: Other}]}",
+       "Gadget: {target: H, parts: [K, H, K]}",
+       "Other.yaml:1: mood: expected one of Calm, Angry, not 'Glad', so Menu6/H is left out of Menu6.yaml"},
+  };
+  int number = 0;
+  for (const auto& [child, top, error] : cases) {
+    const std::string path = fmt::format("Menu{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("children: [{}, {{name: K, Gadget: {{}}}}]\n{}", child, top));
+    const Object* const menu = Assets::Template(path);
+    ASSERT_NE(menu, nullptr) << child;
+    EXPECT_EQ(errors.Take(), fmt::format("error: {}\n", error));
+    EXPECT_EQ(menu->ChildCount(), 1) << child;
+    const Gadget& gadget = *menu->Get<Gadget>();
+    EXPECT_EQ(gadget.target, nullptr) << child;
+    EXPECT_EQ(gadget.twin, nullptr) << child;
+    // A list written as names keeps the place of what was left out, so that a required one notices.
+    ASSERT_EQ(gadget.parts.size(), 3) << child;
+    EXPECT_EQ(gadget.parts[0], menu->FindChild("K"));
+    EXPECT_EQ(gadget.parts[1], nullptr);
+  }
+
+  // A second user of the same damaged part, and a reference to a template that can't be built, say nothing
+  // more than the damage itself.
+  Assets::AddFile("Again.yaml", "children: [{name: L, use: Part}]\nGadget: {target: /Part}");
+  const Object* const again = Assets::Template("Again");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Get<Gadget>()->target, nullptr);
+  EXPECT_EQ(
+      errors.Take(),
+      "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
+  EXPECT_EQ(Instantiate(*again)->ChildCount(), 0);
+}
+
+TEST_F(TemplateTest, ARecordWhoseBaseCantBeReadIsOneError) {
+  Assets::AddFile("Unreadable.yaml", "at: [1, 2");
+  Assets::AddFile("Marked.yaml", "extends: Unreadable\ntext: a\nmore: b");
+  EXPECT_EQ(Assets::Load<Mark>("Marked"), nullptr);
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, HasSubstr("Unreadable.yaml:1: end of sequence flow not found"));
 }
 
 TEST_F(TemplateTest, ABehaviourMadeWithoutARequiredPartNeverRuns) {
