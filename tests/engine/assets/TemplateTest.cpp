@@ -25,7 +25,7 @@ struct Gadget : Behaviour {
 struct Holder : Behaviour {
   void Describe(Fields& fields) override {
     fields("note", note);
-    fields.Required()("part", part)("gadgets", gadgets);
+    fields("part", part)("gadgets", gadgets);
   }
   void Awake() override { woken = true; }
 
