@@ -23,8 +23,8 @@ ZEN_REGISTER(BoosterPopup);
 
 void BoosterPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("RemainText", RemainText)("ButtonText", ButtonText)("UseButton", UseButton);
-  fields.Required()("BackButton", BackButton)("NextButton", NextButton);
+  fields("RemainText", RemainText)("ButtonText", ButtonText)("UseButton", UseButton);
+  fields("BackButton", BackButton)("NextButton", NextButton);
 }
 
 void BoosterPopup::Awake() {

@@ -25,8 +25,8 @@ ZEN_REGISTER(CheatNPCPopup);
 
 void CheatNPCPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields.Required()("OpponentButton", OpponentButton)("ArenaButton", ArenaButton);
-  fields.Required()("SecondPlayerButton", SecondPlayerButton);
+  fields("OpponentButton", OpponentButton)("ArenaButton", ArenaButton);
+  fields("SecondPlayerButton", SecondPlayerButton);
 }
 
 void CheatNPCPopup::Awake() {

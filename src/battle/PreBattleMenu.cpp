@@ -79,9 +79,9 @@ ZEN_REGISTER(PreBattleMenu);
 
 void PreBattleMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("P1Image", P1Image)("p1Name", p1Name)("P2Image", P2Image)("p2Name", p2Name);
-  fields.Required()("MapLevelText", MapLevelText)("blackScreen", blackScreen);
-  fields.Required()("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
+  fields("P1Image", P1Image)("p1Name", p1Name)("P2Image", P2Image)("p2Name", p2Name);
+  fields("MapLevelText", MapLevelText)("blackScreen", blackScreen);
+  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
 void PreBattleMenu::OnEnable() {

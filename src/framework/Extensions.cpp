@@ -59,8 +59,9 @@ int TranformExtensions::GetChildCount(const Object& parent, bool includeInactive
 }
 
 void ImageExtension::UpdatePivot(Image& image, float scale) {
-  if (!image.sprite) return;
-  const Rect& extent = image.sprite->Extent();
+  const Sprite* const sprite = image.sprite.Get();
+  if (!sprite) return;
+  const Rect& extent = sprite->Extent();
   image.Self().SetPivot(-extent.min / extent.Size());
   image.Self().SetAnchoredPosition({});
   image.Self().SetSizeDelta(extent.Size() * scale);

@@ -106,7 +106,7 @@ TEST_F(GameDataTest, TheRewardPopupPicksAPileByTheAmountOrInTheStoryByTheVideo) 
     Play("wait 1.8");
     const Object& picture = *Game().GetWorld().FindByName("Pile");
     CanvasManager::PopTop(eUILayer::Popup);
-    return picture.Get<Image>()->sprite->Name().back();
+    return picture.Get<Image>()->sprite.Get()->Name().back();
   };
   std::string piles;
   for (const int amount : {20, 21, 80, 81, 250, 251}) piles += pile(RewardType::ZENIE, amount);

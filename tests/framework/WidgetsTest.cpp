@@ -59,7 +59,7 @@ ImageAutoFit: {}
 UISpriteAnimation: {SpriteList: [ui/icons/coin, ui/icons/star], SwapDelay: 0})");
   Frames();
   EXPECT_EQ(object.Scale(), Vec2(2));
-  const Sprite* const first = object.Get<Image>()->sprite;
+  const Sprite* const first = object.Get<Image>()->sprite.Get();
   Seconds(0.1F);
   EXPECT_NE(object.Get<Image>()->sprite, first);
   Seconds(0.1F);

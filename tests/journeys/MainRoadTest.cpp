@@ -40,8 +40,8 @@ class MainRoadTest : public JourneyTest {
     EXPECT_THAT(Screens(), ElementsAre(menu));
     EXPECT_FALSE(World::Current().FindScene("Battle"));
     EXPECT_EQ(World::Current().ActiveScene().Name(), "Main");
-    EXPECT_TRUE(CanvasManager::UICanvas()->renderCamera &&
-                CanvasManager::UICanvas()->renderCamera->IsRunning());
+    const Camera* const camera = CanvasManager::UICanvas()->renderCamera.Get();
+    EXPECT_TRUE(camera && camera->IsRunning());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::TargetFrameRate(), GlobalInfo::MaxFPS_Menu);
   }

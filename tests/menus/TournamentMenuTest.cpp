@@ -23,7 +23,7 @@ class TournamentMenuTest : public MenuTest {
     std::vector<int> path;
     const auto add = [&](const Object& node) {
       path.push_back(
-          static_cast<int>(std::ranges::find(sprites, node.Get<Image>()->sprite) - sprites.begin()));
+          static_cast<int>(std::ranges::find(sprites, node.Get<Image>()->sprite.Get()) - sprites.begin()));
     };
     for (const Object* piece = &OnPage("Entrant"); piece; piece = piece->Parent()) {
       if (const Object* node = piece->FindChild("MatchStatusIcon")) add(*node);

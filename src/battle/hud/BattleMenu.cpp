@@ -60,10 +60,10 @@ ZEN_REGISTER(BattleMenu, BattleMenuSingleton);
 void BattleMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("PauseButton", PauseButton);
-  fields.Required()("P1", P1)("P2", P2)("HitCounts", HitCounts);
-  fields.Required()("x2DamageNotice", x2DamageNotice)("HPThunder", HPThunder);
-  fields.Required()("VFX_Fight", VFX_Fight)("VFX_KO", VFX_KO)("VFX_Win", VFX_Win)("VFX_Lose", VFX_Lose);
-  fields.Required()("cheatAutoWinButton", cheatAutoWinButton);
+  fields("P1", P1)("P2", P2)("HitCounts", HitCounts);
+  fields("x2DamageNotice", x2DamageNotice)("HPThunder", HPThunder);
+  fields("VFX_Fight", VFX_Fight)("VFX_KO", VFX_KO)("VFX_Win", VFX_Win)("VFX_Lose", VFX_Lose);
+  fields("cheatAutoWinButton", cheatAutoWinButton);
 }
 
 void BattleMenu::Awake() {

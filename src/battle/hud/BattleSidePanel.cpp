@@ -25,9 +25,9 @@ const ConfigFighterRecord& Fighter(int id) { return ConfigDataManager::Fighter(i
 ZEN_REGISTER(BattleSidePanel);
 
 void BattleSidePanel::Describe(Fields& fields) {
-  fields.Required()("Avatar", Avatar)("CurrentHP", CurrentHP)("DelayHP", DelayHP)("Name", Name);
-  fields.Required()("KiText", KiText)("KiFillImage", KiFillImage);
-  fields.Required()("AssistObject", AssistObject)("AssistAvatar", AssistAvatar);
+  fields("Avatar", Avatar)("CurrentHP", CurrentHP)("DelayHP", DelayHP)("Name", Name);
+  fields("KiText", KiText)("KiFillImage", KiFillImage);
+  fields("AssistObject", AssistObject)("AssistAvatar", AssistAvatar);
 }
 
 void BattleSidePanel::Update() {

@@ -13,8 +13,8 @@ constexpr std::string_view kCombo = "anim_02";
 ZEN_REGISTER(HitCountEffect);
 
 void HitCountEffect::Describe(Fields& fields) {
-  fields.Required()("NUMBER_01", NUMBER_01)("NUMBER_02", NUMBER_02)("hitText1", hitText1);
-  fields.Required()("EffectAnimator", EffectAnimator);
+  fields("NUMBER_01", NUMBER_01)("NUMBER_02", NUMBER_02)("hitText1", hitText1);
+  fields("EffectAnimator", EffectAnimator);
 }
 
 void HitCountEffect::Validate(const Data& source, Reader& reader) {

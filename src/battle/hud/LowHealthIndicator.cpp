@@ -8,7 +8,7 @@ ZEN_REGISTER(LowHealthIndicator);
 
 void LowHealthIndicator::Describe(Fields& fields) {
   fields("fadeSpeed", fadeSpeed)("direction", direction);
-  fields.Required()("img", img);
+  fields("img", img);
   fields("changeDirectionTimer", changeDirectionTimer);
 }
 

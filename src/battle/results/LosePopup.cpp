@@ -67,10 +67,10 @@ void LosePopup::ShowSuggestCharacter() {
 void LosePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("Offer", Offer)("Message", Message);
-  fields.Required()("Loser", Loser)("Rival", Rival)("ContentText", ContentText);
-  fields.Required()("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
+  fields("Loser", Loser)("Rival", Rival)("ContentText", ContentText);
+  fields("AdsWaitTimeText", AdsWaitTimeText)("AdsWaitTimeImage", AdsWaitTimeImage);
   fields("ButtonMenu", ButtonMenu);
-  fields.Required()("ButtonReborn", ButtonReborn);
+  fields("ButtonReborn", ButtonReborn);
   fields("ButtonButtonFastForward", ButtonButtonFastForward);
   fields("MaxAdsWaitTime", MaxAdsWaitTime)("MaxExitWaitTime", MaxExitWaitTime);
 }

@@ -19,7 +19,7 @@ ZEN_REGISTER(PausePopup);
 
 void PausePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ButtonResume", ButtonResume)("ButtonExit", ButtonExit)("ButtonHelp", ButtonHelp);
+  fields("ButtonResume", ButtonResume)("ButtonExit", ButtonExit)("ButtonHelp", ButtonHelp);
 }
 
 void PausePopup::Awake() {

@@ -11,8 +11,8 @@ namespace zen {
 ZEN_REGISTER(ResultFighterPanel);
 
 void ResultFighterPanel::Describe(Fields& fields) {
-  fields.Required()("HeroBackground", HeroBackground)("HeroImage", HeroImage)("DeadIcon", DeadIcon);
-  fields.Required()("HeroName", HeroName)("Health", Health);
+  fields("HeroBackground", HeroBackground)("HeroImage", HeroImage)("DeadIcon", DeadIcon);
+  fields("HeroName", HeroName)("Health", Health);
 }
 
 void ResultFighterPanel::Show(const BaseCharacter& fighter) const {

@@ -9,7 +9,7 @@ ZEN_REGISTER(SuggestCharacterPopup);
 
 void SuggestCharacterPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields.Required()("PromoItem", PromoItem);
+  fields("PromoItem", PromoItem);
 }
 
 void SuggestCharacterPopup::Init(const InitParams& params) {

@@ -72,12 +72,12 @@ void WinPopup::Open() {
 
 void WinPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("Winner", Winner)("HeadingText", HeadingText)("OutcomeText", OutcomeText);
-  fields.Required()("AdsRewardImage", AdsRewardImage)("RewardIcon", RewardIcon);
-  fields.Required()("ButtonAds", ButtonAds)("ButtonNormal", ButtonNormal)("ButtonSkip", ButtonSkip);
-  fields.Required()("ButtonRequireAds", ButtonRequireAds);
-  fields.Required()("NormalRewardText", NormalRewardText)("AdsRewardText", AdsRewardText);
-  fields.Required()("ContentText", ContentText);
+  fields("Winner", Winner)("HeadingText", HeadingText)("OutcomeText", OutcomeText);
+  fields("AdsRewardImage", AdsRewardImage)("RewardIcon", RewardIcon);
+  fields("ButtonAds", ButtonAds)("ButtonNormal", ButtonNormal)("ButtonSkip", ButtonSkip);
+  fields("ButtonRequireAds", ButtonRequireAds);
+  fields("NormalRewardText", NormalRewardText)("AdsRewardText", AdsRewardText);
+  fields("ContentText", ContentText);
 }
 
 void WinPopup::Awake() {

@@ -79,14 +79,14 @@ void WinStoryPopup::SaveStoryMode() {
 
 void WinStoryPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
+  fields("HeadingText", HeadingText)("StoryRankImage", StoryRankImage);
   fields("LevelCompleteRankSprites", LevelCompleteRankSprites);
-  fields.Required()("stars", stars);
+  fields("stars", stars);
   fields("RewardSlot", RewardSlot);
-  fields.Required()("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea);
-  fields.Required()("ExitButton", ExitButton)("TextExitButton", TextExitButton);
-  fields.Required()("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
-  fields.Required()("ReplayButton", ReplayButton)("NextButton", NextButton);
+  fields("CharacterAvatarObj", CharacterAvatarObj)("RewardArea", RewardArea);
+  fields("ExitButton", ExitButton)("TextExitButton", TextExitButton);
+  fields("AdsButton", AdsButton)("TextAdsButton", TextAdsButton);
+  fields("ReplayButton", ReplayButton)("NextButton", NextButton);
 }
 
 void WinStoryPopup::Awake() {

@@ -42,11 +42,11 @@ void Place(Object& object, const Rect& area) {
 ZEN_REGISTER(TutorialCanvas);
 
 void TutorialCanvas::Describe(Fields& fields) {
-  fields.Required()("Content", Content)("Mask", Mask)("FadeBG", FadeBG)("IgnoreImage", IgnoreImage);
-  fields.Required()("HandHolder", HandHolder)("MC", MC)("TutorialText", TutorialText);
-  fields.Required()("KeyHintText", KeyHintText);
-  fields.Required()("TutorialProgressText", TutorialProgressText)("StepDone", StepDone);
-  fields.Required()("SkipButton", SkipButton);
+  fields("Content", Content)("Mask", Mask)("FadeBG", FadeBG)("IgnoreImage", IgnoreImage);
+  fields("HandHolder", HandHolder)("MC", MC)("TutorialText", TutorialText);
+  fields("KeyHintText", KeyHintText);
+  fields("TutorialProgressText", TutorialProgressText)("StepDone", StepDone);
+  fields("SkipButton", SkipButton);
 }
 
 void TutorialCanvas::Awake() {

@@ -32,7 +32,7 @@ class ClipTrack {
   bool BindTints();
   void ApplyPlacement(Object& target, float time) const;
 
-  Ref<Object> mTarget;
+  Maybe<Ref<Object>> mTarget;
   Keys<Vec2> mAt, mSize, mScale;
   Keys<float> mX, mY, mAngle, mAlpha;
   Keys<bool> mActive;

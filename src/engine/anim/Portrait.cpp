@@ -23,21 +23,24 @@ void Portrait::SetSkin(std::string_view name) {
 
 void Portrait::Dress() {
   if (mSkin && !mSkeleton) mSkeleton = Skeleton::Find(kUsualSkeleton);
-  if (!mSkin || !mSkeleton) return;
-  mOutfit = Outfit(*mSkeleton, *mSkin);
-  mSkeleton->Place(mSkeleton->SetupPose(), mPlacements);
+  const Skeleton* const skeleton = mSkeleton.Get();
+  const Skin* const skin = mSkin.Get();
+  if (!skin || !skeleton) return;
+  mOutfit = Outfit(*skeleton, *skin);
+  skeleton->Place(skeleton->SetupPose(), mPlacements);
 }
 
-Rect Portrait::Shown() const {
-  const auto framed = mSkeleton->framings.find(framing);
-  if (framed == mSkeleton->framings.end()) return mOutfit.Bounds(mPlacements);
+Rect Portrait::Shown(const Skeleton& skeleton) const {
+  const auto framed = skeleton.framings.find(framing);
+  if (framed == skeleton.framings.end()) return mOutfit.Bounds(mPlacements);
   // The frame keeps all full figures at one scale, and gives way only to tall hats and long weapons.
   return framing == Framing::Full ? framed->second.Union(mOutfit.Bounds(mPlacements)) : framed->second;
 }
 
 void Portrait::Draw(const Surface& surface) const {
-  if (!mSkin || !mSkeleton) return;
-  const Rect shown = Shown();
+  const Skeleton* const skeleton = mSkeleton.Get();
+  if (!mSkin || !skeleton) return;
+  const Rect shown = Shown(*skeleton);
   const Vec2 fit = surface.area.Size() / shown.Size();
   const bool cropped = framing != Framing::Full;
   const float scale = cropped ? std::max(fit.x, fit.y) : std::min(fit.x, fit.y);

@@ -17,7 +17,7 @@ class Portrait final : public Graphic {
 
   /// An empty name shows nobody, and so does an unknown one, which is logged.
   void SetSkin(std::string_view name);
-  const Skin* GetSkin() const { return mSkin; }
+  const Skin* GetSkin() const { return mSkin.Get(); }
 
   Framing framing = Framing::Head;
   /// Faces left.
@@ -25,10 +25,10 @@ class Portrait final : public Graphic {
 
  private:
   void Dress();
-  Rect Shown() const;
+  Rect Shown(const Skeleton& skeleton) const;
 
-  const Skeleton* mSkeleton = nullptr;
-  const Skin* mSkin = nullptr;
+  Maybe<const Skeleton*> mSkeleton;
+  Maybe<const Skin*> mSkin;
   Outfit mOutfit;
   Placements mPlacements;
 };

@@ -24,7 +24,7 @@ void SkeletonAnimation::Validate(const Data& source, Reader& reader) {
 
 void SkeletonAnimation::Awake() {
   if (!mSkeleton) return;
-  if (mSkin) mOutfit = Outfit(*mSkeleton, *mSkin);
+  if (const Skin* const skin = mSkin.Get()) mOutfit = Outfit(*mSkeleton, *skin);
   if (!mAnimation) mAnimation = mSkeleton->FindAnimation(mFirstAnimation);
   ResetPose();
 }
@@ -41,12 +41,13 @@ void SkeletonAnimation::OnDisable() {
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {
-  if (!mSkeleton || !mSkin) return;
+  const Skin* const skin = mSkin.Get();
+  if (!mSkeleton || !skin) return;
   const Affine toWorld = ToWorld();
   const Color tint = color.WithAlpha(color.a * mPose.opacity);
   if (mAnimation) {
     DrawSmears(painter, toWorld, *mSkeleton, mOutfit, *mAnimation, mLoop ? PoseTime() : mTime,
-               mSkin->CoreColor() * tint, mSkin->GlowColor() * tint);
+               skin->CoreColor() * tint, skin->GlowColor() * tint);
   }
   mOutfit.Draw(painter, toWorld, mPlacements, {.color = tint, .grey = grey}, mPose.hidden);
 }

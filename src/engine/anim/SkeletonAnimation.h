@@ -24,7 +24,7 @@ class SkeletonAnimation final : public Renderer {
 
   /// Null only if the template is broken.
   const Skeleton* GetSkeleton() const { return mSkeleton; }
-  const Skin* GetSkin() const { return mSkin; }
+  const Skin* GetSkin() const { return mSkin.Get(); }
   /// Shows at once, with every slot refilled. An unknown skin is logged and changes nothing.
   void SetSkin(std::string_view name);
   /// To empty slots, or hang other pieces in them.
@@ -80,7 +80,7 @@ class SkeletonAnimation final : public Renderer {
   void Notify(float from, float to);
 
   const Skeleton* mSkeleton = nullptr;
-  const Skin* mSkin = nullptr;
+  Maybe<const Skin*> mSkin;
   std::string mFirstAnimation;
   Outfit mOutfit;
 

@@ -10,6 +10,8 @@ class LazyTemplate {
   /// Null if it names none.
   Object* Get() const { return mPath.empty() ? nullptr : Assets::Template(mPath); }
   operator Object*() const { return Get(); }
+  /// Names a template, which may still turn out to be one that can't be built.
+  bool IsNamed() const { return !mPath.empty(); }
   const std::string& Path() const { return mPath; }
 
  private:

@@ -18,9 +18,10 @@ void AudioSource::Play() {
 
 void AudioSource::Update() {
   AudioDevice* const device = Service<AudioDevice>::Find();
-  if (mState != State::Waiting || mPaused || !clip || !device) return;
-  if (const AudioClip::Sound sound = clip->Samples()) {
-    mVoice = device->Play(sound, Settings());
+  const AudioClip* const sound = clip.Get();
+  if (mState != State::Waiting || mPaused || !sound || !device) return;
+  if (const AudioClip::Sound samples = sound->Samples()) {
+    mVoice = device->Play(samples, Settings());
     mState = State::Sounding;
   }
 }

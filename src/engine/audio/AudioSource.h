@@ -32,7 +32,7 @@ class AudioSource : public Behaviour {
   bool IsMuted() const { return mute; }
   void SetMute(bool value) { Set(mute, value); }
 
-  const AudioClip* clip = nullptr;
+  Maybe<const AudioClip*> clip;
 
  private:
   /// `Waiting` is for the clip to be synthesised, or for good without a device.

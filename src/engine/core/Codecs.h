@@ -7,6 +7,7 @@
 //   Vec2                   [x, y], or one number for both
 //   Rect                   [left, bottom, right, top]
 //   vector, array          [a, b, c]          optional    the value, or ~ for none
+//   Maybe                  as the reference it holds
 //   record                 {field: value}     map         {key: value}, or {_keys: [], _values: []} as saved
 //
 // Include Fields.h, which brings this file along.
@@ -112,6 +113,14 @@ struct Codec<std::optional<T>> {
   static void Repoint(std::optional<T>& value, const CloneMap& clones) {
     if (value) RepointValue(*value, clones);
   }
+};
+
+/// Written as the reference it holds.
+template <class R>
+struct Codec<Maybe<R>> {
+  static void Read(Maybe<R>& maybe, const Data& data, Reader& reader) { ReadValue(maybe.Value(), data, reader); }
+  static Data Write(const Maybe<R>& maybe) { return WriteValue(maybe.Value()); }
+  static void Repoint(Maybe<R>& maybe, const CloneMap& clones) { RepointValue(maybe.Value(), clones); }
 };
 
 template <class T>

@@ -7,12 +7,18 @@
 // That list reads assets and saved JSON, writes JSON, clones objects and answers type queries. A field's
 // type needs a `Codec`; Codecs.h has the common ones and says how each is written.
 //
-// A reference that the code follows without a check is listed as required, and a template that leaves it
-// unset is not built:
+// A reference field (a `Ref`, a shared asset's pointer, a `LazyTemplate`, or a list or map of them) is
+// required: a template that leaves it unset is not built, and a behaviour made without it never runs. One
+// that may be left unset is declared so, by its type for a single reference, or in the list for a list:
 //
-//   fields.Required()("closeButton", closeButton)("rows", rows);
+//   Maybe<Ref<Button>> closeButton;                 // reached only through a check; see Maybe.h
+//   fields("closeButton", closeButton).Optional()("extras", extras);
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <ranges>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +28,14 @@
 
 #include "engine/core/Data.h"
 #include "engine/core/Log.h"
+#include "engine/core/Maybe.h"
 
 namespace zen {
 
 class Object;
 class Tracked;
+template <class>
+class Ref;
 
 /// The state of one read. A value that can't be read is reported and keeps what it had.
 struct Reader {
@@ -79,22 +88,58 @@ void RepointValue([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& cl
   if constexpr (requires { Codec<T>::Repoint(value, clones); }) Codec<T>::Repoint(value, clones);
 }
 
+namespace detail {
+template <class T>
+inline constexpr bool kIsRef = false;
+template <class T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+}  // namespace detail
+
+/// A field that names something which code then follows.
+template <class T>
+concept Reference = std::is_pointer_v<T> || detail::kIsRef<T> || requires(const T& value) { value.IsNamed(); };
+
+/// A list or map of references.
+template <class T>
+concept ReferenceList =
+    !Reference<T> && ((requires { typename T::mapped_type; } && Reference<typename T::mapped_type>) ||
+                      (std::ranges::range<T> && Reference<std::ranges::range_value_t<T>>));
+
 /// Whether a reference, or each one of a list or map of them, points at something.
 template <class T>
+requires Reference<T> || ReferenceList<T>
 bool IsSet(const T& value) {
   if constexpr (std::is_pointer_v<T>) {
     return value != nullptr;
-  } else if constexpr (requires { value.Get() == nullptr; }) {
+  } else if constexpr (requires { value.IsNamed(); }) {
+    return value.IsNamed();
+  } else if constexpr (Reference<T>) {
     return value.Get() != nullptr;
   } else if constexpr (requires { typename T::mapped_type; }) {
     return !value.empty() &&
            std::ranges::all_of(value, [](const auto& entry) { return IsSet(entry.second); });
   } else {
-    static_assert(std::ranges::range<T>, "only a reference, or a list or map of them, can be required");
     return !std::ranges::empty(value) &&
            std::ranges::all_of(value, [](const auto& item) { return IsSet(item); });
   }
 }
+
+class Fields;
+
+/// A record of fields inside another, whose own references are required as if they stood in the outer one.
+template <class T>
+concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+
+template <class T>
+inline constexpr bool kHoldsRecords = Described<T>;
+template <class T>
+inline constexpr bool kHoldsRecords<std::optional<T>> = kHoldsRecords<T>;
+template <class T>
+inline constexpr bool kHoldsRecords<std::vector<T>> = kHoldsRecords<T>;
+template <class T, std::size_t N>
+inline constexpr bool kHoldsRecords<std::array<T, N>> = kHoldsRecords<T>;
+template <class K, class T, class L>
+inline constexpr bool kHoldsRecords<std::map<K, T, L>> = kHoldsRecords<T>;
 
 /// The fields of one record, in the order in which it listed them.
 class Fields {
@@ -111,26 +156,27 @@ class Fields {
     void* value;
     const Type* type;
     std::optional<Within> bounds;
-    /// Null unless the field is required.
+    /// Null unless the field is a required reference, or holds records that have some.
     bool (*isSet)(const void* value) = nullptr;
+    /// The field holds records, which are complete when each of theirs is set.
+    bool nested = false;
 
     /// Required, and unset.
     bool IsMissing() const { return isSet && !isSet(value); }
   };
 
-  /// Adds fields as `Fields` does, each of them required.
-  class RequiredFields {
+  /// Adds fields as `Fields` does, for lists and maps of references that may be empty or hold gaps.
+  class OptionalFields {
    public:
     template <class T>
-    RequiredFields& operator()(const char* name, T& value) {
-      mFields.Add(name, &value, kTypeOf<T>, {},
-                  [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
+    requires ReferenceList<T> OptionalFields& operator()(const char* name, T& value) {
+      mFields.Add(name, &value, kTypeOf<T>);
       return *this;
     }
 
    private:
     friend class Fields;
-    explicit RequiredFields(Fields& fields) : mFields(fields) {}
+    explicit OptionalFields(Fields& fields) : mFields(fields) {}
     Fields& mFields;
   };
 
@@ -144,11 +190,18 @@ class Fields {
   /// `name` is not copied: pass a literal.
   template <class T>
   Fields& operator()(const char* name, T& value, std::optional<Within> bounds = {}) {
-    Add(name, &value, kTypeOf<T>, bounds);
+    if constexpr (Reference<T> || ReferenceList<T>) {
+      Add(name, &value, kTypeOf<T>, bounds, [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
+    } else if constexpr (kHoldsRecords<T>) {
+      Add(name, &value, kTypeOf<T>, bounds, [](const void* field) { return IsComplete(*static_cast<const T*>(field)); });
+      mFields.back().nested = true;
+    } else {
+      Add(name, &value, kTypeOf<T>, bounds);
+    }
     return *this;
   }
 
-  RequiredFields Required() { return RequiredFields(*this); }
+  OptionalFields Optional() { return OptionalFields(*this); }
 
   const std::vector<Field>& All() const { return mFields; }
   const Field* Find(std::string_view name) const;
@@ -173,6 +226,19 @@ class Fields {
 
   void Add(const char* name, void* value, const Type& type, std::optional<Within> bounds = {},
            bool (*isSet)(const void*) = nullptr);
+
+  template <class T>
+  static bool IsComplete(const T& value) {
+    if constexpr (Described<T>) {
+      return !Fields::Of(const_cast<T&>(value)).FirstUnset();
+    } else if constexpr (requires { typename T::mapped_type; }) {
+      return std::ranges::all_of(value, [](const auto& entry) { return IsComplete(entry.second); });
+    } else if constexpr (requires { value.has_value(); }) {
+      return !value || IsComplete(*value);
+    } else {
+      return std::ranges::all_of(value, [](const auto& item) { return IsComplete(item); });
+    }
+  }
 
   std::vector<Field> mFields;
 };

@@ -179,7 +179,7 @@ Affine ParticleSystem::Placement(const Particle& particle, const Sprite& art) co
 
 void ParticleSystem::Draw(Painter& painter) const {
   if (mParticles.empty()) return;
-  const Sprite* const art = sprite ? sprite : Sprite::Find(kSoftDot);
+  const Sprite* const art = sprite ? sprite.Get() : Sprite::Find(kSoftDot);
   if (!art) return;
   const Affine toWorld = SpaceToWorld();
   for (const Particle& particle : mParticles) {

@@ -109,7 +109,7 @@ class ParticleSystem final : public Renderer {
   Curve<float> alphaOverLife{1};
 
   // Its look.
-  const Sprite* sprite = nullptr;  // a soft dot, if none
+  Maybe<const Sprite*> sprite;  // a soft dot, if none
   /// Multiplies every particle, also those alive.
   Color color;
   Blend blend = Blend::Additive;

@@ -55,7 +55,7 @@ void Ribbon::DrawBand(Painter& painter, std::span<const Vec2> path, float widthS
     lastLow = low;
     lastHigh = high;
   }
-  painter.DrawTriangles(sprite ? sprite : Sprite::Find(kSoftBand), {}, triangles, {.blend = blend});
+  painter.DrawTriangles(sprite ? sprite.Get() : Sprite::Find(kSoftBand), {}, triangles, {.blend = blend});
 }
 
 Rect Ribbon::BoundsAlong(std::span<const Vec2> path) const {

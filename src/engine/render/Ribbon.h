@@ -21,7 +21,7 @@ class Ribbon : public Renderer {
   Color startColor;
   Color endColor;
   /// Stretched along the path, its left side at the start. With none, the band has soft edges.
-  const Sprite* sprite = nullptr;
+  Maybe<const Sprite*> sprite;
   Blend blend = Blend::Additive;
   /// The fraction of the width over which a white core is drawn, as beams and bolts have.
   float core = 0;

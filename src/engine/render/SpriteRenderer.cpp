@@ -27,11 +27,12 @@ void SpriteRenderer::Describe(Fields& fields) {
 }
 
 Rect SpriteRenderer::Area() const {
-  if (!sprite) return Rect::Around({}, size);
-  Vec2 scale = size / (sprite->Size() * tiles);
+  const Sprite* const shape = sprite.Get();
+  if (!shape) return Rect::Around({}, size);
+  Vec2 scale = size / (shape->Size() * tiles);
   if (size.x == 0) scale.x = size.y == 0 ? unit : scale.y;
   if (size.y == 0) scale.y = scale.x;
-  return {sprite->Extent().min * scale * tiles, sprite->Extent().max * scale * tiles};
+  return {shape->Extent().min * scale * tiles, shape->Extent().max * scale * tiles};
 }
 
 Affine SpriteRenderer::ToWorld() const {
@@ -42,7 +43,7 @@ Rect SpriteRenderer::Bounds() const { return ToWorld().Bounds(Area()); }
 
 void SpriteRenderer::Draw(Painter& painter) const {
   if (sprite && (tiles != Vec2(1) || offset != Vec2(0))) return DrawTiled(painter);
-  painter.DrawQuad(sprite, ToWorld(), QuadOf(Area()), {color, blend});
+  painter.DrawQuad(sprite.Get(), ToWorld(), QuadOf(Area()), {color, blend});
 }
 
 void SpriteRenderer::DrawTiled(Painter& painter) const {
@@ -55,7 +56,7 @@ void SpriteRenderer::DrawTiled(Painter& painter) const {
       std::ranges::copy(QuadOf(part, {{uLeft, vBottom}, {uRight, vTop}}), std::back_inserter(quads));
     });
   });
-  painter.DrawQuads(sprite, ToWorld(), quads, {color, blend});
+  painter.DrawQuads(sprite.Get(), ToWorld(), quads, {color, blend});
 }
 
 }  // namespace zen

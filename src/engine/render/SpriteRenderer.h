@@ -12,7 +12,7 @@ class SpriteRenderer final : public Renderer {
   Rect Bounds() const override;
 
   /// With none, `size` is filled with plain colour.
-  const Sprite* sprite = nullptr;
+  Maybe<const Sprite*> sprite;
   /// Of the whole picture, in local units. A zero side follows the other, in the art's proportions.
   Vec2 size{};
   /// Local units per art unit, used when no size is given.

@@ -1,7 +1,10 @@
 #include "engine/scene/Behaviour.h"
 
+#include <cstddef>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/World.h"
 
@@ -74,17 +77,29 @@ void Behaviour::Retire() {
 }
 
 bool Behaviour::HasRequiredParts() {
-  // Most types require nothing, and are spared listing their fields each time one of them wakes.
-  static std::unordered_map<std::type_index, bool> requiresParts;
-  const auto [known, isNew] = requiresParts.try_emplace(typeid(*this));
-  if (!isNew && !known->second) return true;
-  const Fields fields = Fields::Of(*this);
-  if (isNew) known->second = std::ranges::any_of(fields.All(), &Fields::Field::isSet);
-  const Fields::Field* const unset = fields.FirstUnset();
-  if (unset)
-    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(),
-               unset->name);
-  return !unset;
+  // Where each type keeps its required references, learnt from its first instance, so that a behaviour that
+  // wakes in the middle of a fight lists no fields.
+  struct Part {
+    std::ptrdiff_t offset;
+    bool (*isSet)(const void*);
+    std::string_view name;
+  };
+  static std::unordered_map<std::type_index, std::vector<Part>> partsOf;
+  const auto [known, isNew] = partsOf.try_emplace(typeid(*this));
+  auto* const self = reinterpret_cast<const char*>(this);
+  if (isNew) {
+    const Fields fields = Fields::Of(*this);
+    for (const Fields::Field& field : fields.All()) {
+      // Records inside are checked where templates are read, so that waking lists no fields of theirs.
+      if (field.isSet && !field.nested) known->second.push_back({static_cast<const char*>(field.value) - self, field.isSet, field.name});
+    }
+  }
+  for (const Part& part : known->second) {
+    if (part.isSet(self + part.offset)) continue;
+    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(), part.name);
+    return false;
+  }
+  return true;
 }
 
 void Behaviour::LogFailure(const char* hook, const std::exception& failure) const {

@@ -121,7 +121,8 @@ void Canvas::FitScreen() {
 void Canvas::Draw(Painter& painter) const {
   const Rect screen = Self().WorldRect();
   painter.SetView(screen);
-  if (renderCamera && renderCamera->background) painter.Fill({}, screen, {*renderCamera->background});
+  const Camera* const camera = renderCamera.Get();
+  if (camera && camera->background) painter.Fill({}, screen, {*camera->background});
   DrawTree(Self(), Placement::Of(Self()), painter, false);
 }
 

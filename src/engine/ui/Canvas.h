@@ -32,7 +32,7 @@ class Canvas final : public Overlay {
   /// 0 keeps the reference width and 1 its height. With none, the canvas is never smaller than either.
   std::optional<float> matchWidthOrHeight;
   /// With one, its background is laid under the canvas; without, the scene shows through.
-  Ref<Camera> renderCamera;
+  Maybe<Ref<Camera>> renderCamera;
 };
 
 }  // namespace zen

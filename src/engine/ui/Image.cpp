@@ -22,15 +22,17 @@ void Image::Draw(const Surface& surface) const {
   if (fill == Fill::Radial && fillAmount < 1) return DrawRadial(painter, toWorld, area, paint);
   const Rect part = FilledPart();
   const Rect shown{area.At(part.min), area.At(part.max)};
-  if (sprite && sprite->IsSliced()) return painter.DrawSliced(*sprite, toWorld, shown, paint, borderScale);
+  const Sprite* const shape = sprite.Get();
+  if (shape && shape->IsSliced()) return painter.DrawSliced(*shape, toWorld, shown, paint, borderScale);
   paint.color = Color::White();
-  painter.DrawQuad(sprite, toWorld, QuadOf(shown, part, bottomColor.value_or(color), color), paint);
+  painter.DrawQuad(shape, toWorld, QuadOf(shown, part, bottomColor.value_or(color), color), paint);
 }
 
 Rect Image::FittedArea(const Rect& area) const {
-  if (!preserveAspect || !sprite) return area;
-  const Vec2 room = area.Size() / sprite->Size();
-  return Rect::Around(area.Centre(), sprite->Size() * std::min(room.x, room.y));
+  const Sprite* const shape = sprite.Get();
+  if (!preserveAspect || !shape) return area;
+  const Vec2 room = area.Size() / shape->Size();
+  return Rect::Around(area.Centre(), shape->Size() * std::min(room.x, room.y));
 }
 
 Rect Image::FilledPart() const {
@@ -55,7 +57,7 @@ void Image::DrawRadial(Painter& painter, const Affine& toWorld, const Rect& area
   for (float from = 0; from < sweep; from += kWedge) {
     const std::array wedge{vertex(Vec2(0.5F)), vertex(onEdge(from)),
                            vertex(onEdge(std::min(from + kWedge, sweep)))};
-    painter.DrawTriangles(sprite, toWorld, wedge, paint);
+    painter.DrawTriangles(sprite.Get(), toWorld, wedge, paint);
   }
 }
 

@@ -16,7 +16,7 @@ class Image final : public Graphic {
   void Describe(Fields& fields) override;
   void Draw(const Surface& surface) const override;
 
-  const Sprite* sprite = nullptr;
+  Maybe<const Sprite*> sprite;
   /// As large as fits, in the sprite's own proportions.
   bool preserveAspect = false;
   Blend blend = Blend::Normal;

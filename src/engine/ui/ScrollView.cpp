@@ -93,18 +93,18 @@ void ScrollView::Place() const {
   Vec2 position = content->LocalPosition();
   position[Axis()] = horizontal ? view.min.x - own.min.x - mOffset : view.max.y - own.max.y + mOffset;
   content->SetLocalPosition(position);
-  if (thumb) PlaceThumb();
+  if (Object* const bar = thumb.Get()) PlaceThumb(*bar);
 }
 
-void ScrollView::PlaceThumb() const {
-  thumb->SetActive(Range() > 0);
+void ScrollView::PlaceThumb(Object& bar) const {
+  bar.SetActive(Range() > 0);
   if (Range() <= 0) return;
   const float length = (Self().Size() / content->Size())[Axis()];
   const float position = horizontal ? NormalizedPosition() : 1 - NormalizedPosition();
   Rect anchors{{0, 0}, {1, 1}};
   anchors.min[Axis()] = position * (1 - length);
   anchors.max[Axis()] = anchors.min[Axis()] + length;
-  thumb->SetAnchors(anchors);
+  bar.SetAnchors(anchors);
 }
 
 }  // namespace zen

@@ -29,7 +29,7 @@ class ScrollView final : public RectClip, public DragHandler {
   Ref<Object> content;
   bool horizontal = false;
   /// Optional: it is stretched and moved within its parent to show which part is in view.
-  Ref<Object> thumb;
+  Maybe<Ref<Object>> thumb;
 
  private:
   struct Drag {
@@ -44,7 +44,7 @@ class ScrollView final : public RectClip, public DragHandler {
   void JumpTo(float offset);
   void Coast(float delta);
   void Place() const;
-  void PlaceThumb() const;
+  void PlaceThumb(Object& bar) const;
 
   float mOffset = 0;
   float mVelocity = 0;

@@ -21,8 +21,8 @@ void Toggle::SetOn(bool on) {
 }
 
 void Toggle::ShowState() const {
-  if (onFace) onFace->SetActive(mOn);
-  if (offFace) offFace->SetActive(!mOn);
+  onFace.IfSet([this](Object& face) { face.SetActive(mOn); });
+  offFace.IfSet([this](Object& face) { face.SetActive(!mOn); });
 }
 
 }  // namespace zen

@@ -17,8 +17,8 @@ class Toggle final : public Button {
 
   Event<bool> onValueChanged;
   /// Each is shown only in its state; either may be left out.
-  Ref<Object> onFace;
-  Ref<Object> offFace;
+  Maybe<Ref<Object>> onFace;
+  Maybe<Ref<Object>> offFace;
 
  private:
   void ShowState() const;

@@ -7,7 +7,7 @@ namespace zen {
 
 void ClosablePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("BackButton", BackButton);
+  fields("BackButton", BackButton);
 }
 
 void ClosablePopup::Awake() { BackButton->onClick.Subscribe(this, &ClosablePopup::Pop); }

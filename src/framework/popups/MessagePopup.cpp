@@ -33,9 +33,9 @@ void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action 
 
 void MessagePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("PopupTitleText", PopupTitleText)("ContentText", ContentText);
+  fields("PopupTitleText", PopupTitleText)("ContentText", ContentText);
   fields("ButtonOk", ButtonOk);  // a subclass that only asks has none
-  fields.Required()("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
 }
 
 void MessagePopup::Awake() {

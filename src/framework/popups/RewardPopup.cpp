@@ -37,10 +37,10 @@ bool RewardPopup::Show(RewardType type, int amount, Action onClosed) {
 
 void RewardPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("CloseButton", CloseButton)("RewardTypeObject", RewardTypeObject);
-  fields.Required()("RewardImage", RewardImage)("RewardAmount", RewardAmount);
-  fields.Required()("FighterImage", FighterImage)("FighterName", FighterName);
-  fields.Required()("ChestOpenEffect", ChestOpenEffect)("VFXHeroEffect", VFXHeroEffect);
+  fields("CloseButton", CloseButton)("RewardTypeObject", RewardTypeObject);
+  fields("RewardImage", RewardImage)("RewardAmount", RewardAmount);
+  fields("FighterImage", FighterImage)("FighterName", FighterName);
+  fields("ChestOpenEffect", ChestOpenEffect)("VFXHeroEffect", VFXHeroEffect);
   fields("GoldSprites", GoldSprites)("DiamondSprites", DiamondSprites);
 }
 

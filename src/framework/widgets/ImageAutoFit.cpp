@@ -10,8 +10,8 @@ void ImageAutoFit::Describe(Fields& fields) { fields("AutoDestroy", AutoDestroy)
 
 void ImageAutoFit::Start() {
   const Ref<Image> image = Self().Get<Image>();
-  if (image->sprite) {
-    const Vec2 stretch = Self().Size() / image->sprite->Size();
+  if (const Sprite* const sprite = image->sprite.Get()) {
+    const Vec2 stretch = Self().Size() / sprite->Size();
     Self().SetScale(Self().Scale() * std::max(stretch.x / stretch.y, stretch.y / stretch.x));
   }
   if (AutoDestroy) Destroy(this);

@@ -21,8 +21,8 @@ ZEN_REGISTER(AdsDiamondPopup);
 
 void AdsDiamondPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ButtonYes", ButtonYes)("ButtonNo", ButtonNo);
-  fields.Required()("RewardAmount", RewardAmount)("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
+  fields("ButtonYes", ButtonYes)("ButtonNo", ButtonNo);
+  fields("RewardAmount", RewardAmount)("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
 }
 
 void AdsDiamondPopup::Awake() {

@@ -19,9 +19,9 @@ ZEN_REGISTER(AdsGiftPopup);
 void AdsGiftPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
   fields("RewardConfig", RewardConfig);
-  fields.Required()("RewardAmountText", RewardAmountText);
-  fields.Required()("GoldIcon", GoldIcon)("DiamondIcon", DiamondIcon)("UseButton", UseButton);
-  fields.Required()("AdsText", AdsText)("StatusText", StatusText);
+  fields("RewardAmountText", RewardAmountText);
+  fields("GoldIcon", GoldIcon)("DiamondIcon", DiamondIcon)("UseButton", UseButton);
+  fields("AdsText", AdsText)("StatusText", StatusText);
 }
 
 void AdsGiftPopup::Awake() {

@@ -25,8 +25,8 @@ void AdsMessagePopup::Offer(std::string text, RewardType type, int amount, Actio
 
 void AdsMessagePopup::Describe(Fields& fields) {
   MessagePopup::Describe(fields);
-  fields.Required()("FighterImage", FighterImage)("CurrencyRows", CurrencyRows);
-  fields.Required()("RewardImage", RewardImage)("RewardAmount", RewardAmount);
+  fields("FighterImage", FighterImage)("CurrencyRows", CurrencyRows);
+  fields("RewardImage", RewardImage)("RewardAmount", RewardAmount);
 }
 
 void AdsMessagePopup::Init(const InitParams& params) {

@@ -16,7 +16,7 @@ ZEN_REGISTER(Casino10XSpinPopup);
 
 void Casino10XSpinPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ButtonNo", ButtonNo)("ButtonYes", ButtonYes)("RewardObject", RewardObject);
+  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes)("RewardObject", RewardObject);
 }
 
 void Casino10XSpinPopup::Awake() {

@@ -98,13 +98,13 @@ void CasinoMenu::TrackSpin(SpinType spinType, const CasinoRewardConfig& prize) {
 
 void CasinoMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("Wheel", Wheel)("RewardItem", RewardItem)("Milestones", Milestones);
-  fields.Required()("FreeButton", FreeButton)("SoftCurrencyButton", SoftCurrencyButton);
-  fields.Required()("HardCurrencyButton", HardCurrencyButton)("AdsButton", AdsButton);
-  fields.Required()("BackButton", BackButton);
-  fields.Required()("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
-  fields.Required()("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
-  fields.Required()("FreeCountdown", FreeCountdown);
+  fields("Wheel", Wheel)("RewardItem", RewardItem)("Milestones", Milestones);
+  fields("FreeButton", FreeButton)("SoftCurrencyButton", SoftCurrencyButton);
+  fields("HardCurrencyButton", HardCurrencyButton)("AdsButton", AdsButton);
+  fields("BackButton", BackButton);
+  fields("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
+  fields("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
+  fields("FreeCountdown", FreeCountdown);
 }
 
 void CasinoMenu::Awake() {

@@ -23,8 +23,8 @@ ZEN_REGISTER(CasinoSpecialRewardItem, CasinoMilestones);
 
 void CasinoSpecialRewardItem::Describe(Fields& fields) {
   fields("amountText", amountText);
-  fields.Required()("rewardImages", rewardImages);
-  fields.Required()("claimedImageObj", claimedImageObj)("glowImage", glowImage);
+  fields("rewardImages", rewardImages);
+  fields("claimedImageObj", claimedImageObj)("glowImage", glowImage);
 }
 
 void CasinoSpecialRewardItem::ShowReward(RewardType type) {
@@ -70,10 +70,10 @@ int CasinoMilestones::NextRewardCondition() {
 }
 
 void CasinoMilestones::Describe(Fields& fields) {
-  fields.Required()("specialRewarditems", specialRewarditems);
-  fields.Required()("SpecialRewardClaimButton", SpecialRewardClaimButton);
-  fields.Required()("SpecialRewardProgressText", SpecialRewardProgressText);
-  fields.Required()("BonusProgressFill", BonusProgressFill);
+  fields("specialRewarditems", specialRewarditems);
+  fields("SpecialRewardClaimButton", SpecialRewardClaimButton);
+  fields("SpecialRewardProgressText", SpecialRewardProgressText);
+  fields("BonusProgressFill", BonusProgressFill);
 }
 
 void CasinoMilestones::Awake() {

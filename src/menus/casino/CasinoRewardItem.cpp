@@ -20,9 +20,9 @@ constexpr std::array kDiamondPileLimits{5, 20};
 ZEN_REGISTER(CasinoRewardItem);
 
 void CasinoRewardItem::Describe(Fields& fields) {
-  fields.Required()("_RewardType", _RewardType)("RewardImage", RewardImage)("RewardAmount", RewardAmount);
+  fields("_RewardType", _RewardType)("RewardImage", RewardImage)("RewardAmount", RewardAmount);
   fields("goldImg", goldImg)("diamondImg", diamondImg);
-  fields.Required()("FighterImage", FighterImage);
+  fields("FighterImage", FighterImage);
   fields("notChangeSprite", notChangeSprite);
 }
 

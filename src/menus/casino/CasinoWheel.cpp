@@ -40,8 +40,8 @@ int PegAt(float angle) { return static_cast<int>(std::floor(angle / kSlotAngle))
 ZEN_REGISTER(CasinoWheel);
 
 void CasinoWheel::Describe(Fields& fields) {
-  fields.Required()("RotateObject", RotateObject)("Pointer", Pointer)("Highlight", Highlight);
-  fields.Required()("Lights", Lights)("TickSound", TickSound);
+  fields("RotateObject", RotateObject)("Pointer", Pointer)("Highlight", Highlight);
+  fields("Lights", Lights)("TickSound", TickSound);
 }
 
 void CasinoWheel::Update() {

@@ -11,9 +11,9 @@ ZEN_REGISTER(DailyGiftItem);
 
 void DailyGiftItem::Describe(Fields& fields) {
   fields("Background", Background);
-  fields.Required()("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
-  fields.Required()("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade);
-  fields.Required()("glowImg", glowImg);
+  fields("RewardType", RewardTypeObject)("RewardAmount", RewardAmount);
+  fields("FighterImage", FighterImage)("ClaimText", ClaimText)("ClaimedFade", ClaimedFade);
+  fields("glowImg", glowImg);
 }
 
 void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {

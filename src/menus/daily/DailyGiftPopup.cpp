@@ -19,8 +19,8 @@ ZEN_REGISTER(DailyGiftPopup);
 
 void DailyGiftPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("DailyGift", DailyGift)("ButtonClaim", ButtonClaim)("ButtonClaimAds", ButtonClaimAds);
-  fields.Required()("ClaimAdsMultiplier", ClaimAdsMultiplier);
+  fields("DailyGift", DailyGift)("ButtonClaim", ButtonClaim)("ButtonClaimAds", ButtonClaimAds);
+  fields("ClaimAdsMultiplier", ClaimAdsMultiplier);
   fields("NormalClaimTextColor", NormalClaimTextColor)("CurrentClaimTextColor", CurrentClaimTextColor);
   fields("NormalClaimAmountTextColor", NormalClaimAmountTextColor);
   fields("CurrentClaimAmountTextColor", CurrentClaimAmountTextColor);

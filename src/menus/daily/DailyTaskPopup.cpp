@@ -33,7 +33,7 @@ ZEN_REGISTER(DailyTaskPopup, DailyTaskNotification);
 
 void DailyTaskPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
-  fields.Required()("RowTemplate", RowTemplate)("RefreshTasks", RefreshTasks)("AllClaimed", AllClaimed);
+  fields("RowTemplate", RowTemplate)("RefreshTasks", RefreshTasks)("AllClaimed", AllClaimed);
   fields("claimButtonNormalSprite", claimButtonNormalSprite)("claimButtonLockedSprite",
                                                              claimButtonLockedSprite);
   fields("claimButtonClaimedSprite", claimButtonClaimedSprite);

@@ -18,10 +18,10 @@ constexpr float kPlainRowAlpha = 0.5F;
 ZEN_REGISTER(DailyTaskPopup_Item);
 
 void DailyTaskPopup_Item::Describe(Fields& fields) {
-  fields.Required()("ClaimedText", ClaimedText)("UnClaimObject", UnClaimObject)("ClaimButton", ClaimButton);
-  fields.Required()("PriceText", PriceText)("PriceIcon", PriceIcon)("ProgressBar", ProgressBar);
-  fields.Required()("backGroundImg", backGroundImg)("ProgressText", ProgressText);
-  fields.Required()("TaskDescription", TaskDescription);
+  fields("ClaimedText", ClaimedText)("UnClaimObject", UnClaimObject)("ClaimButton", ClaimButton);
+  fields("PriceText", PriceText)("PriceIcon", PriceIcon)("ProgressBar", ProgressBar);
+  fields("backGroundImg", backGroundImg)("ProgressText", ProgressText);
+  fields("TaskDescription", TaskDescription);
 }
 
 void DailyTaskPopup_Item::SetMission(const ConfigDailyMissionRecord& mission) {

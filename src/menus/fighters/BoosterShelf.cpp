@@ -32,8 +32,8 @@ std::string LabelFor(Status status) {
 ZEN_REGISTER(BoosterShelf);
 
 void BoosterShelf::Describe(Fields& fields) {
-  fields.Required()("BoosterRemainText", BoosterRemainText)("BoosterButtonText", BoosterButtonText);
-  fields.Required()("BoosterVideoIcon", BoosterVideoIcon)("BoosterUseButton", BoosterUseButton);
+  fields("BoosterRemainText", BoosterRemainText)("BoosterButtonText", BoosterButtonText);
+  fields("BoosterVideoIcon", BoosterVideoIcon)("BoosterUseButton", BoosterUseButton);
   fields("boosterStatusSprite", boosterStatusSprite);
 }
 

@@ -18,9 +18,9 @@ ZEN_REGISTER(BuyFighterPopup);
 void BuyFighterPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("ContentText", ContentText);
-  fields.Required()("ButtonNo", ButtonNo)("ButtonYes", ButtonYes)("AdsButtonYes", AdsButtonYes);
-  fields.Required()("PriceText", PriceText)("AdsPriceText", AdsPriceText)("CurrencyImage", CurrencyImage);
-  fields.Required()("CharacterAvatar", CharacterAvatar)("CharacterName", CharacterName);
+  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes)("AdsButtonYes", AdsButtonYes);
+  fields("PriceText", PriceText)("AdsPriceText", AdsPriceText)("CurrencyImage", CurrencyImage);
+  fields("CharacterAvatar", CharacterAvatar)("CharacterName", CharacterName);
 }
 
 void BuyFighterPopup::Awake() {

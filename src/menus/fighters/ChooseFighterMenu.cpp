@@ -45,13 +45,13 @@ ZEN_REGISTER(ChooseFighterMenu, CharacterBackGroundColor);
 
 void ChooseFighterMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("Fighter", Fighter)("Roster", Roster)("BackButton", BackButton);
-  fields.Required()("FightButton", FightButton)("FightButtonText", FightButtonText);
-  fields.Required()("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
+  fields("Fighter", Fighter)("Roster", Roster)("BackButton", BackButton);
+  fields("FightButton", FightButton)("FightButtonText", FightButtonText);
+  fields("FreeTry_FightButton", FreeTry_FightButton)("TrialCooldownText", TrialCooldownText);
   fields("BigAvatar", BigAvatar)("CheatButton", CheatButton);
-  fields.Required()("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1);
-  fields.Required()("NameText", NameText)("animation", animation)("colorManager", colorManager);
-  fields.Required()("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+  fields("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1);
+  fields("NameText", NameText)("animation", animation)("colorManager", colorManager);
+  fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ChooseFighterMenu::Awake() {

@@ -16,11 +16,11 @@ constexpr float kFocusScale = 1.15F;
 ZEN_REGISTER(FighterChooseAvatar);
 
 void FighterChooseAvatar::Describe(Fields& fields) {
-  fields.Required()("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar);
-  fields.Required()("TrialImage", TrialImage);
+  fields("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar);
+  fields("TrialImage", TrialImage);
   fields("AvatarBorder", AvatarBorder)("CommingSoonImage", CommingSoonImage);
-  fields.Required()("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus);
-  fields.Required()("selectedImage", selectedImage);
+  fields("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus);
+  fields("selectedImage", selectedImage);
 }
 
 void FighterChooseAvatar::Bind(const ConfigFighterRecord& fighter) {

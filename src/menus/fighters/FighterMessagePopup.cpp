@@ -9,7 +9,7 @@ ZEN_REGISTER(FighterMessagePopup);
 
 void FighterMessagePopup::Describe(Fields& fields) {
   MessagePopup::Describe(fields);
-  fields.Required()("CharacterIcon", CharacterIcon);
+  fields("CharacterIcon", CharacterIcon);
 }
 
 void FighterMessagePopup::Init(const InitParams& params) {

@@ -15,7 +15,7 @@ struct ConfigFighterRecord;
 class FighterPriceRow final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override {
-    fields.Required()("BuyButton", BuyButton)("PriceText", PriceText);
+    fields("BuyButton", BuyButton)("PriceText", PriceText);
   }
   void Awake() override;
   void OnEnable() override;

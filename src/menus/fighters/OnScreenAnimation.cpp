@@ -6,7 +6,7 @@ namespace zen {
 
 ZEN_REGISTER(OnScreenAnimation);
 
-void OnScreenAnimation::Describe(Fields& fields) { fields.Required()("animation", animation); }
+void OnScreenAnimation::Describe(Fields& fields) { fields("animation", animation); }
 
 void OnScreenAnimation::SetSkin(std::string_view skin) {
   animation->SetSkin(skin);

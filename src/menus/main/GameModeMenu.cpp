@@ -36,12 +36,12 @@ ZEN_REGISTER(GameModeMenu);
 
 void GameModeMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ModeButton", ModeButton)("ModeButtonText", ModeButtonText);
-  fields.Required()("DifficultButton", DifficultButton)("DifficultButtonText", DifficultButtonText);
-  fields.Required()("ModeName", ModeName)("ModeDescription", ModeDescription);
-  fields.Required()("ModeReward", ModeReward)("ModeRewardText", ModeRewardText);
-  fields.Required()("ModeRewardImage", ModeRewardImage);
-  fields.Required()("BackButton", BackButton)("NextButton", NextButton);
+  fields("ModeButton", ModeButton)("ModeButtonText", ModeButtonText);
+  fields("DifficultButton", DifficultButton)("DifficultButtonText", DifficultButtonText);
+  fields("ModeName", ModeName)("ModeDescription", ModeDescription);
+  fields("ModeReward", ModeReward)("ModeRewardText", ModeRewardText);
+  fields("ModeRewardImage", ModeRewardImage);
+  fields("BackButton", BackButton)("NextButton", NextButton);
   fields("GameModeButtonSprite", GameModeButtonSprite)("GameModeTextColor", GameModeTextColor);
   fields("GameModeArtTint", GameModeArtTint);
 }

@@ -55,11 +55,11 @@ int MainMenu::HasPromoFreeChar() {
 
 void MainMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("StartButton", StartButton)("ShopButton", ShopButton)("CharacterButton", CharacterButton);
-  fields.Required()("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
-  fields.Required()("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
+  fields("StartButton", StartButton)("ShopButton", ShopButton)("CharacterButton", CharacterButton);
+  fields("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
+  fields("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
   fields("PromoBonusText", PromoBonusText)("AdsPromoBonusText", AdsPromoBonusText);
-  fields.Required()("PromoTypeImage", PromoTypeImage)("FightImage", FightImage)("Hero", Hero);
+  fields("PromoTypeImage", PromoTypeImage)("FightImage", FightImage)("Hero", Hero);
 }
 
 void MainMenu::Awake() {

@@ -9,7 +9,7 @@ ZEN_REGISTER(PolicyPopup);
 
 void PolicyPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ButtonOk", ButtonOk);
+  fields("ButtonOk", ButtonOk);
 }
 
 void PolicyPopup::Awake() {

@@ -13,8 +13,8 @@ ZEN_REGISTER(RatePopup);
 
 void RatePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
-  fields.Required()("TitleText", TitleText)("ContentText", ContentText)("ButtonNoText", ButtonNoText);
+  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  fields("TitleText", TitleText)("ContentText", ContentText)("ButtonNoText", ButtonNoText);
 }
 
 void RatePopup::Awake() {

@@ -30,9 +30,9 @@ void SettingPopup::OpenMailToFeedback() {
 void SettingPopup::Describe(Fields& fields) {
   ClosablePopup::Describe(fields);
   fields("Links", Links);
-  fields.Required()("FanpageButton", FanpageButton);
-  fields.Required()("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton);
-  fields.Required()("FeedbackButton", FeedbackButton);
+  fields("FanpageButton", FanpageButton);
+  fields("PrivatePolicyButton", PrivatePolicyButton)("TermButton", TermButton);
+  fields("FeedbackButton", FeedbackButton);
   fields("CheatUnlockAll", CheatUnlockAll)("CheatMoney", CheatMoney);
 }
 

@@ -18,8 +18,8 @@ void Click() { AudioManager::I()->PlaySound(MenuSoundIndex::CLICK); }
 ZEN_REGISTER(SettingSwitches);
 
 void SettingSwitches::Describe(Fields& fields) {
-  fields.Required()("SoundButton", SoundButton)("MusicButton", MusicButton);
-  fields.Required()("VibrationButton", VibrationButton);
+  fields("SoundButton", SoundButton)("MusicButton", MusicButton);
+  fields("VibrationButton", VibrationButton);
 }
 
 void SettingSwitches::Awake() {

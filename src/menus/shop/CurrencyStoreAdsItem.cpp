@@ -26,9 +26,9 @@ int CurrencyStoreAdsItem::FirstTimeBonus(RewardType type, int amount) {
 void CurrencyStoreAdsItem::Describe(Fields& fields) {
   fields("AdsRewardType", AdsRewardType)("AdsRewardAmount", AdsRewardAmount);
   fields("RewardAmount", RewardAmount);
-  fields.Required()("ButtonText", ButtonText)("PackButton", PackButton);
+  fields("ButtonText", ButtonText)("PackButton", PackButton);
   fields("FirstTimeBonus_Text", FirstTimeBonus_Text);
-  fields.Required()("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
+  fields("FirstTimeBonus_Amount", FirstTimeBonus_Amount);
 }
 
 void CurrencyStoreAdsItem::Awake() {

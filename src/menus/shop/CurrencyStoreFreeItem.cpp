@@ -18,8 +18,8 @@ ZEN_REGISTER(CurrencyStoreFreeItem);
 
 void CurrencyStoreFreeItem::Describe(Fields& fields) {
   fields("FreeRewardType", FreeRewardType)("PackButton", PackButton);
-  fields.Required()("ButtonText", ButtonText);
-  fields.Required()("RewardAmount", RewardAmount)("ClockImage", ClockImage);
+  fields("ButtonText", ButtonText);
+  fields("RewardAmount", RewardAmount)("ClockImage", ClockImage);
 }
 
 void CurrencyStoreFreeItem::Awake() {

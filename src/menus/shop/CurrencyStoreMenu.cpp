@@ -11,7 +11,7 @@ ZEN_REGISTER(CurrencyStoreMenu);
 
 void CurrencyStoreMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("BackButton", BackButton);
+  fields("BackButton", BackButton);
 }
 
 void CurrencyStoreMenu::Awake() {

@@ -25,10 +25,10 @@ ZEN_REGISTER(ShopCharacterItem);
 
 void ShopCharacterItem::Describe(Fields& fields) {
   fields("ContentHolder", ContentHolder);
-  fields.Required()("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText", PriceText);
+  fields("MaskImage", MaskImage)("BuyButton", BuyButton)("PriceText", PriceText);
   fields("UnlockedObject", UnlockedObject);
-  fields.Required()("CharacterName", CharacterName)("CharacterImage", CharacterImage);
-  fields.Required()("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+  fields("CharacterName", CharacterName)("CharacterImage", CharacterImage);
+  fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
 void ShopCharacterItem::Awake() {

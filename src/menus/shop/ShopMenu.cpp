@@ -41,10 +41,10 @@ void ShopMenu::OpenFrom(BaseUIMenu& page, const InitParams& params) {
 
 void ShopMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("CardTemplate", CardTemplate)("CollectionNumber", CollectionNumber);
-  fields.Required()("MoneyAdsPack", MoneyAdsPack);
-  fields.Required()("BackButton", BackButton)("NextButton", NextButton);
-  fields.Required()("TabButton", TabButton)("TabMark", TabMark)("TabContent", TabContent);
+  fields("CardTemplate", CardTemplate)("CollectionNumber", CollectionNumber);
+  fields("MoneyAdsPack", MoneyAdsPack);
+  fields("BackButton", BackButton)("NextButton", NextButton);
+  fields("TabButton", TabButton)("TabMark", TabMark)("TabContent", TabContent);
 }
 
 void ShopMenu::Awake() {

@@ -16,8 +16,8 @@ constexpr float kDropTime = 0.3F;
 ZEN_REGISTER(StoreModeDotsManager);
 
 void StoreModeDotsManager::Describe(Fields& fields) {
-  fields.Required()("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite);
-  fields.Required()("ActiveSprite", ActiveSprite);
+  fields("Indicator", Indicator)("ImgDots", ImgDots)("NormalSprite", NormalSprite);
+  fields("ActiveSprite", ActiveSprite);
 }
 
 void StoreModeDotsManager::Awake() {
@@ -32,8 +32,9 @@ void StoreModeDotsManager::Awake() {
 void StoreModeDotsManager::SetDot(int dotIndex) {
   const Image* const current = ImgDots.at(dotIndex);
   for (Image* dot : ImgDots) {
-    dot->sprite = dot == current ? ActiveSprite : NormalSprite;
-    dot->Self().SetSize(dot->sprite->Size());
+    const Sprite* const sprite = dot == current ? ActiveSprite : NormalSprite;
+    dot->sprite = sprite;
+    dot->Self().SetSize(sprite->Size());
   }
   Tweens::Kill(*Indicator);
   Indicator->SetPosition(current->Position() + kIndicatorDrop);

@@ -34,15 +34,15 @@ void StoryModeLevelItem::LevelItemTheme::Describe(Fields& fields) {
 }
 
 void StoryModeLevelItem::Describe(Fields& fields) {
-  fields.Required()("TextStateName", TextStateName)("bossIndicatorText", bossIndicatorText);
-  fields.Required()("starNumberText", starNumberText);
+  fields("TextStateName", TextStateName)("bossIndicatorText", bossIndicatorText);
+  fields("starNumberText", starNumberText);
   fields("LockTheme", LockTheme)("NormalTheme", NormalTheme)("SelectedTheme", SelectedTheme);
-  fields.Required()("ImgBackground", ImgBackground)("ImgCharacter", ImgCharacter)("ImgOver", ImgOver);
-  fields.Required()("ImgBorderOuter1", ImgBorderOuter1)("ImgBorderOuter2", ImgBorderOuter2);
+  fields("ImgBackground", ImgBackground)("ImgCharacter", ImgCharacter)("ImgOver", ImgOver);
+  fields("ImgBorderOuter1", ImgBorderOuter1)("ImgBorderOuter2", ImgBorderOuter2);
   fields("Lock", Lock);
-  fields.Required()("UnlockInfoGroup", UnlockInfoGroup)("SelectOuter", SelectOuter);
+  fields("UnlockInfoGroup", UnlockInfoGroup)("SelectOuter", SelectOuter);
   fields("TextRewardValue", TextRewardValue)("ImgReward", ImgReward);
-  fields.Required()("claimNotification", claimNotification);
+  fields("claimNotification", claimNotification);
 }
 
 void StoryModeLevelItem::Awake() {

@@ -23,9 +23,9 @@ const Sprite* SpriteOf(NodeStatus status) {
 ZEN_REGISTER(TournamentCharacterItem);
 
 void TournamentCharacterItem::Describe(Fields& fields) {
-  fields.Required()("ItemBG", ItemBG)("AvatarBackground", AvatarBackground)("FighterAvatar", FighterAvatar);
-  fields.Required()("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName);
-  fields.Required()("StartLine", StartLine);
+  fields("ItemBG", ItemBG)("AvatarBackground", AvatarBackground)("FighterAvatar", FighterAvatar);
+  fields("LostImage", LostImage)("PlayerMark", PlayerMark)("FighterName", FighterName);
+  fields("StartLine", StartLine);
 }
 
 void TournamentCharacterItem::Awake() { FighterAvatar->Self().Parent()->SetActive(false); }

@@ -30,9 +30,9 @@ ZEN_REGISTER(TournamentMenu);
 
 void TournamentMenu::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields.Required()("FighterItems", FighterItems)("BackButton", BackButton)("NextButton", NextButton);
-  fields.Required()("ClaimButton", ClaimButton)("QuitButton", QuitButton)("GoldCup", GoldCup);
-  fields.Required()("ChampionBackgroundAvatar", ChampionBackgroundAvatar)("ChampionAvatar", ChampionAvatar);
+  fields("FighterItems", FighterItems)("BackButton", BackButton)("NextButton", NextButton);
+  fields("ClaimButton", ClaimButton)("QuitButton", QuitButton)("GoldCup", GoldCup);
+  fields("ChampionBackgroundAvatar", ChampionBackgroundAvatar)("ChampionAvatar", ChampionAvatar);
 }
 
 void TournamentMenu::Awake() {

@@ -12,7 +12,7 @@ ZEN_REGISTER(HouseTrailer);
 void HouseTrailer::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("Length", Length);
-  fields.Required()("CountdownText", CountdownText)("ProgressBar", ProgressBar)("CloseButton", CloseButton);
+  fields("CountdownText", CountdownText)("ProgressBar", ProgressBar)("CloseButton", CloseButton);
 }
 
 void HouseTrailer::Awake() { CloseButton->onClick.Subscribe(this, &HouseTrailer::Pop); }

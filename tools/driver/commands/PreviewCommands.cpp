@@ -68,11 +68,12 @@ void Sheet(Driver& driver, Arguments& arguments, Reply& reply) {
   Vec2 place{};
   for (const std::string& name : names) {
     SpriteRenderer& renderer = *Object::Create(name)->Add<SpriteRenderer>();
-    renderer.sprite = Sprite::Find(name);
-    const Vec2 fit = cell * kCellFill / renderer.sprite->Size();
+    const Sprite* const sprite = Sprite::Find(name);
+    renderer.sprite = sprite;
+    const Vec2 fit = cell * kCellFill / sprite->Size();
     renderer.unit = std::min(fit.x, fit.y);
     const Vec2 centre = view.At({0, 1}) + (place + 0.5F) * cell * Vec2{1, -1};
-    renderer.SetPosition(centre - renderer.sprite->Extent().Centre() * renderer.unit);
+    renderer.SetPosition(centre - sprite->Extent().Centre() * renderer.unit);
     place = place.x + 1 < columns ? place + Vec2{1, 0} : Vec2{0, place.y + 1};
   }
   reply.Add("sprites", names);
