@@ -43,7 +43,9 @@ const Skin* Skin::Load(std::string_view name) {
 }
 
 void Skin::Describe(Fields& fields) {
-  fields("palette", palette)("energy", energy)("pieces", pieces)("scale", scale)("mounts", mounts);
+  // A skin may only move mounts, and a piece may be left bare.
+  fields("palette", palette)("energy", energy).Optional()("pieces", pieces);
+  fields("scale", scale)("mounts", mounts);
 }
 
 }  // namespace zen
