@@ -136,7 +136,7 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
   homeAtTarget = false;
   hitSth = true;
   moveSpeed = oneTenthMoveSpeed;
-  if (moveChild && genkiCollisionChild) genkiCollisionChild->SetPosition(victim->Position());
+  if (Object* const child = genkiCollisionChild.Get(); moveChild && child) child->SetPosition(victim->Position());
   StartRoutine(MultiHit(victim));
 }
 
