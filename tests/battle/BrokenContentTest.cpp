@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every arena extends it.
         Breakage{"ArenaBase", "Map/Base/Arena.yaml", "", "nonsense: [\n", "Map/Base/Arena.yaml:"},
         Breakage{"SpawnPoints", "Map/Base/Arena.yaml", "p1SpawmPoint: P1Spawn, ", "",
-                 "Map/Base/Arena.yaml: the arena has no spawn point"},
+                 "MapInfo: p1SpawmPoint is required, but not set, so Map/Base/Arena.yaml can't be built"},
         Breakage{"FighterBase", "Characters/Fighter.yaml", "", "nonsense: [\n", "Characters/Fighter.yaml:"},
         // Parts that the fighters' code follows without a check.
         Breakage{
@@ -555,9 +555,8 @@ TEST_F(BrokenNextStageTest, AFightGivenUpLateLeavesTheMenusAsAnyFightDoes) {
   OpenMainMenu();
   Play("push ChooseFighter\nwait 0.5");
   // Coins still flying to the purse, which the versus page puts out.
-  Object& coins = *Object::Create("Coins", &CanvasManager::UICanvas()->Self());
-  coins.Add<ParticleSystem>();
-  coins.Add<particleAttractorLinear>();
+  Assets::AddFile("Coins.yaml", "{ParticleSystem: {}, particleAttractorLinear: {target: .}}");
+  Object& coins = *Instantiate(*Assets::Template("Coins"), &CanvasManager::UICanvas()->Self());
   profile.SetCurrentGameMode(GameMode::VERSUS);
   GameManager::I()->P1FighterID = {1};
   GameManager::I()->P2FighterID = {16};
