@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "battle/PreBattleMenu.h"
 #include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
@@ -82,6 +84,18 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     const std::string logged = errors.Take();
     EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
     EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
+  }
+
+  /// The first error names it; any other only says that a template using it can't be built.
+  void ExpectErrorsNamingIt() {
+    const std::string logged = errors.Take();
+    const std::string file = GetParam().file;
+    const std::string used = fmt::format("template '{}' can't be built", file.substr(0, file.rfind(".yaml")));
+    std::istringstream lines(logged);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_THAT(line, testing::HasSubstr(GetParam().error));
+    while (std::getline(lines, line)) EXPECT_THAT(line, testing::HasSubstr(used)) << logged;
   }
 };
 
@@ -293,7 +307,7 @@ using BrokenUltimateTest = BrokenContentTest;
 TEST_P(BrokenUltimateTest, CostsNoKiAndTheFightGoesOn) {
   StartFight("TRAINING", GetParam().fighter, 16);
   Play("set p1 ki 100\npress ULTIMATE\nwait 1");
-  ExpectOneErrorNamingIt();
+  ExpectErrorsNamingIt();
   EXPECT_EQ(Player().KI(), 100);
   EXPECT_NE(Player().stateID(), StateID::UltimateSkillStateID);
 
@@ -317,7 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
-                 nullptr, nullptr, 26}),
+                 nullptr, nullptr, 26},
+        // Parts that an ultimate's code follows without a check.
+        Breakage{"Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
+                 "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
+                 nullptr, nullptr, 26},
+        Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml can't be built",
+                 nullptr, nullptr, 23}),
     [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};

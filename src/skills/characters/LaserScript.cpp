@@ -23,7 +23,7 @@ void LaserScript::FireLaser(std::size_t hitsAddOn, std::size_t series, std::size
   if (Object* flare = laserBeam.Follow(*owner, ray.start)) flare->SetRight(owner->GetAtkDirection());
   AddOnAt<MultiHitControl>(hitsAddOn).MultiHit(
       series,
-      {.smallEffectPosition = kScorchPoint, .alternativeHitFxTemplate = laserHitPrefab, .endStep = true});
+      {.smallEffectPosition = kScorchPoint, .alternativeHitFxTemplate = laserHitPrefab.Get(), .endStep = true});
   AddOnAt<LineRenderderControl>(linesAddOn).SetLineRenderer({ray, ray});
 }
 

@@ -127,7 +127,7 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
   if (!hitData || !owner) return;
   if (isGenkiBall && Contact::RivalOf(*this, other)) {
     other.SetActive(false);
-    SpawnOneOff(hitData->hitFx, other.Position());
+    SpawnOneOff(hitData->hitFx.Get(), other.Position());
   }
   const bool armed = immobileTimer.Done() && (useCollider || homingType == homingMissleType::fireBall);
   BaseCharacter* const victim = Contact::VictimOf(*this, other);
