@@ -78,7 +78,8 @@ std::string ArenaPath(int position) {
 /// Asked first, so that a broken base is one error rather than one for each fighter or arena built on it.
 bool HasBases() {
   // The arena's base gives every arena its spawn points, which its template requires.
-  return Assets::Template(GameConfig::FIGHTER_BASE_PATH) && Assets::Template<MapInfo>(GameConfig::ARENA_BASE_PATH);
+  return Assets::Template(GameConfig::FIGHTER_BASE_PATH) &&
+         Assets::Template<MapInfo>(GameConfig::ARENA_BASE_PATH);
 }
 
 bool HasArena() {
@@ -117,9 +118,8 @@ std::string Arena(int position) {
   std::string path = ArenaPath(position);
   if (path.empty()) return {};
   // Asked at each fight, and told once.
-  const bool* const canBuild = Assets::Cached<bool>(path, [&path] {
-    return Assets::Template<MapInfo>(path) ? std::make_shared<bool>(true) : nullptr;
-  });
+  const bool* const canBuild = Assets::Cached<bool>(
+      path, [&path] { return Assets::Template<MapInfo>(path) ? std::make_shared<bool>(true) : nullptr; });
   return canBuild ? path : std::string();
 }
 

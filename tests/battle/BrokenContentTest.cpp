@@ -333,11 +333,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
                  nullptr, nullptr, 26},
         // Parts that an ultimate's code follows without a check.
-        Breakage{"Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
-                 "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
-                 nullptr, nullptr, 26},
+        Breakage{
+            "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
+            "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
+            nullptr, nullptr, 26},
         Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
-                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml can't be built",
+                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml "
+                 "can't be built",
                  nullptr, nullptr, 23}),
     [](const auto& info) { return info.param.name; });
 

@@ -16,7 +16,8 @@ Routine FadeInOut::CRFade() {
     const bool falling = fadeAway;
     for (float alpha = falling ? 1 : 0; alpha >= 0 && alpha <= 1;) {
       img.IfSet([alpha](Image& image) { image.color = Color::White().WithAlpha(alpha); });
-      srpiteRenderer.IfSet([alpha](SpriteRenderer& sprite) { sprite.color = Color::White().WithAlpha(alpha); });
+      srpiteRenderer.IfSet(
+          [alpha](SpriteRenderer& sprite) { sprite.color = Color::White().WithAlpha(alpha); });
       co_await NextFrame();
       // Judged after the step, or a frame could jump over the limit and the sweep would never turn.
       alpha += falling ? -Time::Delta() : Time::Delta();

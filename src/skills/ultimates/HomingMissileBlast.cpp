@@ -136,7 +136,8 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
   homeAtTarget = false;
   hitSth = true;
   moveSpeed = oneTenthMoveSpeed;
-  if (Object* const child = genkiCollisionChild.Get(); moveChild && child) child->SetPosition(victim->Position());
+  if (Object* const child = genkiCollisionChild.Get(); moveChild && child)
+    child->SetPosition(victim->Position());
   StartRoutine(MultiHit(victim));
 }
 

@@ -58,7 +58,9 @@ void UltimateBeam::SetBox(Vec2 size, Vec2 offset) const {
   boxColl->size = size;
   boxColl->offset = offset;
   const float reach = offset.x + size.x / 2;
-  shaft.IfSet([reach](Object& line) { line.SetScale({std::max(reach - line.LocalPosition().x, 0.F), line.Scale().y}); });
+  shaft.IfSet([reach](Object& line) {
+    line.SetScale({std::max(reach - line.LocalPosition().x, 0.F), line.Scale().y});
+  });
   tip.IfSet([reach](Object& end) { end.SetLocalPosition({reach, end.LocalPosition().y}); });
 }
 
