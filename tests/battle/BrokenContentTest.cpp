@@ -295,6 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Brain", "Characters/NPC.yaml", "AIControl: {}", "",
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
+        Breakage{"CameraShake", "scenes/Battle.yaml", "        CameraShake: {}\n", "",
+                 "BattleCamera: shake is required, but not set, so scenes/Battle.yaml can't be built"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
