@@ -335,6 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
                  nullptr, nullptr, 26},
         // Parts that an ultimate's code follows without a check.
+        Breakage{"Hook", "Skills/Vedadaro/Ultimate.yaml", "  kunaiPrefab: /Skills/Vedadaro/Hook\n", "",
+                 "Vedadaro: kunaiPrefab is required, but not set", nullptr, nullptr, 2},
         Breakage{
             "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
             "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
