@@ -1,12 +1,10 @@
 #include <sstream>
 
 #include "battle/PreBattleMenu.h"
-#include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigStoryMode.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
