@@ -203,8 +203,8 @@ bool BattleManager::CreateSide(BattleInformation& side, BattleInformation& enemy
 
 void BattleManager::Init2ndTime(bool reinit) {
   if (IsMirrorMatch()) {
-    PlayerInfo.SetIndicator(P1Indicator);
-    NPCInfo.SetIndicator(P2Indicator);
+    PlayerInfo.SetIndicator(P1Indicator.Get());
+    NPCInfo.SetIndicator(P2Indicator.Get());
   }
   if (!reinit) ResetKi(PlayerInfo);
   if (GameData::I()->BoosterStatus(BoosterType::KI))

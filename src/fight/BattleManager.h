@@ -79,8 +79,8 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   Routine CRShowNewEnemy();
   void PlaceNewEnemy();
 
-  Ref<CharacterIndicator> P1Indicator;
-  Ref<CharacterIndicator> P2Indicator;
+  Maybe<Ref<CharacterIndicator>> P1Indicator;
+  Maybe<Ref<CharacterIndicator>> P2Indicator;
   /// The ids that have not been in this fight yet; SURVIVAL draws its opponents from them.
   std::vector<int> remainFighters;
   /// The fighters who have appeared so far, the player's included; one that couldn't be built never did.

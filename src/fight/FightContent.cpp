@@ -69,13 +69,6 @@ std::shared_ptr<Fighter> Read(int fighterId) {
   return std::ranges::all_of(skins, canWear) ? definitions : nullptr;
 }
 
-/// Both spawn points, which the arena's base gives every arena.
-bool HasSpawnPoints(std::string_view path, const MapInfo& arena) {
-  if (arena.p1SpawmPoint && arena.p2SpawmPoint) return true;
-  Log::Error("{}.yaml: the arena has no spawn point for each fighter", path);
-  return false;
-}
-
 std::string ArenaPath(int position) {
   const ConfigBattleMap& arenas = *ConfigDataManager::configBattleMap;
   if (arenas.Count() == 0) return {};
@@ -84,9 +77,9 @@ std::string ArenaPath(int position) {
 
 /// Asked first, so that a broken base is one error rather than one for each fighter or arena built on it.
 bool HasBases() {
-  const MapInfo* const arena = Assets::Template<MapInfo>(GameConfig::ARENA_BASE_PATH);
-  return Assets::Template(GameConfig::FIGHTER_BASE_PATH) && arena &&
-         HasSpawnPoints(GameConfig::ARENA_BASE_PATH, *arena);
+  // The arena's base gives every arena its spawn points, which its template requires.
+  return Assets::Template(GameConfig::FIGHTER_BASE_PATH) &&
+         Assets::Template<MapInfo>(GameConfig::ARENA_BASE_PATH);
 }
 
 bool HasArena() {
@@ -125,10 +118,8 @@ std::string Arena(int position) {
   std::string path = ArenaPath(position);
   if (path.empty()) return {};
   // Asked at each fight, and told once.
-  const bool* const canBuild = Assets::Cached<bool>(path, [&path] {
-    const MapInfo* const arena = Assets::Template<MapInfo>(path);
-    return arena && HasSpawnPoints(path, *arena) ? std::make_shared<bool>(true) : nullptr;
-  });
+  const bool* const canBuild = Assets::Cached<bool>(
+      path, [&path] { return Assets::Template<MapInfo>(path) ? std::make_shared<bool>(true) : nullptr; });
   return canBuild ? path : std::string();
 }
 

@@ -22,7 +22,7 @@ class MapInfo final : public Behaviour {
   float ground = 0;
   Ref<Object> p1SpawmPoint;
   Ref<Object> p2SpawmPoint;
-  Ref<Object> MapGround;
+  Maybe<Ref<Object>> MapGround;
   Rect MapBound;
   Ref<BoxCollider> botCollider;
   Ref<BoxCollider> topCollider;

@@ -66,7 +66,7 @@ void PoolingList::CreateObject() {
 
 const LazyTemplate* PoolingList::UltimateTemplate() const {
   const std::vector<Projectile>& projectiles = owner->currentPowerData().ultimateMoveData.projectiles;
-  return projectiles.empty() ? nullptr : &projectiles.front().templateObject;
+  return projectiles.empty() ? nullptr : &projectiles.front().templateObject.Value();
 }
 
 void PoolingList::CreateUltimates() {

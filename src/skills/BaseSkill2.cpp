@@ -31,7 +31,9 @@ void Stun(BaseCharacter* victim, int animation) {
 
 void BaseSkill2::Describe(Fields& fields) {
   BaseSkill::Describe(fields);
-  fields("animNameArray", animNameArray)("animPlayTimeArray", animPlayTimeArray)("addOnList", addOnList);
+  fields("animNameArray", animNameArray)("animPlayTimeArray", animPlayTimeArray);
+  // Filled from the children when a template lists none.
+  fields.Optional()("addOnList", addOnList);
 }
 
 void BaseSkill2::Validate(const Data& source, Reader& reader) {
@@ -55,7 +57,7 @@ void BaseSkill2::AssignInformation(bool autoAssign) {
   strongHit = owner->GetHitData(HitDataIndexName::ULTIMATE_MOVE_1);
   normalHit = owner->GetHitData(HitDataIndexName::ULTIMATE_MOVE_0);
   mapInfo = MapInfo::Find();
-  for (const Ref<AddOn>& addOn : addOnList) addOn->SetUpInfo(owner, this);
+  EachAddOn([this](AddOn& addOn) { addOn.SetUpInfo(owner, this); });
   assignOnce = autoAssign;
 }
 
@@ -66,7 +68,7 @@ void BaseSkill2::ReloadSkillControlInformation() {
   initDone = false;
   currentStep = 0;
   RearmFields(*this);
-  for (const Ref<AddOn>& addOn : addOnList) addOn->ReloadInformation();
+  EachAddOn([](AddOn& addOn) { addOn.ReloadInformation(); });
 }
 
 void BaseSkill2::AboutToBeDisabled() {
@@ -74,7 +76,7 @@ void BaseSkill2::AboutToBeDisabled() {
   HideEffects(*this);
   if (owner && !owner->isDead()) owner->bodyCollider->SetEnabled(true);
   ReleaseCamera();
-  for (const Ref<AddOn>& addOn : addOnList) addOn->OnAddOnDisable();
+  EachAddOn([](AddOn& addOn) { addOn.OnAddOnDisable(); });
   if (owner && owner->IsCastingUltimate()) owner->ChangeState(owner->idleState);
   // Not by its id, which a winner shares.
   if (opponent && opponent->currentState == opponent->nullState) opponent->ChangeState(opponent->idleState);

@@ -89,6 +89,13 @@ class BaseSkill2 : public BaseSkill {
 
  private:
   void Strike(const HitData* hit) const;
+  /// Skips an add-on that is gone.
+  template <class Action>
+  void EachAddOn(Action&& action) const {
+    for (const Ref<AddOn>& addOn : addOnList) {
+      if (AddOn* const present = addOn.Get()) action(*present);
+    }
+  }
 
   std::vector<bool> animPlayedArray;
   const HitData* strongHit = nullptr;

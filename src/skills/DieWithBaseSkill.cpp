@@ -13,9 +13,10 @@ void DieWithBaseSkill::Describe(Fields& fields) { fields("parent", parent); }
 void DieWithBaseSkill::SetParent(BaseSkill* skill_) { parent = skill_; }
 
 void DieWithBaseSkill::Update() {
-  if (!parent) return SetActive(false);
-  const BaseCharacter* const owner = parent->Owner();
-  if (parent->IsRunning() && owner && owner->IsCastingUltimate()) return;
+  const BaseSkill* const skill = parent.Get();
+  if (!skill) return SetActive(false);
+  const BaseCharacter* const owner = skill->Owner();
+  if (skill->IsRunning() && owner && owner->IsCastingUltimate()) return;
   SetActive(false);
   BattleCamera::I()->ResetShow();
   BattleCamera::I()->DisableBlackFx();

@@ -15,7 +15,7 @@ class DieWithBaseSkill final : public Behaviour {
   void SetParent(BaseSkill* skill_);
 
  private:
-  Ref<BaseSkill> parent;
+  Maybe<Ref<BaseSkill>> parent;
 };
 
 }  // namespace zen

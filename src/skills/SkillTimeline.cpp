@@ -43,7 +43,7 @@ void SkillTimeline::Run(const Cue& cue) {
 
 void SkillTimeline::Spawn(const Cue& cue) {
   BaseCharacter& owner = *mSkill->owner;
-  Object& copy = *mSpawned.emplace_back(owner.effectSpam->SpawnEffect(cue.spawn));
+  Object& copy = *mSpawned.emplace_back(owner.effectSpam->SpawnEffect(cue.spawn.Get()));
   Object& opponent = owner.Opponent()->Self();
   if (cue.onOpponent) copy.SetParent(&opponent);
   copy.SetPosition(cue.onOpponent ? opponent.Position() + cue.offset

@@ -27,7 +27,7 @@ class SkillTimeline final : public Behaviour {
     std::string pose;
     bool loop = false;
     /// A skill object is started; an effect is mirrored with the owner.
-    Ref<Object> spawn;
+    Maybe<Ref<Object>> spawn;
     /// In the frame of the owner's body.
     Vec2 offset{};
     /// Fastens it to the opponent instead.

@@ -30,7 +30,7 @@ void StrikingSkill::Strike(BaseCharacter& victim, const HitData& hit, Vec2 posit
 
 void StrikingSkill::ShowImpact(const HitData& hit, Vec2 position) const {
   if (hit.index == HitDataIndexName::ULTIMATE_MOVE_2)
-    return SpawnOneOff(hit.hitFx, position);  // it has no pool
+    return SpawnOneOff(hit.hitFx.Get(), position);  // it has no pool
   const PoolingList& pool = *owner->pool;
   PoolingList::Show(hit.hitType == HitType::Normal ? pool.ultiNormalHitFxList : pool.ultiStrongHitFxList,
                     position);

@@ -1,10 +1,10 @@
+#include <sstream>
+
 #include "battle/PreBattleMenu.h"
-#include "battle/effects/ParticleAttractor.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigStoryMode.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasQuery.h"
 #include "fight/MapInfo.h"
@@ -82,6 +82,18 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     const std::string logged = errors.Take();
     EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
     EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
+  }
+
+  /// The first error names it; any other only says that a template using it can't be built.
+  void ExpectErrorsNamingIt() {
+    const std::string logged = errors.Take();
+    const std::string file = GetParam().file;
+    const std::string used = fmt::format("template '{}' can't be built", file.substr(0, file.rfind(".yaml")));
+    std::istringstream lines(logged);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_THAT(line, testing::HasSubstr(GetParam().error));
+    while (std::getline(lines, line)) EXPECT_THAT(line, testing::HasSubstr(used)) << logged;
   }
 };
 
@@ -272,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every arena extends it.
         Breakage{"ArenaBase", "Map/Base/Arena.yaml", "", "nonsense: [\n", "Map/Base/Arena.yaml:"},
         Breakage{"SpawnPoints", "Map/Base/Arena.yaml", "p1SpawmPoint: P1Spawn, ", "",
-                 "Map/Base/Arena.yaml: the arena has no spawn point"},
+                 "MapInfo: p1SpawmPoint is required, but not set, so Map/Base/Arena.yaml can't be built"},
         Breakage{"FighterBase", "Characters/Fighter.yaml", "", "nonsense: [\n", "Characters/Fighter.yaml:"},
         // Parts that the fighters' code follows without a check.
         Breakage{
@@ -281,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Brain", "Characters/NPC.yaml", "AIControl: {}", "",
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
+        Breakage{"CameraShake", "scenes/Battle.yaml", "        CameraShake: {}\n", "",
+                 "BattleCamera: shake is required, but not set, so scenes/Battle.yaml can't be built"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
@@ -293,7 +307,7 @@ using BrokenUltimateTest = BrokenContentTest;
 TEST_P(BrokenUltimateTest, CostsNoKiAndTheFightGoesOn) {
   StartFight("TRAINING", GetParam().fighter, 16);
   Play("set p1 ki 100\npress ULTIMATE\nwait 1");
-  ExpectOneErrorNamingIt();
+  ExpectErrorsNamingIt();
   EXPECT_EQ(Player().KI(), 100);
   EXPECT_NE(Player().stateID(), StateID::UltimateSkillStateID);
 
@@ -317,7 +331,18 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
-                 nullptr, nullptr, 26}),
+                 nullptr, nullptr, 26},
+        // Parts that an ultimate's code follows without a check.
+        Breakage{"Hook", "Skills/Vedadaro/Ultimate.yaml", "  kunaiPrefab: /Skills/Vedadaro/Hook\n", "",
+                 "Vedadaro: kunaiPrefab is required, but not set", nullptr, nullptr, 2},
+        Breakage{
+            "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
+            "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
+            nullptr, nullptr, 26},
+        Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml "
+                 "can't be built",
+                 nullptr, nullptr, 23}),
     [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
@@ -555,9 +580,8 @@ TEST_F(BrokenNextStageTest, AFightGivenUpLateLeavesTheMenusAsAnyFightDoes) {
   OpenMainMenu();
   Play("push ChooseFighter\nwait 0.5");
   // Coins still flying to the purse, which the versus page puts out.
-  Object& coins = *Object::Create("Coins", &CanvasManager::UICanvas()->Self());
-  coins.Add<ParticleSystem>();
-  coins.Add<particleAttractorLinear>();
+  Assets::AddFile("Coins.yaml", "{ParticleSystem: {}, particleAttractorLinear: {target: .}}");
+  Object& coins = *Instantiate(*Assets::Template("Coins"), &CanvasManager::UICanvas()->Self());
   profile.SetCurrentGameMode(GameMode::VERSUS);
   GameManager::I()->P1FighterID = {1};
   GameManager::I()->P2FighterID = {16};

@@ -11,7 +11,7 @@ ZEN_REGISTER(TrailRendererClearer, LightningBolt, ResetFXAnimation);
 void TrailRendererClearer::Describe(Fields& fields) { fields("trail", trail); }
 
 void TrailRendererClearer::OnDisable() {
-  if (trail) trail->Clear();
+  trail.IfSet([](TrailRenderer& line) { line.Clear(); });
 }
 
 void LightningBolt::Start() {

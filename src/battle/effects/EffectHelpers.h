@@ -15,7 +15,7 @@ class TrailRendererClearer final : public Behaviour {
   void OnDisable() override;
 
  private:
-  Ref<TrailRenderer> trail;
+  Maybe<Ref<TrailRenderer>> trail;
 };
 
 /// Gives its object's line a zigzag of its own.
@@ -30,7 +30,7 @@ class ResetFXAnimation final : public Behaviour {
   void Describe(Fields& fields) override { fields("animator", animator)("animationName", animationName); }
 
  private:
-  Ref<Object> animator;
+  Maybe<Ref<Object>> animator;
   std::string animationName;
 };
 

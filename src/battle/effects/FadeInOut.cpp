@@ -15,8 +15,9 @@ Routine FadeInOut::CRFade() {
   while (true) {
     const bool falling = fadeAway;
     for (float alpha = falling ? 1 : 0; alpha >= 0 && alpha <= 1;) {
-      if (img) img->color = Color::White().WithAlpha(alpha);
-      if (srpiteRenderer) srpiteRenderer->color = Color::White().WithAlpha(alpha);
+      img.IfSet([alpha](Image& image) { image.color = Color::White().WithAlpha(alpha); });
+      srpiteRenderer.IfSet(
+          [alpha](SpriteRenderer& sprite) { sprite.color = Color::White().WithAlpha(alpha); });
       co_await NextFrame();
       // Judged after the step, or a frame could jump over the limit and the sweep would never turn.
       alpha += falling ? -Time::Delta() : Time::Delta();

@@ -17,8 +17,8 @@ class FadeInOut final : public Behaviour {
  private:
   Routine CRFade();
 
-  Ref<Image> img;
-  Ref<SpriteRenderer> srpiteRenderer;
+  Maybe<Ref<Image>> img;
+  Maybe<Ref<SpriteRenderer>> srpiteRenderer;
   /// A sweep that doesn't reach its limit is repeated instead of reversed.
   float max = 0.99F;
   float min = 0.1F;

@@ -47,7 +47,7 @@ void FloorRenderer::Draw(Painter& painter) const {
   mQuads.clear();
   for (int i = 0; i < tiles; ++i)
     std::ranges::copy(Tile((first + i) % tiles, eyeX), std::back_inserter(mQuads));
-  painter.DrawQuads(sprite, {}, mQuads);
+  painter.DrawQuads(sprite.Get(), {}, mQuads);
 }
 
 Quad FloorRenderer::Tile(int index, float eyeX) const {

@@ -39,7 +39,7 @@ class FloorRenderer final : public Renderer {
   Quad Tile(int index, float eyeX) const;
 
   /// With none, plain colour.
-  const Sprite* sprite = nullptr;
+  Maybe<const Sprite*> sprite;
   /// At the object's own height.
   float tileWidth = 100;
   int tiles = 1;

@@ -60,7 +60,7 @@ class MovingForgeGround final : public Behaviour {
  private:
   Vec2 MovingPercent{};
   Vec2 CenterPos{};
-  Ref<Object> mTarget;
+  Maybe<Ref<Object>> mTarget;
   Vec2 mOriginPos{};
 };
 

@@ -77,17 +77,17 @@ void LosePopup::Describe(Fields& fields) {
 
 void LosePopup::Awake() {
   mRebornHome = ButtonReborn->Self().AnchoredPosition();
-  if (Message) mMessageHome = Message->Offsets();
+  if (const Object* const tip = Message.Get()) mMessageHome = tip->Offsets();
   ButtonMenu->onClick.Subscribe(this, &LosePopup::Exit);
   BindButton(*ButtonReborn, MenuSoundIndex::CLICK, [this] { ShowAds(); });
-  if (ButtonButtonFastForward) {
-    BindButton(*ButtonButtonFastForward, MenuSoundIndex::CLICK, [this] { mRemainTime -= 1; });
+  if (Button* const fastForward = ButtonButtonFastForward.Get()) {
+    BindButton(*fastForward, MenuSoundIndex::CLICK, [this] { mRemainTime -= 1; });
   }
 }
 
 void LosePopup::Init(const InitParams& /*params*/) {
   // The popup is kept between fights, and the last defeat left its tip beside that fight.
-  if (Message) Message->SetOffsets(mMessageHome);
+  if (Object* const tip = Message.Get()) tip->SetOffsets(mMessageHome);
   const BattleManager& battle = *BattleManager::I();
   if (!battle.CanReborn()) return Exit();
   UpdateAdsStatus(true);
@@ -175,14 +175,15 @@ void LosePopup::Settle() {
 }
 
 void LosePopup::PlaceTipBesideTheFight() const {
-  if (!Message) return;
+  Object* const tip = Message.Get();
+  if (!tip) return;
   const BattleManager& battle = *BattleManager::I();
   // The camera holds the winner in the middle, so the corner away from the loser is clear of both.
   const bool loserOnTheLeft =
       battle.PlayerInfo.CurrentCharacter()->Position().x <= battle.NPCInfo.CurrentCharacter()->Position().x;
   const Vec2 room = Self().Size() / 2.F - kTipMargin - kTipSize / 2.F;
-  Message->SetSize(kTipSize);
-  Message->SetAnchoredPosition({loserOnTheLeft ? room.x : -room.x, -room.y});
+  tip->SetSize(kTipSize);
+  tip->SetAnchoredPosition({loserOnTheLeft ? room.x : -room.x, -room.y});
 }
 
 }  // namespace zen

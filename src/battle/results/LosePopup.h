@@ -42,13 +42,13 @@ class LosePopup final : public BattleExitPopup {
   Ref<SkeletonAnimation> Rival;
   Ref<Label> ContentText;
   /// The plate of `ContentText`.
-  Ref<Object> Message;
+  Maybe<Ref<Object>> Message;
   Ref<Label> AdsWaitTimeText;
   Ref<Image> AdsWaitTimeImage;
   Ref<Button> ButtonMenu;
   Ref<Button> ButtonReborn;
   /// Takes a second off the countdown. It may be left out.
-  Ref<Button> ButtonButtonFastForward;
+  Maybe<Ref<Button>> ButtonButtonFastForward;
   // A template may set these, but the countdown's times are fixed.
   float MaxAdsWaitTime = 0;
   float MaxExitWaitTime = 0;

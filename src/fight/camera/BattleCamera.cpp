@@ -68,7 +68,7 @@ void ShowScreenEffect(std::string_view layout, const BaseCharacter& person, std:
 ZEN_REGISTER(BattleCamera);
 
 void BattleCamera::Describe(Fields& fields) {
-  fields("FlashFX", FlashFX)("blackScreenFadingSpeed", blackScreenFadingSpeed);
+  fields("FlashFX", FlashFX)("shake", mCameraShake)("blackScreenFadingSpeed", blackScreenFadingSpeed);
   fields("MinCameraOrthographicSize", MinCameraOrthographicSize);
   fields("NormalCameraOrthographicSize", NormalCameraOrthographicSize);
   fields("MaxCameraOrthographicSize", MaxCameraOrthographicSize);
@@ -77,7 +77,6 @@ void BattleCamera::Describe(Fields& fields) {
 }
 
 void BattleCamera::Init(MapInfo* map) {
-  mCameraShake = Self().GetInChildren<CameraShake>();
   mMapInfo = map;
   mMainCamera = Camera::Main();
   mMainCamera->orthographicSize = MinCameraOrthographicSize;

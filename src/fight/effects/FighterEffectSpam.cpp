@@ -63,7 +63,7 @@ Vec2 FighterEffectSpam::CalculatorSpawnPosition2(Vec2 offset) const { return _tr
 
 /// Shows a resting copy of the item's template, or else a new one. `scale` multiplies the template's.
 Object* FighterEffectSpam::Show(const FighterEffectItem& item, Vec2 position, Vec2 scale, Object* parent) {
-  const Object* const source = item.effectTemplate;
+  const Object* const source = item.effectTemplate.Get();
   if (!source) return nullptr;
   std::erase_if(mCopies, [](const Copy& copy) { return !copy.object; });
   const auto resting = std::ranges::find_if(

@@ -12,7 +12,7 @@ class AudioHandle;
 struct FighterEffectItem {
   void Describe(Fields& fields) { fields("effectTemplate", effectTemplate)("offset", offset); }
 
-  Ref<Object> effectTemplate;
+  Maybe<Ref<Object>> effectTemplate;
   Vec2 offset{};
 };
 

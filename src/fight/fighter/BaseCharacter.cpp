@@ -88,7 +88,7 @@ void BaseCharacter::LoadLevelPower() {
   def = definition.def;
   for (const auto& state : mStates) state->LoadData();
   for (const HitData& hit : definition.hitDataList) {
-    if (hit.hitFx) effectSpam->AddNewEffect(hit.hitFx, 1, kMostHitEffects);
+    if (const Object* const effect = hit.hitFx.Get()) effectSpam->AddNewEffect(effect, 1, kMostHitEffects);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/SoundIndex.h"
 #include "engine/core/Math.h"
+#include "engine/core/Maybe.h"
 #include "engine/core/Ref.h"
 
 namespace zen {
@@ -48,7 +49,7 @@ struct HitData {
   HitDirection hitDirection = HitDirection::Horizontal;
   /// The damage before every multiplier.
   int dame = 0;
-  Ref<Object> hitFx;
+  Maybe<Ref<Object>> hitFx;
   SoundIndex hitSound = SoundIndex::None;
   /// The length is the speed of the knock-back, and the components weight its two axes.
   Vec2 pushVector{};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/LazyTemplate.h"
+#include "engine/core/Maybe.h"
 
 namespace zen {
 
@@ -11,7 +12,7 @@ struct ParticleEffect {
   void Describe(Fields& fields);
 
   /// Written `template` in the assets. Lazy, because the menus read all thirty definitions at launch.
-  LazyTemplate templateObject;
+  Maybe<LazyTemplate> templateObject;
   /// Seconds into the state.
   float timeCreate = 0;
   /// In the frame of the fighter's body, so a positive x is ahead of it.

@@ -29,7 +29,7 @@ struct AtkStateData {
 struct GuardStateData {
   void Describe(Fields& fields);
 
-  Ref<Object> blockFx;
+  Maybe<Ref<Object>> blockFx;
 };
 
 /// The energy blast.

@@ -11,12 +11,12 @@ void ChargeColorControl::Describe(Fields& fields) {
 }
 
 void ChargeColorControl::SetColor(Color color1, Color color2) {
-  if (Effect1) Effect1->color = color1;
-  if (Effect2) Effect2->color = color2;
-  if (Effect3) {
-    Color& last = Effect3->colorOverLife.keys.back().value;
+  Effect1.IfSet([color1](ParticleSystem& effect) { effect.color = color1; });
+  Effect2.IfSet([color2](ParticleSystem& effect) { effect.color = color2; });
+  Effect3.IfSet([color2](ParticleSystem& effect) {
+    Color& last = effect.colorOverLife.keys.back().value;
     last = color2.WithAlpha(last.a);
-  }
+  });
 }
 
 }  // namespace zen

@@ -13,10 +13,10 @@ class ChargeColorControl final : public Behaviour {
   void SetColor(Color color1, Color color2);
 
  private:
-  Ref<ParticleSystem> Effect1;
-  Ref<ParticleSystem> Effect2;
+  Maybe<Ref<ParticleSystem>> Effect1;
+  Maybe<Ref<ParticleSystem>> Effect2;
   /// Its particles end their lives in the second colour.
-  Ref<ParticleSystem> Effect3;
+  Maybe<Ref<ParticleSystem>> Effect3;
 };
 
 }  // namespace zen

@@ -24,7 +24,7 @@ void Shadow::Start() {
 
 void Shadow::LateUpdate() {
   if (!grandparent) return;
-  if (body && !body->IsActive()) return SetActive(false);
+  if (const Object* const shown = body.Get(); shown && !shown->IsActive()) return SetActive(false);
   const Vec2 caster = grandparent->Position();
   SetPosition({caster.x, fixedYPosition});
   Self().SetAngle(originalRot);

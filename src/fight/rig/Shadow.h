@@ -17,7 +17,7 @@ class Shadow final : public Behaviour {
   float fixedYPosition = 0;
   float maxScaleSize = 1;
   /// When a beaten fighter's body is taken away, the shadow goes with it.
-  Ref<Object> body;
+  Maybe<Ref<Object>> body;
 
   float originalRot = 0;
   Ref<Object> grandparent;

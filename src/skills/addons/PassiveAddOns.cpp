@@ -5,7 +5,8 @@ namespace zen {
 ZEN_REGISTER(BezierMoveObjectAddon, SpawnEffectAddOn);
 
 void SpawnEffectAddOn::Describe(Fields& fields) {
-  fields("effectTemplates", effectTemplates)("effects", effects)("effectSpawnTimers", effectSpawnTimers);
+  fields.Optional()("effectTemplates", effectTemplates)("effects", effects);
+  fields("effectSpawnTimers", effectSpawnTimers);
 }
 
 }  // namespace zen

@@ -40,7 +40,7 @@ void SpawnMultiBulletControl::Describe(Fields& fields) {
 void SpawnMultiBulletControl::SetUpInfo(BaseCharacter* owner_, BaseSkill2* parentSKill_) {
   AddOn::SetUpInfo(owner_, parentSKill_);
   bullets = CopiesOf(bulletTemplate, spawnTimers.Count());
-  muzzleFlashFxs = CopiesOf(muzzleFlashFxTemplate, spawnTimers.Count());
+  muzzleFlashFxs = CopiesOf(muzzleFlashFxTemplate.Value(), spawnTimers.Count());
 }
 
 void SpawnMultiBulletControl::ReloadInformation() {

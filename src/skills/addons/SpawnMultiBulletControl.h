@@ -30,7 +30,7 @@ class SpawnMultiBulletControl final : public AddOn {
   void Fire(Vec2 position, Vec2 direction, Vec2 flashDirection);
 
   Ref<Object> bulletTemplate;
-  Ref<Object> muzzleFlashFxTemplate;
+  Maybe<Ref<Object>> muzzleFlashFxTemplate;
   bool lastBulletStunEm = false;
   bool lastBulletIsNormalHit = false;
   bool spawnFromSpecificLocation = false;

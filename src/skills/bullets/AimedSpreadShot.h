@@ -15,7 +15,7 @@ class AimedSpreadShot final : public StrikingSkill {
 
  private:
   float moveSpeed = 0;
-  Ref<Object> hitFx;
+  Maybe<Ref<Object>> hitFx;
   bool initDone = false;
 
   Ref<Collider> hitCollider;

@@ -23,7 +23,7 @@ BaseSkill2* ComplexBullet_General::FiringCast() const {
 }
 
 void ComplexBullet_General::PointChildAt(Vec2 target) const {
-  if (childBulletTransform) childBulletTransform->SetUp(target - Position());
+  if (Object* const child = childBulletTransform.Get()) child->SetUp(target - Position());
 }
 
 }  // namespace zen

@@ -27,7 +27,7 @@ class ComplexBullet_General : public BaseSkill {
 
   bool initDone = false;
   /// If set, its up axis is kept on the opponent.
-  Ref<Object> childBulletTransform;
+  Maybe<Ref<Object>> childBulletTransform;
 
  private:
   int mCast = 0;

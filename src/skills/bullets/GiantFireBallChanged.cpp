@@ -36,7 +36,7 @@ void GiantFireBallChanged::Fly() const {
   BaseCharacter* const victim = Contact::VictimTouching(*this, *hitCollider);
   if (!victim) return;
   StrikeAloud(*victim, *hitData, Position());
-  SpawnOneOff(hitFx, Position());
+  SpawnOneOff(hitFx.Get(), Position());
   Destroy(&Self());
 }
 

@@ -17,7 +17,7 @@ class GiantFireBallChanged final : public StrikingSkill {
 
   float lifeTime = 0;
   float moveSpeed = 0;
-  Ref<Object> hitFx;
+  Maybe<Ref<Object>> hitFx;
   Countdown immobileTimer;
   /// Cleared when the wait has run out. With no wait, it stays as the template has it.
   bool immobile = true;

@@ -24,7 +24,7 @@ class TeleportingBullet final : public StrikingSkill {
   void OnKill();
 
   Countdown teleportTimer = 1;
-  Ref<Object> hitFx;
+  Maybe<Ref<Object>> hitFx;
   /// It steers this many degrees off the direction away from the opponent, so 180 is straight at it.
   float RotationOffset = 45;
   /// From the touch to the hit.

@@ -22,7 +22,7 @@ class DeruraDizevev final : public UltimateScript {
 
   void Awake() override {
     portalFxArray.resize(spawnTimers.Count());
-    for (CastEffect& portal : portalFxArray) portal.source = portalFxPrefab;
+    for (CastEffect& portal : portalFxArray) portal.source = portalFxPrefab.Value();
   }
 
   void ReloadSkillControlInformation() override {
@@ -82,7 +82,7 @@ class DeruraDizevev final : public UltimateScript {
   /// Of the portals and the bullets, in the frame of the fighter's body.
   std::vector<Vec2> spawnPoints;
   TimerSeries spawnTimers;
-  Ref<Object> portalFxPrefab;
+  Maybe<Ref<Object>> portalFxPrefab;
 
   std::vector<CastEffect> portalFxArray;
 };

@@ -42,7 +42,7 @@ class Dudozi final : public UltimateScript {
   }
 
   void Cut(std::size_t series, bool endStep) const {
-    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(series, {.alternativeHitFxTemplate = otherHitFX,
+    AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(series, {.alternativeHitFxTemplate = otherHitFX.Get(),
                                                           .allNormalHit = true,
                                                           .MultiHitAndMove = true,
                                                           .endStep = endStep});
@@ -80,7 +80,7 @@ class Dudozi final : public UltimateScript {
     AddOnAt<SpawnMultiBulletControl>(kVolleySlot).SpawnProjectiles({}, false, true);
   }
 
-  Ref<Object> otherHitFX;
+  Maybe<Ref<Object>> otherHitFX;
   ThrownWeapon dualBlade;
   Countdown dualBladeSpawnTimer;
   /// In the frame of the body.

@@ -32,7 +32,7 @@ class Gelvira final : public UltimateScript {
     UpdateDirection();
     PlayAnimationAndEndStep(kThrusts);
     AddOnAt<MultiHitControl>(kHitsSlot).MultiHit(
-        0, {.alternativeHitFxTemplate = alternativeHitFxPrefab, .allNormalHit = true});
+        0, {.alternativeHitFxTemplate = alternativeHitFxPrefab.Get(), .allNormalHit = true});
   }
 
   void Charge() {
@@ -42,7 +42,7 @@ class Gelvira final : public UltimateScript {
     AddOnAt<BayonetChargeControl>(kChargeSlot).BayonetChaaaaaarge(false, false);
   }
 
-  Ref<Object> alternativeHitFxPrefab;
+  Maybe<Ref<Object>> alternativeHitFxPrefab;
 };
 
 ZEN_REGISTER(Gelvira);

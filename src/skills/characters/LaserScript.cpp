@@ -21,9 +21,9 @@ void LaserScript::FireLaser(std::size_t hitsAddOn, std::size_t series, std::size
   const LineRenderderControl::Segment ray{owner->CalculatorSpawnPosition(spawnPoint),
                                           owner->CalculatorSpawnPosition(laserEndPoint)};
   if (Object* flare = laserBeam.Follow(*owner, ray.start)) flare->SetRight(owner->GetAtkDirection());
-  AddOnAt<MultiHitControl>(hitsAddOn).MultiHit(
-      series,
-      {.smallEffectPosition = kScorchPoint, .alternativeHitFxTemplate = laserHitPrefab, .endStep = true});
+  AddOnAt<MultiHitControl>(hitsAddOn).MultiHit(series, {.smallEffectPosition = kScorchPoint,
+                                                        .alternativeHitFxTemplate = laserHitPrefab.Get(),
+                                                        .endStep = true});
   AddOnAt<LineRenderderControl>(linesAddOn).SetLineRenderer({ray, ray});
 }
 

@@ -16,7 +16,7 @@ class LaserScript : public UltimateScript {
 
  private:
   CastEffect laserBeam;
-  Ref<Object> laserHitPrefab;
+  Maybe<Ref<Object>> laserHitPrefab;
   // Its ends, in the frame of the fighter's body.
   Vec2 spawnPoint{};
   Vec2 laserEndPoint{};

@@ -25,6 +25,11 @@ class Vedadaro final : public UltimateScript {
                                                                            kunaiSpawnpoint);
     fields("chargeEnergyPrefab", energyFx);
   }
+  void Validate(const Data& source, Reader& reader) override {
+    UltimateScript::Validate(source, reader);
+    // The chain, the reel and the pull all follow the hook.
+    if (!kunai.IsSet()) reader.Report(source, "kunaiPrefab is required, but not set");
+  }
 
  private:
   enum Step { kKnockBack, kDarts, kThrow, kBite, kPull, kBlow, kVolley };

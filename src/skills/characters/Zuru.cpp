@@ -66,7 +66,7 @@ class Zuru final : public UltimateScript {
   void Dash() {
     DashStep(kDashSlot, kDashAnim, true);
     if (lightningDash.Follow(*owner, Hand())) owner->PlaySound(SoundIndex::DASH);
-    lightningDash.Instance()->SetRight(owner->GetAtkDirection());
+    if (Object* const dash = lightningDash.Instance().Get()) dash->SetRight(owner->GetAtkDirection());
   }
 
   void Charge() {

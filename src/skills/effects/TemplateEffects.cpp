@@ -35,7 +35,8 @@ void AnimationSwitchSkill::Update() {
 }
 
 void AnimationSwitchSkill::Play(const std::string& name) const {
-  if (animator && animator->AnimationName() != name) animator->SetAnimation(name, animator->IsLooping());
+  SkeletonAnimation* const skeleton = animator.Get();
+  if (skeleton && skeleton->AnimationName() != name) skeleton->SetAnimation(name, skeleton->IsLooping());
 }
 
 void DecoyFireBall::Describe(Fields& fields) {
@@ -44,7 +45,7 @@ void DecoyFireBall::Describe(Fields& fields) {
 
 void DecoyFireBall::Start() {
   const BaseCharacter* const owner = baseSkill->Owner();
-  Object* const decoy = owner ? owner->effectSpam->SpawnPrefab(fakeFireBallPrefab) : nullptr;
+  Object* const decoy = owner ? owner->effectSpam->SpawnPrefab(fakeFireBallPrefab.Get()) : nullptr;
   if (decoy) decoy->SetPosition(owner->CalculatorSpawnPosition(fxOffset));
 }
 

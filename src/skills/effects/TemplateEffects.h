@@ -39,7 +39,7 @@ class AnimationSwitchSkill final : public Behaviour {
  private:
   void Play(const std::string& name) const;
 
-  Ref<SkeletonAnimation> animator;
+  Maybe<Ref<SkeletonAnimation>> animator;
   std::string startAnimName;
   std::string animName;
   Countdown timer;
@@ -52,7 +52,7 @@ class DecoyFireBall final : public Behaviour {
   void Start() override;
 
  private:
-  Ref<Object> fakeFireBallPrefab;
+  Maybe<Ref<Object>> fakeFireBallPrefab;
   Ref<BaseSkill> baseSkill;
   /// In the frame of the owner's body.
   Vec2 fxOffset{};

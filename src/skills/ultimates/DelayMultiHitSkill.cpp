@@ -56,7 +56,7 @@ void DelayMultiHitSkill::Hit(BaseCharacter& victim, Vec2 point, bool big) const 
   const HitData& hit = big ? *hitData : *hitNormal;
   Strike(victim, hit, point);
   (big ? Jolt{1.5F, 0.5F} : Jolt{1, 0.3F}).Start();
-  SpawnOneOff(hit.hitFx, owner->Opponent()->Position());
+  SpawnOneOff(hit.hitFx.Get(), owner->Opponent()->Position());
   if (AutoDestroyIfEnemyDie && victim.isDead()) Destroy(&Self());
 }
 

@@ -127,7 +127,7 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
   if (!hitData || !owner) return;
   if (isGenkiBall && Contact::RivalOf(*this, other)) {
     other.SetActive(false);
-    SpawnOneOff(hitData->hitFx, other.Position());
+    SpawnOneOff(hitData->hitFx.Get(), other.Position());
   }
   const bool armed = immobileTimer.Done() && (useCollider || homingType == homingMissleType::fireBall);
   BaseCharacter* const victim = Contact::VictimOf(*this, other);
@@ -136,7 +136,8 @@ void HomingMissileBlast::Touch(const Collider& other, bool moveChild) {
   homeAtTarget = false;
   hitSth = true;
   moveSpeed = oneTenthMoveSpeed;
-  if (moveChild && genkiCollisionChild) genkiCollisionChild->SetPosition(victim->Position());
+  if (Object* const child = genkiCollisionChild.Get(); moveChild && child)
+    child->SetPosition(victim->Position());
   StartRoutine(MultiHit(victim));
 }
 

@@ -55,8 +55,8 @@ class HomingMissileBlast final : public UltimateSkill {
   bool immobile = false;
   Countdown immobileTimer;
   /// Moved onto the victim when the hits begin.
-  Ref<Object> genkiCollisionChild;
-  Ref<Object> hitFx;
+  Maybe<Ref<Object>> genkiCollisionChild;
+  Maybe<Ref<Object>> hitFx;
   bool dieWhenOutOfHit = false;
   bool initDone = false;
   bool zigzagMovement = false;

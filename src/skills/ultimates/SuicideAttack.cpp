@@ -103,7 +103,7 @@ void SuicideAttack::OnTriggerStay(Collider& other) {
   if (!owner) return;
   if (BaseSkill* blast = Contact::BlastOf(other); blast && Contact::RivalOf(*this, other)) {
     blast->GetDisable();
-    SpawnOneOff(hitNormal->hitFx, other.Position());
+    SpawnOneOff(hitNormal->hitFx.Get(), other.Position());
   }
   if (endCharge && !hitTarget) CheckHit2(other);
 }

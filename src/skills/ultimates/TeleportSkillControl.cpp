@@ -72,7 +72,7 @@ Routine TeleportSkillControl::grabPeople() {
                        camera.CurrentHeightDifTweenTwoChar() < kGrabReach.y;
   if (inReach && !std::exchange(hitSomeOne, true)) {
     BaseCharacter& victim = *owner->Opponent();
-    SpawnOneOff(hitHard->hitFx, victim.Position());
+    SpawnOneOff(hitHard->hitFx.Get(), victim.Position());
     Strike(victim, *hitHard, victim.Position());
   }
   End();

@@ -58,8 +58,10 @@ void UltimateBeam::SetBox(Vec2 size, Vec2 offset) const {
   boxColl->size = size;
   boxColl->offset = offset;
   const float reach = offset.x + size.x / 2;
-  if (shaft) shaft->SetScale({std::max(reach - shaft->LocalPosition().x, 0.F), shaft->Scale().y});
-  if (tip) tip->SetLocalPosition({reach, tip->LocalPosition().y});
+  shaft.IfSet([reach](Object& line) {
+    line.SetScale({std::max(reach - line.LocalPosition().x, 0.F), line.Scale().y});
+  });
+  tip.IfSet([reach](Object& end) { end.SetLocalPosition({reach, end.LocalPosition().y}); });
 }
 
 void UltimateBeam::End() {
@@ -87,7 +89,7 @@ void UltimateBeam::OnTriggerEnter(Collider& other) {
 }
 
 void UltimateBeam::OnTriggerStay(Collider& other) {
-  if (RemoveBlast(other)) SpawnOneOff(hitNormal->hitFx, other.Position());
+  if (RemoveBlast(other)) SpawnOneOff(hitNormal->hitFx.Get(), other.Position());
   if (!hitTarget) CheckHit2(other);
 }
 

@@ -51,8 +51,8 @@ class UltimateBeam final : public UltimateSkill {
   float colliderExpandRate = 0;
   Ref<BoxCollider> boxColl;
   /// The look follows the box: `shaft` is scaled to its length, and `tip` is kept at its far end.
-  Ref<Object> shaft;
-  Ref<Object> tip;
+  Maybe<Ref<Object>> shaft;
+  Maybe<Ref<Object>> tip;
 
   Vec2 colliderOrgnOffset{};
   Vec2 colliderOrgnSize{};
