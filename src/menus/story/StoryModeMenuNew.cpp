@@ -54,10 +54,11 @@ void StoryModeMenuNew::Describe(Fields& fields) {
   fields("SpecialRewardProgressText", SpecialRewardProgressText);
   fields("SpecialRewardClaimButton", SpecialRewardClaimButton);
   fields("BonusProgressBackground", BonusProgressBackground);
-  fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup)("MapSprite", MapSprite);
+  fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup);
+  fields.Optional()("MapSprite", MapSprite);
   fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
-  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
-  fields("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
+  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount);
+  fields.Optional()("RewardImage", RewardImage)("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
 }
 
 void StoryModeMenuNew::Awake() {
@@ -74,8 +75,8 @@ void StoryModeMenuNew::Awake() {
 
 void StoryModeMenuNew::Init(const InitParams& /*params*/) {
   UpdateMissionStatus();
-  if (ConfirmButton) ConfirmButton->SetActive(false);
-  if (MiniPopup) MiniPopup->SetActive(false);
+  ConfirmButton.IfSet([](Button& confirm) { confirm.SetActive(false); });
+  MiniPopup.IfSet([](Object& popup) { popup.SetActive(false); });
   BonusProgressBackground->SetActive(true);
   AdsManager::I()->HideBanner();
   UpdateBonusReward();
