@@ -33,7 +33,8 @@ void GlobalInfo::Describe(Fields& fields) {
   fields("TournamentWinColor", TournamentWinColor);
   fields("TournamentLoseColor", TournamentLoseColor);
   fields("TournamentNodeStatus", TournamentNodeStatus);
-  fields.Optional()("MissionIconSprites", MissionIconSprites)("LevelCompleteRankSprites", LevelCompleteRankSprites);
+  fields.Optional()("MissionIconSprites", MissionIconSprites);
+  fields.Optional()("LevelCompleteRankSprites", LevelCompleteRankSprites);
   fields("HeroBackgroundColor", HeroBackgroundColor);
 }
 

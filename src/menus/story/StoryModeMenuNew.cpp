@@ -58,7 +58,8 @@ void StoryModeMenuNew::Describe(Fields& fields) {
   fields.Optional()("MapSprite", MapSprite);
   fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount);
-  fields.Optional()("RewardImage", RewardImage)("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
+  fields.Optional()("RewardImage", RewardImage);
+  fields.Optional()("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
 }
 
 void StoryModeMenuNew::Awake() {
@@ -95,9 +96,8 @@ void StoryModeMenuNew::UpdateMissionStatus() {
   currentMissionRewardText->SetText(reward.IsFighter() ? "" : std::to_string(amount));
   for (std::size_t i = 0; i < mapRewardImages.size(); ++i)
     mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
-  if (reward.IsFighter()) {
-    mapRewardImages.back()->GetInChildren<Portrait>()->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
-  }
+  Portrait* const portrait = reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
+  if (portrait) portrait->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
 }
 
 void StoryModeMenuNew::UpdateBonusReward() {
