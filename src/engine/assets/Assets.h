@@ -66,7 +66,8 @@ T* Cached(std::string_view name, const Make& make) {
 
 /// A record read from a resource, shared by all who ask. The file may begin with `extends: OTHER`, whose
 /// values it then overrides key by key, and may use `params` as a template does. A record with
-/// `Validate(const Data& source, Reader&)` checks itself once read, and may mend what it reports.
+/// `Validate(const Data& source, Reader&)` checks itself once read, and may mend what it reports. One that
+/// leaves a required reference unset is null.
 template <Record T>
 T* Load(std::string_view path) {
   return Cached<T>(path, [path]() -> std::shared_ptr<T> {
@@ -76,8 +77,12 @@ T* Load(std::string_view path) {
     Reader reader;
     ReadValue(*record, *data, reader);
     if constexpr (requires { record->Validate(*data, reader); }) record->Validate(*data, reader);
+    // Code follows a record's references as it follows a behaviour's, so one without them is none.
+    const Fields fields = Fields::Of(*record);
+    const Fields::Field* const unset = fields.FirstUnset();
+    if (unset) reader.Fail(*data, "{} is required, but not set", unset->name);
     detail::LogProblems(path, reader);
-    return record;
+    return unset ? nullptr : record;
   });
 }
 

@@ -9,19 +9,19 @@ enum class Mood { Calm, Angry = 3 };
 
 struct Gadget : Behaviour {
   void Describe(Fields& fields) override {
-    fields("text", text)("mood", mood)("target", target)("twin", twin)("parts", parts);
+    fields("text", text)("mood", mood)("target", target)("twin", twin).Optional()("parts", parts);
   }
   void Awake() override { textAtAwake = text; }
 
   std::string text;
   Mood mood = Mood::Calm;
-  Ref<Object> target;
-  Ref<Gadget> twin;
+  Maybe<Ref<Object>> target;
+  Maybe<Ref<Gadget>> twin;
   std::vector<Ref<Object>> parts;
   std::string textAtAwake;
 };
 
-/// Follows its parts without a check.
+/// Follows its parts without a check, so they are required without saying so.
 struct Holder : Behaviour {
   void Describe(Fields& fields) override {
     fields("note", note);
@@ -34,11 +34,34 @@ struct Holder : Behaviour {
   std::vector<Ref<Gadget>> gadgets;
   bool woken = false;
 };
-ZEN_REGISTER(Gadget, Holder);
+/// Rows whose buttons code presses without a check.
+struct Row {
+  void Describe(Fields& fields) { fields("label", label)("button", button); }
+  std::string label;
+  Ref<Object> button;
+};
+struct Rows : Behaviour {
+  void Describe(Fields& fields) override { fields("rows", rows); }
+  std::vector<Row> rows;
+};
+ZEN_REGISTER(Gadget, Holder, Rows);
+
+// An optional part can't be followed without a check, so the compiler finds every unchecked use.
+template <class Part>
+concept Followable = requires(Part part) { part->name; };
+static_assert(Followable<Ref<Object>> && !Followable<Maybe<Ref<Object>>>);
+static_assert(!std::is_convertible_v<Maybe<Ref<Object>>, Object*>);
+static_assert(!std::is_convertible_v<Maybe<const Mood*>, const Mood*>);
 
 struct Mark {
   void Describe(Fields& fields) { fields("text", text); }
   std::string text;
+};
+
+/// A record that code follows to another, as a definition follows its skin.
+struct Marked {
+  void Describe(Fields& fields) { fields("mark", mark); }
+  const Mark* mark = nullptr;
 };
 
 using TemplateTest = WorldTest;
@@ -66,7 +89,7 @@ children:
   EXPECT_EQ(&last, root.FindChild("Panel/Row2"));
   EXPECT_EQ(last.Position(), Vec2(6, -18));
   EXPECT_EQ(last.Size(), Vec2(30, 10));
-  EXPECT_EQ(last.Get<Gadget>()->target, last.FindChild("Label"));
+  EXPECT_EQ(last.Get<Gadget>()->target.Get(), last.FindChild("Label"));
   EXPECT_EQ(last.FindChild("Label")->Get<Gadget>()->text, "<3>");
 }
 
@@ -76,10 +99,11 @@ TEST_F(TemplateTest, ACloneKeepsInnerReferencesInsideAndOuterOnesOutside) {
   Object& copy = *Instantiate(original);
 
   const Gadget& gadget = *copy.Get<Gadget>();
-  EXPECT_EQ(&gadget.twin->Self(), &copy);
-  EXPECT_EQ(gadget.twin->text, "second");
-  EXPECT_EQ(gadget.target, Assets::Template("Spark"));
-  EXPECT_TRUE(gadget.target->IsTemplate());
+  ASSERT_TRUE(gadget.twin && gadget.target);
+  EXPECT_EQ(&gadget.twin.Get()->Self(), &copy);
+  EXPECT_EQ(gadget.twin.Get()->text, "second");
+  EXPECT_EQ(gadget.target.Get(), Assets::Template("Spark"));
+  EXPECT_TRUE(gadget.target.Get()->IsTemplate());
 }
 
 TEST_F(TemplateTest, AnchorsAndMarginsFollowTheParent) {
@@ -136,6 +160,8 @@ TEST_F(TemplateTest, OneThatCantBeBuiltWholeIsNullAndSoIsEveryOneThatUsesIt) {
        1},
       {"children: [{name: P}]\nHolder: {part: P, gadgets: []}",
        ":3: Holder: gadgets is required, but not set", 1},
+      {"children: [{name: B}]\nRows: {rows: [{label: a, button: B}, {label: b}]}",
+       ":3: Rows: rows is required, but not set", 1},
   };
   int number = 0;
   for (const auto& [text, message, lines] : cases) {
@@ -188,6 +214,10 @@ TEST_F(TemplateTest, AnEmptyFileAndNumbersOutOfRangeAreErrorsNamingTheFile) {
   Assets::AddFile("EmptyRecord.yaml", "");
   EXPECT_EQ(Assets::Load<Mark>("EmptyRecord"), nullptr);
   EXPECT_THAT(errors.Take(), HasSubstr("EmptyRecord.yaml: the file is empty"));
+  // And one that leaves out what code follows is none as well.
+  Assets::AddFile("Unmarked.yaml", "{}");
+  EXPECT_EQ(Assets::Load<Marked>("Unmarked"), nullptr);
+  EXPECT_THAT(errors.Take(), HasSubstr("Unmarked.yaml:1: mark is required, but not set"));
 }
 
 }  // namespace
