@@ -19,7 +19,8 @@ struct SourcedClip {
   void Play(float atPitch, bool loop) const;
   void Stop() const;
 
-  const AudioClip* clip = nullptr;
+  /// A sound without one stays silent.
+  Maybe<const AudioClip*> clip;
   float volume = 1;
   float pitch = 1;
   Ref<AudioSource> source;

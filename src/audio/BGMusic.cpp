@@ -27,22 +27,23 @@ void BGMusic::PlayMenuMusic() const {
 }
 
 void BGMusic::PauseMusic(bool pause) const {
-  if (audioSource) audioSource->SetPaused(pause);
+  audioSource.IfSet([pause](AudioSource& source) { source.SetPaused(pause); });
 }
 
 void BGMusic::UpdateMusic(bool value) const {
-  if (audioSource) audioSource->SetMute(!value);
+  audioSource.IfSet([value](AudioSource& source) { source.SetMute(!value); });
 }
 
 void BGMusic::SetPitch(float pitch) const {
-  if (audioSource) audioSource->SetPitch(pitch);
+  audioSource.IfSet([pitch](AudioSource& source) { source.SetPitch(pitch); });
 }
 
-void BGMusic::Play(const AudioClip* theme) const {
-  if (!audioSource) return;
+void BGMusic::Play(Maybe<const AudioClip*> theme) const {
+  AudioSource* const source = audioSource.Get();
+  if (!source) return;
   UpdateMusic(GameData::I()->GetMusicStatus());
-  audioSource->clip = theme;
-  audioSource->Play();
+  source->clip = theme;
+  source->Play();
 }
 
 }  // namespace zen

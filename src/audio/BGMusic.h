@@ -21,13 +21,14 @@ class BGMusic final : public ManualSingletonMono<BGMusic> {
   void UpdateMusic(bool value) const;
   void SetPitch(float pitch) const;
 
-  Ref<AudioSource> audioSource;
-  const AudioClip* menuMusic = nullptr;
-  const AudioClip* characterSelectMusic = nullptr;
-  const AudioClip* battleMusic = nullptr;
+  // Without a source there is no music; without a theme, silence in its place.
+  Maybe<Ref<AudioSource>> audioSource;
+  Maybe<const AudioClip*> menuMusic;
+  Maybe<const AudioClip*> characterSelectMusic;
+  Maybe<const AudioClip*> battleMusic;
 
  private:
-  void Play(const AudioClip* theme) const;
+  void Play(Maybe<const AudioClip*> theme) const;
 };
 
 }  // namespace zen

@@ -38,7 +38,8 @@ struct SoundData {
   void Describe(Fields& fields);
 
   SoundIndex soundIndex = SoundIndex::None;
-  const AudioClip* clip = nullptr;
+  /// A slot without one stays silent.
+  Maybe<const AudioClip*> clip;
   float volume = 0.7F;
   float pitch = 1;
   bool isLoop = false;

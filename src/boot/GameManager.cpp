@@ -101,7 +101,7 @@ void GameManager::OnConfigLoaded() {
 void GameManager::ShowMainMenu() {
   const std::string path = std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIMenuMain;
   if (!Assets::Require(path, CanvasManager::Push(GlobalInfo::UIMenuMain))) return;
-  Destroy(mStartupBackdrop);
+  Destroy(mStartupBackdrop.Get());
 }
 
 Routine GameManager::CRFirstPlay() {

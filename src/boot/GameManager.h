@@ -64,7 +64,7 @@ class GameManager final : public SingletonMono<GameManager> {
   Routine CRAutoSave();
 
   /// Fills the screen between the cover page and the main menu.
-  Ref<Object> mStartupBackdrop;
+  Maybe<Ref<Object>> mStartupBackdrop;
   Ref<Quillon::UI::BaseUIMenu> mFirstMenu;
   bool mInited = false;
   bool mSaveInInterrupt = false;

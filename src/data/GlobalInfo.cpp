@@ -27,13 +27,14 @@ void GlobalInfo::Describe(Fields& fields) {
   fields("_ConfigStoryMode", _ConfigStoryMode);
   fields("_ConfigGameMode", _ConfigGameMode);
   fields("_ConfigStoryBonus", _ConfigStoryBonus);
-  fields("CurrencyIcon", CurrencyIcon);
+  // No screen shows these three lists yet, so a scene may leave them out.
+  fields.Optional()("CurrencyIcon", CurrencyIcon);
   fields("RewardIcon", RewardIcon);
   fields("TournamentWinColor", TournamentWinColor);
   fields("TournamentLoseColor", TournamentLoseColor);
   fields("TournamentNodeStatus", TournamentNodeStatus);
-  fields("MissionIconSprites", MissionIconSprites);
-  fields("LevelCompleteRankSprites", LevelCompleteRankSprites);
+  fields.Optional()("MissionIconSprites", MissionIconSprites);
+  fields.Optional()("LevelCompleteRankSprites", LevelCompleteRankSprites);
   fields("HeroBackgroundColor", HeroBackgroundColor);
 }
 

@@ -28,7 +28,8 @@ TEST_F(MenuAudioTest, AButtonSoundsOnlyWhileTheSettingIsOn) {
 TEST_F(MenuAudioTest, MusicThatIsOffIsNeverHeardButPlaysOn) {
   SaveCodec::WriteFile(SavePath(), SaveCodec::Encode({{"SaveGameData", Veteran({{"MusicStatus", false}})}}));
   const auto isHeard = [] {
-    return BGMusic::I() && BGMusic::I()->audioSource->IsPlaying() && !BGMusic::I()->audioSource->IsMuted();
+    const AudioSource* const source = BGMusic::I() ? BGMusic::I()->audioSource.Get() : nullptr;
+    return source && source->IsPlaying() && !source->IsMuted();
   };
   EXPECT_FALSE(Game().RunUntil(isHeard, 1)) << "not even before the save is loaded";
   BGMusic::I()->PlayBattleMusic();
@@ -40,17 +41,17 @@ TEST_F(MenuAudioTest, MusicThatIsOffIsNeverHeardButPlaysOn) {
 TEST_F(MenuAudioTest, TheMenuThemeUndoesAllThatAFightDidToTheMusic) {
   BootVeteran();
   const BGMusic& music = *BGMusic::I();
-  const AudioSource& source = *music.audioSource;
+  const AudioSource& source = *music.audioSource.Get();
   EXPECT_FALSE(source.IsMuted());
 
   music.PlayBattleMusic();
   music.SetPitch(1.25F);
   music.PauseMusic(true);
-  EXPECT_EQ(source.clip, music.battleMusic);
+  EXPECT_EQ(source.clip.Get(), music.battleMusic.Get());
   EXPECT_FALSE(source.IsPlaying());
 
   music.PlayMenuMusic();
-  EXPECT_EQ(source.clip, music.menuMusic);
+  EXPECT_EQ(source.clip.Get(), music.menuMusic.Get());
   EXPECT_EQ(source.Pitch(), 1);
   EXPECT_TRUE(source.IsPlaying() && source.IsLooping());
 }

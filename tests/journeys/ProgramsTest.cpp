@@ -83,6 +83,8 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
        "DataTable/ConfigDailyMission.yaml:6: end of map flow"},
       {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},
       {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:5: Global: unknown behaviour"},
+      {"scenes/Main.yaml", "sed -i /_ConfigStoryMode:/d",
+       "scenes/Main.yaml:5: GlobalInfo: _ConfigStoryMode is required, but not set"},
       {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
        "DataTable/ConfigStoryMode.yaml: the file is empty"},

@@ -14,7 +14,7 @@ using testing::StartsWith;
 class SettingsTest : public MetaGameTest {
  protected:
   static HeadlessDevice& Phone() { return dynamic_cast<HeadlessDevice&>(Device::Current()); }
-  static bool IsMusicMuted() { return BGMusic::I()->audioSource->IsMuted(); }
+  static bool IsMusicMuted() { return BGMusic::I()->audioSource.Get()->IsMuted(); }
 };
 
 TEST_F(SettingsTest, SwitchesActAtOnceAndSurviveARestart) {

@@ -77,7 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"HelpWithoutAWayOut", "UI/Popup/ControlPopup.yaml", "{BackButton: BackButton}", "{}",
                      "Popup/ControlPopup", "BackButton is required"},
         BrokenScreen{"RateWithoutAWayOut", "UI/Popup/RatePopup.yaml", "ButtonNo: ButtonNo, ", "",
-                     "Popup/RatePopup", "ButtonNo is required"}),
+                     "Popup/RatePopup", "ButtonNo is required"},
+        BrokenScreen{"CasinoWithoutItsZenieShop", "UI/CasinoMenu.yaml", "  buyCoinButton: buyCoinButton\n",
+                     "", "CasinoMenu", "CasinoMenu: buyCoinButton is required"},
+        BrokenScreen{"ShopWithoutTheOwnedMark", "UI/Shop/FighterCard.yaml", "  UnlockedObject: Owned\n", "",
+                     "ShopMenu", "ShopCharacterItem: UnlockedObject is required"},
+        BrokenScreen{"FighterMessageWithoutItsOk", "UI/Popup/FighterMessagePopup.yaml",
+                     "ButtonOk: ButtonOk, ", "", "Popup/FighterMessagePopup", "ButtonOk is required"}),
     [](const auto& info) { return info.param.name; });
 
 /// A screen that a button of the main menu asks for, damaged so that it can't open.

@@ -34,12 +34,15 @@ void MessagePopup::Ask(std::string title, std::string text, Action onNo, Action 
 void MessagePopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
   fields("PopupTitleText", PopupTitleText)("ContentText", ContentText);
-  fields("ButtonOk", ButtonOk);  // a subclass that only asks has none
-  fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+  fields("ButtonOk", ButtonOk)("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
+}
+
+void MessagePopup::Validate(const Data& source, Reader& reader) {
+  if (!OnlyAsks() && !ButtonOk) reader.Report(source, "ButtonOk is required, but not set");
 }
 
 void MessagePopup::Awake() {
-  if (ButtonOk) ButtonOk->onClick.Subscribe(this, &MessagePopup::OnNo);
+  ButtonOk.IfSet([this](Button& ok) { ok.onClick.Subscribe(this, &MessagePopup::OnNo); });
   ButtonNo->onClick.Subscribe(this, &MessagePopup::OnNo);
   ButtonYes->onClick.Subscribe(this, &MessagePopup::OnYes);
 }
@@ -48,7 +51,7 @@ void MessagePopup::Init(const InitParams& params) {
   if (params.Size() <= kOnNo) Log::Error("[MessagePopup] Not enough params");
   ShowMessage(params);
   const bool isQuestion = params.Size() > kOnYes;
-  if (ButtonOk) ButtonOk->SetActive(!isQuestion);
+  ButtonOk.IfSet([isQuestion](Button& ok) { ok.SetActive(!isQuestion); });
   ButtonNo->SetActive(isQuestion);
   ButtonYes->SetActive(isQuestion);
 }

@@ -14,10 +14,6 @@ ZEN_REGISTER(UISpriteAnimation);
 
 void UISpriteAnimation::Describe(Fields& fields) { fields("SpriteList", SpriteList)("SwapDelay", SwapDelay); }
 
-void UISpriteAnimation::Validate(const Data& source, Reader& reader) {
-  if (SpriteList.empty()) reader.Report(source, "needs a SpriteList");
-}
-
 void UISpriteAnimation::Awake() {
   if (SwapDelay <= kShortestDelay) SwapDelay = kDefaultDelay;
   mUIImage = Self().Get<Image>();

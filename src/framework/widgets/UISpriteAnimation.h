@@ -13,7 +13,6 @@ class Sprite;
 class UISpriteAnimation final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
-  void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void OnEnable() override;
   void Update() override;

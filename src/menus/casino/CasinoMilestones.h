@@ -23,7 +23,8 @@ class CasinoSpecialRewardItem final : public BaseUIComp {
 
  private:
   std::map<RewardType, Ref<Object>> rewardImages;
-  Ref<Label> amountText;
+  /// Nothing changes it.
+  Maybe<Ref<Label>> amountText;
   Ref<Object> claimedImageObj;
   Ref<Object> glowImage;
 };

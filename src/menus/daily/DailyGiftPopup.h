@@ -42,8 +42,8 @@ class DailyGiftPopup final : public BaseUIMenu {
   Color NormalClaimAmountTextColor;
   Color CurrentClaimAmountTextColor;
   // Not shown: the current day differs from the others by its tint and its glow.
-  const Sprite* NormalBackgroundSprite = nullptr;
-  const Sprite* CurrentBackgroundSprite = nullptr;
+  Maybe<const Sprite*> NormalBackgroundSprite;
+  Maybe<const Sprite*> CurrentBackgroundSprite;
   /// For every day but the last.
   const Sprite* ClaimedBackgroundSprite = nullptr;
   const Sprite* SpecialBackgroundSprite = nullptr;

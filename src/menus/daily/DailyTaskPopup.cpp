@@ -69,8 +69,8 @@ void DailyTaskPopup::UpdateUI() {
   for (std::size_t i = 0; i < mItemList.size(); ++i) {
     mItemList[i]->UpdateProgress(Missions()[i]);
     const Button& claim = *mItemList[i]->ClaimButton;
-    claim.Self().Get<Image>()->sprite =
-        claim.interactable ? claimButtonNormalSprite : claimButtonLockedSprite;
+    if (Image* const face = claim.Self().Get<Image>())
+      face->sprite = claim.interactable ? claimButtonNormalSprite : claimButtonLockedSprite;
   }
   const bool allClaimed = std::ranges::all_of(Missions(), IsClaimed);
   AllClaimed->SetActive(allClaimed);

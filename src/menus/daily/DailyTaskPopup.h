@@ -34,7 +34,7 @@ class DailyTaskPopup final : public ClosablePopup {
   Ref<Object> AllClaimed;
   const Sprite* claimButtonNormalSprite = nullptr;
   /// Not shown: a claimed row has no button.
-  const Sprite* claimButtonClaimedSprite = nullptr;
+  Maybe<const Sprite*> claimButtonClaimedSprite;
   const Sprite* claimButtonLockedSprite = nullptr;
 
   std::vector<Ref<DailyTaskPopup_Item>> mItemList;

@@ -75,7 +75,8 @@ void BoosterShelf::UpdateUIBooster() {
     BoosterButtonText[i]->SetText(LabelFor(status));
     BoosterVideoIcon[i]->SetActive(status == Status::NoneHeld);
     BoosterUseButton[i]->interactable = status != Status::Enabled;
-    BoosterUseButton[i]->Self().Get<Image>()->sprite = boosterStatusSprite[IndexOf(status)];
+    if (auto* face = BoosterUseButton[i]->Self().Get<Image>())
+      face->sprite = boosterStatusSprite[IndexOf(status)];
   }
 }
 

@@ -28,7 +28,8 @@ class BuyFighterPopup final : public BaseUIMenu {
   void Pay();
   void Watch();
 
-  Ref<Label> ContentText;
+  /// Nothing changes it.
+  Maybe<Ref<Label>> ContentText;
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;
   Ref<Button> AdsButtonYes;

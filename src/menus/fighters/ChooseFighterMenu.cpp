@@ -55,7 +55,7 @@ void ChooseFighterMenu::Describe(Fields& fields) {
 }
 
 void ChooseFighterMenu::Awake() {
-  Destroy(CheatButton);
+  Destroy(CheatButton.Get());
   P1->SetActive(true);
   BindCells();
   FightButton->onClick.Subscribe(this, &ChooseFighterMenu::GoFight);
@@ -130,9 +130,9 @@ void ChooseFighterMenu::FocusId(int id) {
 }
 
 void ChooseFighterMenu::ShowPreview(const ConfigFighterRecord& fighter) {
-  if (BigAvatar) {
-    BigAvatar->SetSkin(fighter.avatar_full);
-    BigAvatar->Self().SetScale(kBigAvatarScale);
+  if (Portrait* const avatar = BigAvatar.Get()) {
+    avatar->SetSkin(fighter.avatar_full);
+    avatar->Self().SetScale(kBigAvatarScale);
   }
   animation->SetSkin(fighter.skinName);
   NameText->SetText(fighter.name);

@@ -58,7 +58,7 @@ class ChooseFighterMenu final : public BaseUIMenu {
   /// The player's side, with the preview.
   Ref<Object> P1;
   /// Optional: a still picture besides the live puppet.
-  Ref<Portrait> BigAvatar;
+  Maybe<Ref<Portrait>> BigAvatar;
   Ref<Label> NameText;
   Ref<OnScreenAnimation> animation;
   Ref<Label> StateHpText;
@@ -66,7 +66,7 @@ class ChooseFighterMenu final : public BaseUIMenu {
   Ref<Label> StateKiText;
   Ref<CharacterBackGroundColor> colorManager;
   /// A template may carry one for debugging; no player ever sees it.
-  Ref<Object> CheatButton;
+  Maybe<Ref<Object>> CheatButton;
 
   /// The cells in use: owned fighters, then locked ones.
   std::vector<Ref<FighterChooseAvatar>> mDisplayOrder;

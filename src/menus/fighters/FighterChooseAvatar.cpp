@@ -27,7 +27,7 @@ void FighterChooseAvatar::Bind(const ConfigFighterRecord& fighter) {
   FighterData = &fighter;
   FighterAvatar->SetSkin(fighter.avatar_SelectFighter);
   Ground->color = fighter.BackgroundColor;
-  if (CommingSoonImage) CommingSoonImage->SetActive(false);
+  CommingSoonImage.IfSet([](Object& image) { image.SetActive(false); });
 }
 
 bool FighterChooseAvatar::IsOwned() const { return GameData::I()->IsUnlockedFighter(FighterData->id); }

@@ -32,9 +32,10 @@ class FighterChooseAvatar final : public BaseUIComp {
  private:
   Ref<Image> Ground;
   Ref<Portrait> FighterAvatar;
-  Ref<Image> AvatarBorder;
+  /// Nothing changes it.
+  Maybe<Ref<Image>> AvatarBorder;
   /// Optional, and always hidden: every fighter in the table can be had.
-  Ref<Object> CommingSoonImage;
+  Maybe<Ref<Object>> CommingSoonImage;
   Ref<Object> TrialImage;
   std::map<CurrencyType, Ref<Object>> CharacterStatus;
   Ref<Object> OwnedStatus;

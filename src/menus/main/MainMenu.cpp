@@ -122,8 +122,9 @@ void MainMenu::UpdatePromoBonus() {
   if (!promo) return;
   mCurrentBonusPromoType = *promo;
   for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) PromoTypeImage[i]->SetActive(i == IndexOf(*promo));
-  if (PromoBonusText) PromoBonusText->SetActive(false);
-  if (AdsPromoBonusText) AdsPromoBonusText->SetActive(false);
+  for (const Maybe<Ref<Label>>& caption : {PromoBonusText, AdsPromoBonusText}) {
+    caption.IfSet([](Label& text) { text.SetActive(false); });
+  }
 }
 
 void MainMenu::OnPromoBonusClicked() {

@@ -63,8 +63,8 @@ class MainMenu final : public BaseUIMenu {
   Ref<Object> PromoBonusArea;
   Ref<Button> PromoBonusButton;
   // Optional, and always hidden: each picture has its own caption.
-  Ref<Label> PromoBonusText;
-  Ref<Label> AdsPromoBonusText;
+  Maybe<Ref<Label>> PromoBonusText;
+  Maybe<Ref<Label>> AdsPromoBonusText;
   /// By `PromoBonusType`.
   std::vector<Ref<Object>> PromoTypeImage;
   /// A rival behind the hero, if the remote configuration asks for one.

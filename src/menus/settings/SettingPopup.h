@@ -29,8 +29,8 @@ class SettingPopup final : public ClosablePopup {
   Ref<Button> TermButton;
   Ref<Button> FeedbackButton;
   // Should a template have these, they never reach a player.
-  Ref<Object> CheatUnlockAll;
-  Ref<Object> CheatMoney;
+  Maybe<Ref<Object>> CheatUnlockAll;
+  Maybe<Ref<Object>> CheatMoney;
 };
 
 }  // namespace zen

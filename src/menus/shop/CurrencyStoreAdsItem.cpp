@@ -38,10 +38,11 @@ void CurrencyStoreAdsItem::Awake() {
 
 void CurrencyStoreAdsItem::UpdateUI() {
   ButtonText->SetText("WATCH VIDEO");
-  if (RewardAmount) RewardAmount->Format("x{}", AdsRewardAmount);
-  if (!FirstTimeBonus_Text) return;
+  RewardAmount.IfSet([this](Label& amount) { amount.Format("x{}", AdsRewardAmount); });
+  Object* const bonusText = FirstTimeBonus_Text.Get();
+  if (!bonusText) return;
   const int bonus = FirstTimeBonus(AdsRewardType, AdsRewardAmount);
-  FirstTimeBonus_Text->SetActive(bonus > 0);
+  bonusText->SetActive(bonus > 0);
   FirstTimeBonus_Amount->SetActive(bonus > 0);
   FirstTimeBonus_Amount->Format("+{}", bonus);
 }

@@ -35,9 +35,9 @@ class CurrencyStoreAdsItem final : public BaseUIComp {
   int AdsRewardAmount = 0;
   Ref<Label> ButtonText;
   Ref<Button> PackButton;
-  // These may be left out, the last two together.
-  Ref<Label> RewardAmount;
-  Ref<Object> FirstTimeBonus_Text;
+  // These two may be left out.
+  Maybe<Ref<Label>> RewardAmount;
+  Maybe<Ref<Object>> FirstTimeBonus_Text;
   Ref<Label> FirstTimeBonus_Amount;
 };
 

@@ -31,7 +31,7 @@ class ShopCharacterItem final : public BaseUIComp {
   Ref<Object> ContentHolder;
 
  private:
-  bool IsInteractive() const { return mConfig && UnlockedObject; }
+  bool IsInteractive() const { return mConfig != nullptr; }
   bool IsOwned() const;
   void Refresh();
   void OnClicked();

@@ -22,7 +22,9 @@ void StoreModeDotsManager::Describe(Fields& fields) {
 
 void StoreModeDotsManager::Awake() {
   for (const Image* dot : ImgDots) {
-    dot->Self().Get<Button>()->onClick.Subscribe(dot, [dot] {
+    Button* const button = dot->Self().Get<Button>();
+    if (!button) continue;
+    button->onClick.Subscribe(dot, [dot] {
       StoryModeMenuNew::Instance->GroupIndex = dot->Self().SiblingIndex();
       StoryModeMenuNew::Instance->UpdateMissionUIInfo();
     });

@@ -48,7 +48,8 @@ void StoryModeLevelItem::Describe(Fields& fields) {
 void StoryModeLevelItem::Awake() {
   Group = &Self().Child(0);
   UnlockInfoGroup->SetActive(false);
-  Self().Get<Button>()->onClick.Subscribe(this, &StoryModeLevelItem::OnClick);
+  if (Button* const button = Self().Get<Button>())
+    button->onClick.Subscribe(this, &StoryModeLevelItem::OnClick);
 }
 
 void StoryModeLevelItem::Show(const StoryModeMission& stage, const ConfigFighterRecord& opponent,

@@ -60,8 +60,8 @@ class StoryModeLevelItem final : public BaseUIComp {
   Ref<Object> claimNotification;
 
   // A template may name these, and the node leaves them as they are.
-  Ref<Label> TextRewardValue;
-  Ref<Image> ImgReward;
+  Maybe<Ref<Label>> TextRewardValue;
+  Maybe<Ref<Image>> ImgReward;
 };
 
 }  // namespace zen

@@ -54,10 +54,12 @@ void StoryModeMenuNew::Describe(Fields& fields) {
   fields("SpecialRewardProgressText", SpecialRewardProgressText);
   fields("SpecialRewardClaimButton", SpecialRewardClaimButton);
   fields("BonusProgressBackground", BonusProgressBackground);
-  fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup)("MapSprite", MapSprite);
+  fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup);
+  fields.Optional()("MapSprite", MapSprite);
   fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
-  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
-  fields("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
+  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount);
+  fields.Optional()("RewardImage", RewardImage);
+  fields.Optional()("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
 }
 
 void StoryModeMenuNew::Awake() {
@@ -74,8 +76,8 @@ void StoryModeMenuNew::Awake() {
 
 void StoryModeMenuNew::Init(const InitParams& /*params*/) {
   UpdateMissionStatus();
-  if (ConfirmButton) ConfirmButton->SetActive(false);
-  if (MiniPopup) MiniPopup->SetActive(false);
+  ConfirmButton.IfSet([](Button& confirm) { confirm.SetActive(false); });
+  MiniPopup.IfSet([](Object& popup) { popup.SetActive(false); });
   // Without its table, the star bonus is off.
   BonusProgressBackground->SetActive(GlobalInfo::I()->StoryBonuses() != nullptr);
   AdsManager::I()->HideBanner();
@@ -95,9 +97,8 @@ void StoryModeMenuNew::UpdateMissionStatus() {
   currentMissionRewardText->SetText(reward.IsFighter() ? "" : std::to_string(amount));
   for (std::size_t i = 0; i < mapRewardImages.size(); ++i)
     mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
-  if (reward.IsFighter()) {
-    mapRewardImages.back()->GetInChildren<Portrait>()->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
-  }
+  Portrait* const portrait = reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
+  if (portrait) portrait->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
 }
 
 void StoryModeMenuNew::UpdateBonusReward() {

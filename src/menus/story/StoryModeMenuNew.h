@@ -67,8 +67,8 @@ class StoryModeMenuNew final : public BaseUIMenu {
   Ref<Button> BackButton;
   Ref<Button> NextButton;
   // Optional, and hidden whenever the map opens: a stage is chosen by one tap.
-  Ref<Button> ConfirmButton;
-  Ref<Object> MiniPopup;
+  Maybe<Ref<Button>> ConfirmButton;
+  Maybe<Ref<Object>> MiniPopup;
   Ref<Object> BonusProgressBackground;
   Ref<Image> BonusProgressFill;
   PerSlot<Image> BonusRewardImage;
@@ -81,10 +81,10 @@ class StoryModeMenuNew final : public BaseUIMenu {
 
   // A template may name these, and the map leaves them as they are.
   std::vector<const Sprite*> MapSprite;
-  Ref<Image> MissionMapBackground;
-  Ref<Label> MapLevelText;
-  Ref<Object> RewardObject;
-  Ref<Label> RewardAmount;
+  Maybe<Ref<Image>> MissionMapBackground;
+  Maybe<Ref<Label>> MapLevelText;
+  Maybe<Ref<Object>> RewardObject;
+  Maybe<Ref<Label>> RewardAmount;
   std::vector<Ref<Image>> RewardImage;
   std::vector<Ref<Image>> LeftCharacter;
   std::vector<Ref<Image>> RightCharacter;

@@ -50,7 +50,8 @@ void AdsManager::OnAllDataLoaded() {
 }
 
 const BaseAdapterConfig* AdsManager::CurrentConfig() const {
-  return _Config ? _Config->AdsConfig() : nullptr;
+  const FrameworkGlobalConfig* const config = _Config.Get();
+  return config ? config->AdsConfig() : nullptr;
 }
 
 void AdsManager::Init() {

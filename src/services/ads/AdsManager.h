@@ -91,7 +91,8 @@ class AdsManager : public SingletonMono<AdsManager>, public SavedComponent<AdsSa
   std::string UnitKey(AdsType type, const std::string& placement);
   void OnOfferwallCredits(const std::optional<CreditReport>& report);
 
-  const FrameworkGlobalConfig* _Config = nullptr;
+  /// Without it there are no ads.
+  Maybe<const FrameworkGlobalConfig*> _Config;
   bool AutoStartAdThread = true;
   std::array<bool, 5> SupportAdsType{true, true, true, true, true};
   std::vector<std::string> OfferwallCreditNames{"Credits"};
