@@ -25,7 +25,8 @@ void GlobalInfo::Describe(Fields& fields) {
   fields("GhostMaterial", GhostMaterial);
   fields("_ConfigDailyReward", _ConfigDailyReward);
   fields("_ConfigStoryMode", _ConfigStoryMode);
-  fields("_ConfigGameMode", _ConfigGameMode);
+  // A mode whose table is broken is shown as unavailable.
+  fields.Optional()("_ConfigGameMode", _ConfigGameMode);
   fields("_ConfigStoryBonus", _ConfigStoryBonus);
   // No screen shows these three lists yet, so a scene may leave them out.
   fields.Optional()("CurrencyIcon", CurrencyIcon);
@@ -39,10 +40,10 @@ void GlobalInfo::Describe(Fields& fields) {
 }
 
 void GlobalInfo::Validate(const Data& source, Reader& reader) {
-  if (_ConfigDailyReward && !_ConfigDailyReward->IsAligned()) {
+  if (DailyRewards() && !DailyRewards()->IsAligned()) {
     reader.Report(source, "each daily reward needs an alternative");
   }
-  if (_ConfigStoryBonus && !_ConfigStoryBonus->IsAligned()) {
+  if (StoryBonuses() && !StoryBonuses()->IsAligned()) {
     reader.Report(source, "each story bonus needs an alternative and a star requirement");
   }
 }
@@ -56,9 +57,9 @@ void GlobalInfo::Awake() {
 
 const ConfigStoryMode& GlobalInfo::GetConfigStoryMode() const { return Required(_ConfigStoryMode); }
 
-const ConfigStoryBonus& GlobalInfo::GetConfigStoryBonus() const { return Required(_ConfigStoryBonus); }
+const ConfigStoryBonus& GlobalInfo::GetConfigStoryBonus() const { return Required(StoryBonuses()); }
 
-const ConfigDailyReward& GlobalInfo::GetConfigDailyReward() const { return Required(_ConfigDailyReward); }
+const ConfigDailyReward& GlobalInfo::GetConfigDailyReward() const { return Required(DailyRewards()); }
 
 const ConfigGameMode& GlobalInfo::GetConfigGameMode(GameMode mode) const {
   return Required(FindConfigGameMode(mode));

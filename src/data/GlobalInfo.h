@@ -92,8 +92,8 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   const ConfigDailyReward& GetConfigDailyReward() const;
   const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
   /// Null where that table can't be read: the feature is then off, and the mode unavailable.
-  const ConfigDailyReward* DailyRewards() const { return _ConfigDailyReward; }
-  const ConfigStoryBonus* StoryBonuses() const { return _ConfigStoryBonus; }
+  const ConfigDailyReward* DailyRewards() const { return _ConfigDailyReward.Get(); }
+  const ConfigStoryBonus* StoryBonuses() const { return _ConfigStoryBonus.Get(); }
   const ConfigGameMode* FindConfigGameMode(GameMode mode) const;
 
   /// Shows the sprite at its own pivot and a multiple of its own size.
@@ -116,10 +116,11 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   std::array<Color, 4> HeroBackgroundColor;
 
  private:
-  const ConfigDailyReward* _ConfigDailyReward = nullptr;
+  // A broken table turns its feature off.
+  Maybe<const ConfigDailyReward*> _ConfigDailyReward;
   ConfigStoryMode* _ConfigStoryMode = nullptr;
   std::array<const ConfigGameMode*, kGameModeCount> _ConfigGameMode{};
-  const ConfigStoryBonus* _ConfigStoryBonus = nullptr;
+  Maybe<const ConfigStoryBonus*> _ConfigStoryBonus;
 };
 
 }  // namespace zen

@@ -338,12 +338,33 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{
             "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
             "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
-            nullptr, nullptr, 26},
-        Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
-                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml "
-                 "can't be built",
-                 nullptr, nullptr, 23}),
+            nullptr, nullptr, 26}),
     [](const auto& info) { return info.param.name; });
+
+/// What an ultimate only spawns, which is left out, as whatever uses a template that can't be built does
+/// without it.
+using BrokenSpawnTest = BrokenContentTest;
+
+// The cast spent its KI, then failed partway through every frame.
+TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
+  StartFight("TRAINING", GetParam().fighter, 16);
+  Play("set p1 ki 100\npress ULTIMATE\nwait 4");
+  ExpectOneErrorNamingIt();
+  EXPECT_LT(Player().KI(), 100) << "cast";
+  Play("set p1 ki 100\npress ULTIMATE\nwait 4");
+  PlaceApart(20);
+  Play("press ATK\nwait 0.5");
+  EXPECT_LT(Npc().HP(), Npc().maxHP());
+  EXPECT_EQ(errors.Take(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenSpawnTest,
+                         testing::Values(Breakage{
+                             "Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+                             "ThreePhaseHomingBullet: flyBullet is required, but not set, so "
+                             "Skills/Zeda/Blossom.yaml can't be built",
+                             nullptr, nullptr, 23}),
+                         [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
 using BrokenCasinoTest = JourneyTest;

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 using BrokenLoseScreenTest = JourneyTest;
 
 // It stayed open half made, with SKIP, REVIVE and GIVE UP doing nothing and logging at every press.
-TEST_F(BrokenLoseScreenTest, ThatFailsAsItStartsStillEndsTheFight) {
+TEST_F(BrokenLoseScreenTest, ThatCantBeBuiltStillEndsTheFight) {
   Game();
   Break({"", "UI/Popup/LosePopup.yaml", "  ButtonMenu: ButtonMenu\n", "", ""});
   OpenMainMenu();
@@ -74,8 +74,8 @@ TEST_F(BrokenLoseScreenTest, ThatFailsAsItStartsStillEndsTheFight) {
     EXPECT_FALSE(Driver::IsOpen("Popup/LosePopup"));
   }
   const std::string logged = errors.Take();
-  EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << "once for each defeat: " << logged;
-  EXPECT_THAT(logged, testing::HasSubstr("LosePopup' failed in Awake"));
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "once for both defeats: " << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("ButtonMenu is required, but not set, so UI/Popup/LosePopup.yaml"));
   EXPECT_EQ(profile.GetMatchCount(), matches + 2);
 }
 

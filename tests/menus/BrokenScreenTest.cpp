@@ -81,9 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"CasinoWithoutItsZenieShop", "UI/CasinoMenu.yaml", "  buyCoinButton: buyCoinButton\n",
                      "", "CasinoMenu", "CasinoMenu: buyCoinButton is required"},
         BrokenScreen{"ShopWithoutTheOwnedMark", "UI/Shop/FighterCard.yaml", "  UnlockedObject: Owned\n", "",
-                     "ShopMenu", "ShopCharacterItem: UnlockedObject is required"},
-        BrokenScreen{"FighterMessageWithoutItsOk", "UI/Popup/FighterMessagePopup.yaml",
-                     "ButtonOk: ButtonOk, ", "", "Popup/FighterMessagePopup", "ButtonOk is required"}),
+                     "ShopMenu", "ShopCharacterItem: UnlockedObject is required"}),
     [](const auto& info) { return info.param.name; });
 
 /// A screen that a button of the main menu asks for, damaged so that it can't open.

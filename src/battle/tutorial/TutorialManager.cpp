@@ -1,5 +1,7 @@
 #include "battle/tutorial/TutorialManager.h"
 
+#include <stdexcept>
+
 #include "battle/tutorial/TutorialCanvas.h"
 #include "data/GameData.h"
 #include "engine/ui/TouchControls.h"
@@ -75,6 +77,12 @@ ZEN_REGISTER(TutorialManager);
 
 void TutorialManager::Describe(Fields& fields) { fields("TutorialCanvas", mTutorialCanvas); }
 
+TutorialCanvas& TutorialManager::Canvas() const {
+  TutorialCanvas* const canvas = mTutorialCanvas.Get();
+  if (!canvas) throw std::logic_error("a lesson began without the tutorial's canvas");
+  return *canvas;
+}
+
 void TutorialManager::SetupBattleTutorial(BaseCharacter& player, BaseCharacter& npc) {
   mTouchControlPanel = World::Current().Find<TouchControlPanel>();
   mPlayer = &player;
@@ -96,7 +104,7 @@ void TutorialManager::StartTutorialChangeFighter() {
 void TutorialManager::Teach(std::span<const Step> steps) {
   if (!mTutorialCanvas) return;
   OnTutorial = true;
-  mTutorialCanvas->ShowTutorial();
+  Canvas().ShowTutorial();
   TrackingManager::I()->TrackTutorialBegin();
   StartRoutine(CRStageFightTutorial(Group::Stage1, steps));
 }
@@ -132,12 +140,12 @@ bool TutorialManager::Introduce(const TutorialConfig& config) {
   mProgress = 0;
   mBlockSuccessCounter = 0;
   mPlaySuperKI = false;
-  mTutorialCanvas->SetMessage(config.Message, config.keyHint);
-  mTutorialCanvas->SetMask(*control, *handTarget, config.InputType, 1);
-  const Vec2 screen = mTutorialCanvas->TutorialCanvasSize();
+  Canvas().SetMessage(config.Message, config.keyHint);
+  Canvas().SetMask(*control, *handTarget, config.InputType, 1);
+  const Vec2 screen = Canvas().TutorialCanvasSize();
   const Vec2 centre = screen / 2.F + kFightWindowOffset;
   const Vec2 reach = screen * (kFightWindowShare / 2);
-  mTutorialCanvas->SetMask(1, {centre - reach, centre + reach});
+  Canvas().SetMask(1, {centre - reach, centre + reach});
   return true;
 }
 
@@ -174,19 +182,19 @@ bool TutorialManager::GivesUp(const TutorialConfig& config) {
   } else {
     Log::Error("{}", message);
   }
-  mTutorialCanvas->HideProgress();
-  mTutorialCanvas->DisableAllMask();
+  Canvas().HideProgress();
+  Canvas().DisableAllMask();
   return true;
 }
 
 Routine TutorialManager::CRPractise(const TutorialConfig* config, bool* learnt) {
   while (mProgress < config->target) {
     if (GivesUp(*config)) co_return;
-    mTutorialCanvas->SetProgress(fmt::format(fmt::runtime(config->progressText), mProgress, config->target));
+    Canvas().SetProgress(fmt::format(fmt::runtime(config->progressText), mProgress, config->target));
     co_await NextFrame();
   }
   const bool blockedWell = config->step == Step::Block && mBlockSuccessCounter >= kBlocksForPraise;
-  mTutorialCanvas->DoneTutorial(blockedWell ? "Block success! Very good!" : "Good job!! Go to next step!");
+  Canvas().DoneTutorial(blockedWell ? "Block success! Very good!" : "Good job!! Go to next step!");
   *learnt = true;
 }
 
@@ -196,7 +204,7 @@ Routine TutorialManager::CRUltimate(const TutorialConfig* config, bool* learnt) 
     co_await NextFrame();
   }
   *learnt = true;
-  mTutorialCanvas->HideTutorial();
+  Canvas().HideTutorial();
   while (mPlayer->stateID() == StateID::UltimateSkillStateID) co_await NextFrame();
 }
 
@@ -204,7 +212,7 @@ Routine TutorialManager::CRTeamMove(Step step, bool* done) {
   OnTutorial = true;
   mTutorialStep = step;
   for (*done = false; !*done;) co_await NextFrame();
-  mTutorialCanvas->SetMessage("Done Tutorial! Let's fight!!");
+  Canvas().SetMessage("Done Tutorial! Let's fight!!");
   co_await Wait(kPauseAfterStep);
   OnTutorial = false;
   StopFightTutorial();
@@ -273,7 +281,7 @@ void TutorialManager::StopFightTutorial() {
   StopAllRoutines();
   mTutorialStep = Step::None;
   mCurrentFightTutorial = Group::NUM;
-  mTutorialCanvas->HideTutorial();
+  Canvas().HideTutorial();
 }
 
 void TutorialManager::DoneTutorial() {

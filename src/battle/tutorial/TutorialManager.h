@@ -48,7 +48,7 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   void SetBlockSuccess() { ++mBlockSuccessCounter; }
   void SetPlaySuperKI() { mPlaySuperKI = true; }
   /// False if its overlay couldn't be built.
-  bool CanShow() const { return mTutorialCanvas != nullptr; }
+  bool CanShow() const { return static_cast<bool>(mTutorialCanvas); }
   void SetPlaySupportSkill() { mPlaySupportSkill = true; }
   void SetChangeFighter() { mChangeFighter = true; }
   /// Opens the fight again, now for real.
@@ -92,7 +92,11 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   Routine CRStartUITutorial(eTutorialUIStep step);
   void EndUITutorial(bool skipped);
 
-  Ref<TutorialCanvas> mTutorialCanvas;
+  /// Followed only once a lesson has begun, which it doesn't without the canvas.
+  TutorialCanvas& Canvas() const;
+
+  /// Without it, no tutorial can be shown, and each is skipped.
+  Maybe<Ref<TutorialCanvas>> mTutorialCanvas;
 
   eTutorialStep mTutorialStep = eTutorialStep::None;
   eFightTutorialGroup mCurrentFightTutorial = eFightTutorialGroup::NUM;

@@ -48,11 +48,11 @@ void TutorialManager::StartUITutorial(eTutorialUIStep step) {
 
 Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
   // At once, so that no tap leads away from the button in the frame between.
-  mTutorialCanvas->ShowTutorial();
+  Canvas().ShowTutorial();
   co_await NextFrame();
   CanvasManager::PopAllLayer(eUILayer::Popup);
   mTutorialUIStep = step;
-  mTutorialCanvas->ShowFadeBG();
+  Canvas().ShowFadeBG();
 
   const std::span clicks = mUIConfig.at(IndexOf(step));
   for (mTutorialUISubStep = 0; mTutorialUISubStep < clicks.size(); ++mTutorialUISubStep) {
@@ -64,13 +64,13 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
                    click.ButtonName);
       co_return EndUITutorial(/*skipped=*/true);
     }
-    mTutorialCanvas->SetMessage(click.Message);
-    mTutorialCanvas->SetMask(button->Self(), button->Self(), eTutorialInputType::Touch, kWindowScale);
+    Canvas().SetMessage(click.Message);
+    Canvas().SetMask(button->Self(), button->Self(), eTutorialInputType::Touch, kWindowScale);
     button->StartTutorial();
     while (!button->Clicked) {
       // The back key still works: it may close the button's screen, or ask a question over it.
       if (!button->IsPressable()) co_return SkipTutorial();
-      mTutorialCanvas->Suspend(CanvasManager::IsPopupShown());
+      Canvas().Suspend(CanvasManager::IsPopupShown());
       co_await NextFrame();
     }
   }
@@ -80,7 +80,7 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
 void TutorialManager::EndUITutorial(bool skipped) {
   StopAllRoutines();
   OnTutorial = false;
-  mTutorialCanvas->HideTutorial();
+  Canvas().HideTutorial();
   GameData::I()->CompleteTutorial(static_cast<int>(std::exchange(mTutorialUIStep, UIStep::None)), skipped);
 }
 

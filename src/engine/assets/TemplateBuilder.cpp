@@ -191,9 +191,17 @@ class Builder {
     for (const Fields::Field& field : fields.All()) {
       if (!field.IsMissing()) continue;
       const Data* const written = source.Find(field.name);
-      // What it names was left out, or couldn't be read, which was reported where it happened.
+      // What it names was left out, or couldn't be read, which was reported where it happened. A file that
+      // couldn't be read is named, since that is what to mend.
       if (written && !written->IsNull()) {
-        Assets::ReportNamed(mReader, source, fmt::format("{} is required, but not set", field.name));
+        const std::string_view named = written->text;
+        const std::string cause =
+            written->IsScalar() ? Assets::ProblemOf(named.substr(named.starts_with('/'))) : "";
+        if (cause.empty()) {
+          Assets::ReportNamed(mReader, source, fmt::format("{} is required, but not set", field.name));
+        } else {
+          Assets::ReportNamed(mReader, *written, cause);
+        }
       } else {
         mReader.Fail(source, "{} is required, but not set", field.name);
       }

@@ -37,10 +37,6 @@ void MessagePopup::Describe(Fields& fields) {
   fields("ButtonOk", ButtonOk)("ButtonNo", ButtonNo)("ButtonYes", ButtonYes);
 }
 
-void MessagePopup::Validate(const Data& source, Reader& reader) {
-  if (!OnlyAsks() && !ButtonOk) reader.Report(source, "ButtonOk is required, but not set");
-}
-
 void MessagePopup::Awake() {
   ButtonOk.IfSet([this](Button& ok) { ok.onClick.Subscribe(this, &MessagePopup::OnNo); });
   ButtonNo->onClick.Subscribe(this, &MessagePopup::OnNo);

@@ -19,8 +19,6 @@ class MessagePopup : public BaseUIMenu {
   MessagePopup() : BaseUIMenu(eUILayer::Popup) {}
 
   void Describe(Fields& fields) override;
-  /// One that tells needs its OK.
-  void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void Init(const InitParams& params) override;
   bool HasWayOut(const InitParams& params) const override;
@@ -32,8 +30,6 @@ class MessagePopup : public BaseUIMenu {
  protected:
   /// Takes the title, the text and both actions.
   void ShowMessage(const InitParams& params);
-  /// A popup that only ever asks has no OK.
-  virtual bool OnlyAsks() const { return false; }
 
  private:
   void Answer(Action callback);

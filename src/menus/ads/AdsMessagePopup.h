@@ -27,9 +27,6 @@ class AdsMessagePopup final : public MessagePopup {
   /// For a fighter, the amount is its id.
   void SetReward(RewardType type, int amount);
 
- protected:
-  bool OnlyAsks() const override { return true; }
-
  private:
   Ref<Portrait> FighterImage;
   Ref<Object> CurrencyRows;

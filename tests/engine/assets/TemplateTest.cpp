@@ -48,7 +48,9 @@ ZEN_REGISTER(Gadget, Holder, Rows);
 
 // An optional part can't be followed without a check, so the compiler finds every unchecked use.
 template <class Part>
-concept Followable = requires(Part part) { part->name; };
+concept Followable = requires(Part part) {
+  part->name;
+};
 static_assert(Followable<Ref<Object>> && !Followable<Maybe<Ref<Object>>>);
 static_assert(!std::is_convertible_v<Maybe<Ref<Object>>, Object*>);
 static_assert(!std::is_convertible_v<Maybe<const Mood*>, const Mood*>);
@@ -158,7 +160,8 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
        ":3: Holder: gadgets is required, but not set"},
       {"children: [{name: G, use: Part}]\nHolder: {part: G, gadgets: G}",
        "Part.yaml:2: mood: expected one of"},
-      {"Holder: {part: /Part, gadgets: []}", ":2: Holder: part is required, but not set"},
+      // One that it follows, and that can't be built, is named for what to mend.
+      {"Holder: {part: /Part, gadgets: []}", ":2: part: Part.yaml:2: mood: expected one of"},
       {"children: [{name: B}]\nRows: {rows: [{label: a, button: B}, {label: b}]}",
        ":3: Rows: rows is required, but not set"},
   };
