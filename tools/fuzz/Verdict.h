@@ -22,10 +22,12 @@ struct Finding {
   std::string leg;
   /// The crash site, the command that got no answer or failed, or the first error.
   std::string detail;
-  /// For a launch failure: the terminal named the damaged file and the exit status said so.
+  /// For a launch failure: the terminal named the damaged file, and the exit status said it failed.
   bool told = false;
   /// For a stuck run: how many commands it took to get there.
   std::size_t commands = 0;
+  /// For a stuck run: random play already found no way on from there.
+  bool playedOn = false;
 };
 
 /// The first `count` commands of a script.
