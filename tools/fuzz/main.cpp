@@ -33,6 +33,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -41,6 +42,7 @@
 
 #include "app/Session.h"
 #include "driver/VeteranFolder.h"
+#include "engine/core/Random.h"
 #include "fuzz/Damage.h"
 #include "fuzz/PartSweep.h"
 #include "fuzz/Probe.h"
@@ -69,6 +71,8 @@ struct Settings {
   std::string damage;
   /// Of the part-by-part sweep's runs on the --only file, the one with this number.
   std::size_t part = 0;
+  /// Plays only this many of the runs, picked by the seed; 0 plays them all.
+  std::size_t sample = 0;
   double patience = 20;
   fs::path report = "fuzz-report.md";
   fs::path keep;
@@ -163,6 +167,19 @@ class Fuzzer {
         Add({.file = file, .damage = damage, .harm = Inflict(damage, file, text, mSettings.seed)});
       }
     }
+    mPlanned = mRuns.size();
+    if (mSettings.sample == 0 || mSettings.sample >= mRuns.size()) return;
+    // A shuffle's first runs, played in the order of the whole run.
+    std::vector<std::size_t> order(mRuns.size());
+    std::iota(order.begin(), order.end(), 0);
+    RandomStream dice(mSettings.seed);
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+      std::swap(order[i], order[dice.Range(0, static_cast<int>(i) + 1)]);
+    order.resize(mSettings.sample);
+    std::ranges::sort(order);
+    std::vector<Run> sample;
+    for (const std::size_t run : order) sample.push_back(std::move(mRuns[run]));
+    mRuns = std::move(sample);
   }
 
   void PlayAll() {
@@ -213,10 +230,10 @@ class Fuzzer {
       told.at(static_cast<std::size_t>(run->finding.verdict)) += run->finding.told ? 1 : 0;
     }
     std::string text = fmt::format(
-        "Seed {}, {} legs, {} files: {} runs{}, {} damages that don't apply to their file, {} on files that "
-        "no "
-        "leg opens. {:.0f} s with {} jobs.\n\n| class | runs |\n|---|---|\n",
+        "Seed {}, {} legs, {} files: {} runs{}{}, {} damages that don't apply to their file, {} on files that "
+        "no leg opens. {:.0f} s with {} jobs.\n\n| class | runs |\n|---|---|\n",
         mSettings.seed, Tour().size(), mFiles, mRuns.size(),
+        mRuns.size() < mPlanned ? fmt::format(", a sample of {}", mPlanned) : "",
         sofar ? fmt::format(" ({} played so far)", mFinished.size()) : "", mImpossible, mUnread, Elapsed(),
         mSettings.jobs);
     for (std::size_t verdict = 0; verdict < counts.size(); ++verdict) {
@@ -305,6 +322,7 @@ class Fuzzer {
   std::vector<std::set<std::string>> mOpened;
   std::optional<PartSweep> mSweep;
   std::vector<Run> mRuns;
+  std::size_t mPlanned = 0;
   int mFiles = 0;
   int mImpossible = 0;
   int mUnread = 0;
@@ -335,6 +353,7 @@ int main(int argc, char** argv) {
     return names;
   }()));
   parser.add_option("--part", settings.part, "With --damage part and --only, the run with this number");
+  parser.add_option("--sample", settings.sample, "Plays only this many of the runs, picked by the seed");
   parser.add_option("--patience", settings.patience, "Seconds without an answer that make a hang")
       ->capture_default_str();
   parser.add_option("--report", settings.report, "Where the table and the list go")->capture_default_str();
