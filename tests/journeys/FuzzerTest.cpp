@@ -31,7 +31,8 @@ while read -r command; do
     exit 1
   elif [ "$command" = "wait 1" ] && { lacks stuck || lacks dead || lacks refused || lacks silent; }; then
     echo '{"ok":false,"error":"BattleMenu didn'"'"'t open; open: MainMenu"}'
-    for name in stuck dead refused; do lacks $name && echo "error: $name.yaml: no such asset" >&2; done
+    for name in stuck refused; do lacks $name && echo "error: $name.yaml: no such asset" >&2; done
+    lacks dead && echo "error: LosePopup failed in Awake: the Button is not set" >&2
     status=1
   elif [ "${command%% *}" = monkey ] && lacks stuck; then
     echo '{"ok":false,"error":"nothing can be pressed at 40 s; open: MainMenu"}'
@@ -55,8 +56,8 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
   const TemporaryFolder folder;
   const fs::path assets = folder.Path() / "assets";
   fs::create_directories(assets);
-  for (const char* name : {"layers", "crash", "hang", "launch", "stuck", "dead", "noscreen", "silent", "refused",
-                           "unnamed", "fine"})
+  for (const char* name : {"layers", "crash", "hang", "launch", "stuck", "dead", "noscreen", "silent",
+                           "refused", "unnamed", "fine"})
     std::ofstream(assets / (std::string(name) + ".yaml")) << "key: 1\n";
   WriteProgram(folder.Path() / "driver", kFakeDriver);
 
@@ -81,11 +82,12 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
            "| layers.yaml | deleted | launch failure, told |",
            "| stuck.yaml | deleted | stuck |",
            "and then no way on: nothing can be pressed",
-           // Buttons that change no screen are no way on, even where the game named what it left out.
+           // Buttons that change no screen are no way on, which is worse than an error that names nothing.
            "| dead.yaml | deleted | stuck |",
            "and then no way on: nothing leads on at 40 s; open: Popup/LosePopup",
            // Where a leg ends, a screen must be open.
-           "| noscreen.yaml | deleted | stuck | first-launch | `monkey 20`: nothing leads on at 20 s; open: no screen",
+           "| noscreen.yaml | deleted | stuck | first-launch | `monkey 20`: nothing leads on at 20 s; open: "
+           "no screen",
            "| silent.yaml | deleted | stuck |",
            "and the game said nothing of it",
            "| refused.yaml | deleted | refused |",
@@ -122,16 +124,17 @@ TEST(FuzzerTest, SweepsTheTemplatesPartByPart) {
   std::ofstream(assets / "UI/Frame.yaml") << "children: [{name: Border}]\n";
   std::ofstream(folder.Path() / "original.yaml") << menu;
   // Tells, as an error that names no file, what the menu has become; the report shows its bars as slashes.
-  WriteProgram(folder.Path() / "driver",
-               fmt::format("#!/bin/bash\nwhile [ $# -gt 0 ]; do [ \"$1\" = --assets ] && assets=$2; shift; done\n"
-                           "cmp -s \"$assets/UI/Menu.yaml\" '{}' || echo \"error: now $(tr '\\n/' '~|' < "
-                           "\"$assets/UI/Menu.yaml\")\" >&2\n"
-                           "while read -r command; do echo '{{\"ok\":true}}'; done\n",
-                           (folder.Path() / "original.yaml").string()));
+  WriteProgram(
+      folder.Path() / "driver",
+      fmt::format("#!/bin/bash\nwhile [ $# -gt 0 ]; do [ \"$1\" = --assets ] && assets=$2; shift; done\n"
+                  "cmp -s \"$assets/UI/Menu.yaml\" '{}' || echo \"error: now $(tr '\\n/' '~|' < "
+                  "\"$assets/UI/Menu.yaml\")\" >&2\n"
+                  "while read -r command; do echo '{{\"ok\":true}}'; done\n",
+                  (folder.Path() / "original.yaml").string()));
 
-  const ProgramResult result = RunProgram(
-      fmt::format("zentrova-fuzz --driver '{}' --assets '{}' --damage part --all --report report.md; cat report.md",
-                  (folder.Path() / "driver").string(), assets.string()));
+  const ProgramResult result = RunProgram(fmt::format(
+      "zentrova-fuzz --driver '{}' --assets '{}' --damage part --all --report report.md; cat report.md",
+      (folder.Path() / "driver").string(), assets.string()));
   EXPECT_THAT(result.output, testing::HasSubstr("| unnamed error | 6 |")) << result.output << result.log;
   for (const char* row : {
            "now use: UI/Frame~Menu:~  title: Heading/Label~  tone: calm~Dialog:",

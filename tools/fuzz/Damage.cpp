@@ -16,7 +16,8 @@ constexpr const char* kNowhere = "Nowhere";
 constexpr std::size_t kShownLine = 90;
 constexpr std::array<std::string_view, kDamages.size() + 1> kNames{
     "deleted",     "emptied",     "halved",          "wrong-type",         "missing-key",
-    "doubled-key", "huge-number", "negative-number", "dangling-reference", "broken-syntax", "part"};
+    "doubled-key", "huge-number", "negative-number", "dangling-reference", "broken-syntax",
+    "part"};
 
 struct Span {
   std::size_t at = 0;

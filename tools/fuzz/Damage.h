@@ -27,9 +27,9 @@ enum class Damage {
 
 /// Those of a whole run.
 inline constexpr std::array kDamages{Damage::Deleted,     Damage::Emptied,        Damage::Halved,
-                              Damage::WrongType,   Damage::MissingKey,     Damage::DoubledKey,
-                              Damage::HugeNumber,  Damage::NegativeNumber, Damage::DanglingReference,
-                              Damage::BrokenSyntax};
+                                     Damage::WrongType,   Damage::MissingKey,     Damage::DoubledKey,
+                                     Damage::HugeNumber,  Damage::NegativeNumber, Damage::DanglingReference,
+                                     Damage::BrokenSyntax};
 
 /// Such as "wrong-type".
 std::string_view NameOf(Damage damage);

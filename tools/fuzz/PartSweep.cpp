@@ -30,8 +30,8 @@ std::optional<YAML::Node> Parsed(const std::string& text) {
 
 /// Components are the capitalised keys of an object, where its own keys are lower case.
 bool IsComponent(const YAML::Node& key, const YAML::Node& value) {
-  return key.IsScalar() && !key.Scalar().empty() && std::isupper(static_cast<unsigned char>(key.Scalar()[0])) &&
-         value.IsMap();
+  return key.IsScalar() && !key.Scalar().empty() &&
+         std::isupper(static_cast<unsigned char>(key.Scalar()[0])) && value.IsMap();
 }
 
 /// Each map that isn't a component's, such as an object or an item of a list.

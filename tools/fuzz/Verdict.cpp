@@ -170,16 +170,19 @@ Finding Judge::Recheck(Finding stuck, const Outcome& check, const Leg& leg,
                        const std::string& damaged) const {
   const Finding again = (*this)(check, leg, damaged);
   if (again.verdict < Verdict::Stuck) return again;
+  const std::optional<std::string> failure =
+      check.replies.size() < Commands(leg.script).size() ? "no answer" : FailureOf(check.replies.back());
+  // No way on is worse than an error that names nothing.
+  if (failure) {
+    stuck.detail += fmt::format("; and then no way on: {}", *failure);
+    return stuck;
+  }
   const std::vector<std::string> errors = ErrorLines(check.log);
   if (const auto unnamed =
           std::ranges::find_if(errors, [this](const auto& error) { return !NamesAFile(error); });
       unnamed != errors.end())
     return {Verdict::Unnamed, leg.name, *unnamed};
-  const std::optional<std::string> failure =
-      check.replies.size() < Commands(leg.script).size() ? "no answer" : FailureOf(check.replies.back());
-  if (failure) {
-    stuck.detail += fmt::format("; and then no way on: {}", *failure);
-  } else if (errors.empty()) {
+  if (errors.empty()) {
     stuck.detail += "; and the game said nothing of it";
   } else {
     stuck.verdict = Verdict::Refused;

@@ -26,6 +26,8 @@
 // exist. The same --seed damages the same way, so each run reproduces with one command, such as
 //   zentrova-fuzz --only UI/Popup/WinPopup.yaml --damage emptied --keep DIR
 // which keeps the copy, the scripts, the answers and the logs in DIR, and the veteran's save as a leg starts.
+// --sample plays only some of the runs, picked by the seed. --damage part is the part-by-part sweep
+// (PartSweep.h), left out of a whole run since it has a run for each line that sets a part.
 // For crash sites, give the driver of a sanitizer build with --driver.
 
 #include <atomic>
@@ -230,7 +232,8 @@ class Fuzzer {
       told.at(static_cast<std::size_t>(run->finding.verdict)) += run->finding.told ? 1 : 0;
     }
     std::string text = fmt::format(
-        "Seed {}, {} legs, {} files: {} runs{}{}, {} damages that don't apply to their file, {} on files that "
+        "Seed {}, {} legs, {} files: {} runs{}{}, {} damages that don't apply to their file, {} on files "
+        "that "
         "no leg opens. {:.0f} s with {} jobs.\n\n| class | runs |\n|---|---|\n",
         mSettings.seed, Tour().size(), mFiles, mRuns.size(),
         mRuns.size() < mPlanned ? fmt::format(", a sample of {}", mPlanned) : "",
@@ -251,11 +254,11 @@ class Fuzzer {
         "\n| file | damage | class | leg | what happened | where it was damaged | reproduce |\n"
         "|---|---|---|---|---|---|---|\n";
     for (const Run* run : mFaults) {
-      list += fmt::format("| {} | {} | {}{} | {} | {} | {} | `zentrova-fuzz --seed {} --only {} --damage {}{}` |\n",
-                          run->file, NameOf(run->damage), NameOf(run->finding.verdict),
-                          run->finding.told ? ", told" : "", run->finding.leg, Cell(run->finding.detail),
-                          Cell(run->harm.where), mSettings.seed, run->file, NameOf(run->damage),
-                          run->part > 0 ? fmt::format(" --part {}", run->part) : "");
+      list += fmt::format(
+          "| {} | {} | {}{} | {} | {} | {} | `zentrova-fuzz --seed {} --only {} --damage {}{}` |\n",
+          run->file, NameOf(run->damage), NameOf(run->finding.verdict), run->finding.told ? ", told" : "",
+          run->finding.leg, Cell(run->finding.detail), Cell(run->harm.where), mSettings.seed, run->file,
+          NameOf(run->damage), run->part > 0 ? fmt::format(" --part {}", run->part) : "");
     }
     std::ofstream(mSettings.report) << "# Damaged content\n\n" << table << list;
     return list;
