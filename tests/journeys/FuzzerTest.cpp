@@ -12,8 +12,9 @@ namespace fs = std::filesystem;
 
 /// Plays like the game, but each of its files, when missing, makes it fail in one way of its own. A stuck
 /// command is played again with random play after it, which finds a way on unless stuck.yaml or dead.yaml is
-/// missing. Every leg ends with random play too, which finds no screen when noscreen.yaml is missing. With no
-/// sound device, every line of the log is an error that names no file.
+/// missing. Every leg ends with random play too, which finds no screen when noscreen.yaml is missing, and no
+/// way on in its first 20 s, but one in the next 40 s, when slow.yaml is missing. With no sound device, every
+/// line of the log is an error that names no file.
 constexpr const char* kFakeDriver = R"(#!/bin/bash
 sound=
 while [ $# -gt 0 ]; do [ "$1" = --assets ] && assets=$2; [ "$1" = --sound ] && sound=1; shift; done
@@ -40,6 +41,8 @@ while read -r command; do
     echo '{"ok":false,"error":"nothing leads on at 40 s; open: Popup/LosePopup"}'
   elif [ "${command%% *}" = monkey ] && lacks noscreen; then
     echo '{"ok":false,"error":"nothing leads on at 20 s; open: "}'
+  elif [ "$command" = "monkey 20" ] && lacks slow; then
+    echo '{"ok":false,"error":"nothing leads on at 20 s; open: StoryModeMenuNew"}'
   else echo '{"ok":true}'; fi
   lacks unnamed && echo "error: something failed" >&2
   first=0
@@ -57,7 +60,7 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
   const fs::path assets = folder.Path() / "assets";
   fs::create_directories(assets);
   for (const char* name : {"layers", "crash", "hang", "launch", "stuck", "dead", "noscreen", "silent",
-                           "refused", "unnamed", "fine"})
+                           "refused", "unnamed", "slow", "fine"})
     std::ofstream(assets / (std::string(name) + ".yaml")) << "key: 1\n";
   WriteProgram(folder.Path() / "driver", kFakeDriver);
 
@@ -74,7 +77,7 @@ TEST(FuzzerTest, TellsEachWayARunCanGoWrongFromAFineRun) {
            "| stuck | 4 |",
            "| unnamed error | 1 |",
            "| refused | 1 |",
-           "| fine | 1 |",
+           "| fine | 2 |",
            "| crash.yaml | deleted | crash |",
            "| hang.yaml | deleted | hang |",
            // The terminal named another file, not the one that is damaged.

@@ -182,6 +182,7 @@ Finding Judge::Recheck(Finding stuck, const Outcome& check, const Leg& leg,
           std::ranges::find_if(errors, [this](const auto& error) { return !NamesAFile(error); });
       unnamed != errors.end())
     return {Verdict::Unnamed, leg.name, *unnamed};
+  if (stuck.atTheEnd) return {.leg = leg.name};
   if (errors.empty()) {
     stuck.detail += "; and the game said nothing of it";
   } else {

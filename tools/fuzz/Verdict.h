@@ -26,8 +26,8 @@ struct Finding {
   bool told = false;
   /// For a stuck run: how many commands it took to get there.
   std::size_t commands = 0;
-  /// For a stuck run: random play already found no way on from there.
-  bool playedOn = false;
+  /// For a stuck run: what failed was the random play at the end of the leg, which longer play may clear.
+  bool atTheEnd = false;
 };
 
 /// The first `count` commands of a script.
@@ -44,7 +44,8 @@ class Judge {
 
   /// Where a stuck run stood, played again and followed by random play (`check`): refused if the game had
   /// said what it couldn't use and the player could go on, else still stuck, or whatever worse the random
-  /// play found.
+  /// play found. Stuck at the end of the leg only, with a way on found after all, the leg is judged without
+  /// it.
   Finding Recheck(Finding stuck, const Outcome& check, const Leg& leg, const std::string& damaged) const;
 
   /// Names a file with its extension, or a resource by its path.

@@ -12,7 +12,7 @@
 //                   the game said nothing of it, or left the player no way on: the leg is played again up to
 //                   there, then at random, which fails once nothing can be pressed or no press changes the
 //                   screens; or the random play with which every leg ends found no way on, as when no
-//                   screen is open
+//                   screen is open, and 40 s more of it found none either
 //   unnamed error   an error line that names no file
 //   refused         a command of the tour failed, but an error named what the game left out and the player
 //                   could go on, as when a screen that can't be built isn't opened or a fight is given up
@@ -301,7 +301,7 @@ class Fuzzer {
     }
     for (const std::size_t leg : run.legs) {
       Finding finding = mJudge(Play(Tour()[leg], copy, false), Tour()[leg], run.file);
-      if (finding.verdict == Verdict::Stuck && !finding.playedOn)
+      if (finding.verdict == Verdict::Stuck)
         finding = Recheck(std::move(finding), Tour()[leg], copy, run.file);
       if (finding.verdict < run.finding.verdict || run.finding.leg.empty()) run.finding = finding;
       if (finding.verdict <= Verdict::Hang) break;
