@@ -19,6 +19,17 @@ TEST_F(SoakTest, TheMonkeyNoticesADeadEnd) {
   EXPECT_THAT(Game().Run("monkey 60").ToJson(), testing::HasSubstr("nothing can be pressed"));
 }
 
+TEST_F(SoakTest, TheMonkeyNoticesButtonsThatLeadNowhere) {
+  Game();
+  // A screen that nothing closes, with a button that does nothing.
+  Assets::AddFile("UI/FlashScreen.yaml",
+                  "extends: UI/Common/Cover\nFlashScreen: {}\n"
+                  "children: [{name: Dead, use: UI/Common/GoldButton, label: DEAD, size: [400, 120]}]\n");
+  BootVeteran();
+  Play("until MainMenu\npush FlashScreen");
+  EXPECT_THAT(Game().Run("monkey 60").ToJson(), testing::HasSubstr("nothing leads on"));
+}
+
 TEST_F(SoakTest, FightsLeaveNothingBehind) {
   BootVeteran();
   const auto objectsAfterFights = [this](int firstFighter) {

@@ -14,7 +14,8 @@ namespace {
 
 /// Longer than any banner, loading page or spin keeps the buttons away.
 constexpr double kMaxSecondsWithoutButtons = 30;
-/// Buttons that do nothing are a dead end too.
+/// Buttons that do nothing are a dead end too: within this long, or the whole play if shorter, some press
+/// must change the screens.
 constexpr double kMaxSecondsOnOneScreen = 900;
 constexpr std::array<const char*, 5> kFightButtons{"ATK", "KI", "BLOCK", "ULTIMATE", "DASH"};
 
@@ -35,6 +36,9 @@ Monkey::Monkey(Driver& driver)
 
 void Monkey::Play(double seconds) {
   Do("resume");
+  mScreens = Driver::Screens();
+  mScreensChanged = mLastWayOn = Time::UnscaledNow();
+  mSecondsOnOneScreen = std::min(kMaxSecondsOnOneScreen, seconds);
   for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
     IsAskedToQuit() ? Back() : Act();
     mDriver.Wait(mDice.Range(0.F, 0.3F));
@@ -150,13 +154,15 @@ void Monkey::Check() {
     mScreens = std::move(screens);
     mScreensChanged = now;
   }
+  // A fight goes on by itself; what it leads to is the screens after it.
+  if (IsFighting()) mScreensChanged = now;
   if (IsFighting() || !CanvasQuery::Widgets().empty()) mLastWayOn = now;
 
   const auto fail = [&](std::string_view what) {
     throw CommandError("{} at {:.0f} s; open: {}", what, now, fmt::format("{}", fmt::join(mScreens, ", ")));
   };
   if (now - mLastWayOn > kMaxSecondsWithoutButtons) fail("nothing can be pressed");
-  if (now - mScreensChanged > kMaxSecondsOnOneScreen) fail("nothing leads on");
+  if (now - mScreensChanged >= mSecondsOnOneScreen) fail("nothing leads on");
   if (GameData::I()->GetSoftCurrency() < 0 || GameData::I()->GetHardCurrency() < 0)
     fail("a balance is negative");
   if (mDriver.GetWorld().IsQuitRequested()) fail("the game quit unasked");

@@ -15,7 +15,8 @@ class Monkey {
   /// Its dice are its own, seeded from the game's.
   explicit Monkey(Driver& driver);
 
-  /// Throws if a balance goes negative or the game is left with no way on.
+  /// Throws if a balance goes negative or the game is left with no way on: nothing to press, or no press
+  /// that changes the screens within `seconds`.
   void Play(double seconds);
 
  private:
@@ -43,6 +44,7 @@ class Monkey {
   std::vector<std::string> mScreens;
   double mScreensChanged;
   double mLastWayOn;
+  double mSecondsOnOneScreen = 0;
 };
 
 }  // namespace zen

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   commandLine.Add("--device-id", "TEXT", "The device's identifier", [&options](const std::string& text) {
     return !(options.session.device.deviceId = text).empty();
   });
-  commandLine.AddFlag("--sound", options.session.device.mixSound, "Mix the sound into memory, for `listen`");
+  commandLine.AddFlag("--sound", options.session.device.mixSound,
+                      "Read and play sounds as with a sound card, mixing into memory for `listen`");
   commandLine.SetFooter(CommandList());
   if (const std::optional<int> status = commandLine.Parse(argc, argv)) return *status;
 

@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kHuge = "99999999999999999999";
 constexpr const char* kNowhere = "Nowhere";
 constexpr std::size_t kShownLine = 90;
-constexpr std::array<std::string_view, kDamages.size()> kNames{
+constexpr std::array<std::string_view, kDamages.size() + 1> kNames{
     "deleted",     "emptied",     "halved",          "wrong-type",         "missing-key",
-    "doubled-key", "huge-number", "negative-number", "dangling-reference", "broken-syntax"};
+    "doubled-key", "huge-number", "negative-number", "dangling-reference", "broken-syntax",
+    "part"};
 
 struct Span {
   std::size_t at = 0;
@@ -242,7 +243,7 @@ std::string_view NameOf(Damage damage) { return kNames.at(static_cast<std::size_
 std::optional<Damage> DamageNamed(std::string_view name) {
   const auto found = std::ranges::find(kNames, name);
   if (found == kNames.end()) return std::nullopt;
-  return kDamages.at(static_cast<std::size_t>(found - kNames.begin()));
+  return static_cast<Damage>(found - kNames.begin());
 }
 
 Harm Inflict(Damage damage, std::string_view file, const std::string& text, std::uint64_t seed) {
@@ -259,6 +260,7 @@ Harm Inflict(Damage damage, std::string_view file, const std::string& text, std:
       break;
     case Damage::HugeNumber:
     case Damage::NegativeNumber: harm = NumberHarm(damage, text, dice); break;
+    case Damage::Part: break;
     default:
       if (svg) {
         harm = SvgHarm(damage, text, dice);

@@ -20,12 +20,16 @@ enum class Damage {
   NegativeNumber,
   DanglingReference,
   BrokenSyntax,
+  /// One line by which a template sets a part by name, deleted: the part-by-part sweep (PartSweep.h),
+  /// played only when asked for, since it has a run for each such line.
+  Part,
 };
 
-constexpr std::array kDamages{Damage::Deleted,     Damage::Emptied,        Damage::Halved,
-                              Damage::WrongType,   Damage::MissingKey,     Damage::DoubledKey,
-                              Damage::HugeNumber,  Damage::NegativeNumber, Damage::DanglingReference,
-                              Damage::BrokenSyntax};
+/// Those of a whole run.
+inline constexpr std::array kDamages{Damage::Deleted,     Damage::Emptied,        Damage::Halved,
+                                     Damage::WrongType,   Damage::MissingKey,     Damage::DoubledKey,
+                                     Damage::HugeNumber,  Damage::NegativeNumber, Damage::DanglingReference,
+                                     Damage::BrokenSyntax};
 
 /// Such as "wrong-type".
 std::string_view NameOf(Damage damage);

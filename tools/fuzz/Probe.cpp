@@ -86,8 +86,9 @@ Outcome Probe::Run(const fs::path& assets, const fs::path& dataFolder, const std
   if (watchReads) watch.emplace(assets);
 
   // Everything the child needs is made before it is forked, since other threads fork too.
+  // With a mixing device, as on a player's machine, so that the sounds are read.
   const std::vector<std::string> words{mOptions.driver.string(), "--assets",    assets.string(), "--data-dir",
-                                       dataFolder.string(),      "--device-id", deviceId};
+                                       dataFolder.string(),      "--device-id", deviceId,        "--sound"};
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);

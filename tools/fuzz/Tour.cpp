@@ -7,6 +7,8 @@ constexpr const char* kMainMenu = "until MainMenu\nwait 1\n";
 /// From the fight button until the fighters can act.
 constexpr const char* kFight = "tap FightButton\nuntil PreBattle\nuntil BattleMenu\nwait 4\n";
 constexpr const char* kCollect = "until Popup/RewardPopup\nwait 2.5\ntap RewardPopup/CloseButton\n";
+/// Where each leg ends, a screen must be open and some press must lead on.
+constexpr const char* kLookAround = "monkey 20\n";
 
 std::string Mode(int button) {
   return std::string(kMainMenu) + "tap StartButton\ntap ModeButton" + std::to_string(button) +
@@ -16,7 +18,7 @@ std::string Mode(int button) {
 std::vector<Leg> MakeTour() {
   const std::string fight = kFight;
   const std::string collect = kCollect;
-  return {
+  std::vector<Leg> legs{
       {"first-launch", false,
        "until BattleMenu\nwait 3\npad 1 0\nwait 2\npad 0 0\nwait 2\n"
        "press ATK\nwait 0.5\npress ATK\nwait 0.5\npress ATK\nwait 0.5\npress ATK\nwait 2\n"
@@ -77,6 +79,8 @@ std::vector<Leg> MakeTour() {
            "tap CasinoButton\nuntil CasinoMenu\nwait 1\ntap FreeButton\nwait 15\nback\nwait 3\nback\nwait 3\n"
            "tap BackButton\nuntil MainMenu\n"},
   };
+  for (Leg& leg : legs) leg.script += kLookAround;
+  return legs;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ struct Leg {
 };
 
 /// Together: the first launch and its tutorial, and a veteran's every mode to its result screens, the
-/// story map, the bracket, pause and help, revive and a free trial, and the meta-game's screens.
+/// story map, the bracket, pause and help, revive and a free trial, and the meta-game's screens. Each leg
+/// ends with a little random play, which fails if no screen is open or no press leads on.
 const std::vector<Leg>& Tour();
 
 }  // namespace zen

@@ -64,6 +64,8 @@ std::set<std::string, std::less<>> OpenScreens(const std::string& failure) {
   return screens;
 }
 
+bool IsRandomPlay(std::string_view command) { return command.starts_with("monkey "); }
+
 /// A first command that failed before any menu opened: the game never got past its launch.
 bool IsBeforeTheMenus(const std::optional<std::string>& failure) {
   return failure && !OpenScreens(*failure).contains("MainMenu");
@@ -138,18 +140,23 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
   } else if (outcome.status > 1) {
     finding = {Verdict::Crash, leg.name, fmt::format("exit {} during {}", outcome.status, during)};
   } else if (answered == 0 || IsBeforeTheMenus(FailureOf(outcome.replies.front()))) {
-    const std::string resource = std::filesystem::path(damaged).replace_extension().string();
     const std::string why = answered == 0 ? firstError : *FailureOf(outcome.replies.front());
-    // The damaged file itself, or the place that uses what it no longer gives.
-    const bool named =
-        !damaged.empty() && (outcome.log.find(resource) != std::string::npos || NamesAFile(why));
-    finding = {Verdict::Launch, leg.name, why, named && outcome.status != 0};
+    // The launch notice reaches the terminal as an error line, so the terminal tells all the window did.
+    const bool named = !damaged.empty() && std::ranges::any_of(errors, [&damaged](const std::string& error) {
+      return error.find(damaged) != std::string::npos;
+    });
+    finding = {Verdict::Launch, leg.name, why, named && outcome.status == 1};
   } else {
     for (std::size_t i = 0; i < answered; ++i) {
       if (const std::optional<std::string> failure = FailureOf(outcome.replies[i])) {
         const std::string command = i < commands.size() ? commands[i] : "?";
-        return {Verdict::Stuck, leg.name, fmt::format("`{}`: {}; {}", command, *failure, firstError), false,
-                i + 1};
+        const bool noScreen = failure->ends_with("; open: ");
+        return {Verdict::Stuck,
+                leg.name,
+                fmt::format("`{}`: {}{}; {}", command, *failure, noScreen ? "no screen" : "", firstError),
+                false,
+                i + 1,
+                IsRandomPlay(command)};
       }
     }
     for (const std::string& error : errors) {
@@ -163,16 +170,20 @@ Finding Judge::Recheck(Finding stuck, const Outcome& check, const Leg& leg,
                        const std::string& damaged) const {
   const Finding again = (*this)(check, leg, damaged);
   if (again.verdict < Verdict::Stuck) return again;
+  const std::optional<std::string> failure =
+      check.replies.size() < Commands(leg.script).size() ? "no answer" : FailureOf(check.replies.back());
+  // No way on is worse than an error that names nothing.
+  if (failure) {
+    stuck.detail += fmt::format("; and then no way on: {}", *failure);
+    return stuck;
+  }
   const std::vector<std::string> errors = ErrorLines(check.log);
   if (const auto unnamed =
           std::ranges::find_if(errors, [this](const auto& error) { return !NamesAFile(error); });
       unnamed != errors.end())
     return {Verdict::Unnamed, leg.name, *unnamed};
-  const std::optional<std::string> failure =
-      check.replies.size() < Commands(leg.script).size() ? "no answer" : FailureOf(check.replies.back());
-  if (failure) {
-    stuck.detail += fmt::format("; and then no way on: {}", *failure);
-  } else if (errors.empty()) {
+  if (stuck.atTheEnd) return {.leg = leg.name};
+  if (errors.empty()) {
     stuck.detail += "; and the game said nothing of it";
   } else {
     stuck.verdict = Verdict::Refused;

@@ -22,10 +22,12 @@ struct Finding {
   std::string leg;
   /// The crash site, the command that got no answer or failed, or the first error.
   std::string detail;
-  /// For a launch failure: the terminal named the damaged file and the exit status said so.
+  /// For a launch failure: the terminal named the damaged file, and the exit status said it failed.
   bool told = false;
   /// For a stuck run: how many commands it took to get there.
   std::size_t commands = 0;
+  /// For a stuck run: what failed was the random play at the end of the leg, which longer play may clear.
+  bool atTheEnd = false;
 };
 
 /// The first `count` commands of a script.
@@ -42,7 +44,8 @@ class Judge {
 
   /// Where a stuck run stood, played again and followed by random play (`check`): refused if the game had
   /// said what it couldn't use and the player could go on, else still stuck, or whatever worse the random
-  /// play found.
+  /// play found. Stuck at the end of the leg only, with a way on found after all, the leg is judged without
+  /// it.
   Finding Recheck(Finding stuck, const Outcome& check, const Leg& leg, const std::string& damaged) const;
 
   /// Names a file with its extension, or a resource by its path.

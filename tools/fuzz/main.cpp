@@ -6,11 +6,13 @@
 // the tour (Tour.h) on it with the driver, each leg a process with a data folder of its own. A run is
 //   crash           a signal, an exit status above 1, or a sanitizer's report
 //   hang            no answer for --patience seconds
-//   launch failure  never to the menus; "told" if the terminal named the file, or the place that uses it,
-//                   with exit 1
+//   launch failure  never to the menus; "told" if the terminal (where the launch notice's text goes too)
+//                   named the damaged file, with exit 1
 //   stuck           a command of the tour failed (a screen that didn't open, a button that isn't there), and
 //                   the game said nothing of it, or left the player no way on: the leg is played again up to
-//                   there, then at random, which fails once nothing can be pressed
+//                   there, then at random, which fails once nothing can be pressed or no press changes the
+//                   screens; or the random play with which every leg ends found no way on, as when no
+//                   screen is open, and 40 s more of it found none either
 //   unnamed error   an error line that names no file
 //   refused         a command of the tour failed, but an error named what the game left out and the player
 //                   could go on, as when a screen that can't be built isn't opened or a fight is given up
@@ -24,6 +26,8 @@
 // exist. The same --seed damages the same way, so each run reproduces with one command, such as
 //   zentrova-fuzz --only UI/Popup/WinPopup.yaml --damage emptied --keep DIR
 // which keeps the copy, the scripts, the answers and the logs in DIR, and the veteran's save as a leg starts.
+// --sample plays only some of the runs, picked by the seed. --damage part is the part-by-part sweep
+// (PartSweep.h), left out of a whole run since it has a run for each line that sets a part.
 // For crash sites, give the driver of a sanitizer build with --driver.
 
 #include <atomic>
@@ -31,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -39,7 +44,9 @@
 
 #include "app/Session.h"
 #include "driver/VeteranFolder.h"
+#include "engine/core/Random.h"
 #include "fuzz/Damage.h"
+#include "fuzz/PartSweep.h"
 #include "fuzz/Probe.h"
 #include "fuzz/Tour.h"
 #include "fuzz/Verdict.h"
@@ -64,6 +71,10 @@ struct Settings {
   std::uint64_t seed = 1;
   std::string only;
   std::string damage;
+  /// Of the part-by-part sweep's runs on the --only file, the one with this number.
+  std::size_t part = 0;
+  /// Plays only this many of the runs, picked by the seed; 0 plays them all.
+  std::size_t sample = 0;
   double patience = 20;
   fs::path report = "fuzz-report.md";
   fs::path keep;
@@ -75,6 +86,8 @@ struct Run {
   std::string file;
   Damage damage = Damage::Deleted;
   Harm harm;
+  /// Its number in the file, for the part-by-part sweep.
+  std::size_t part = 0;
   std::vector<std::size_t> legs;
   Finding finding;
 };
@@ -142,23 +155,33 @@ class Fuzzer {
       if (!mSettings.only.empty() && file != mSettings.only) continue;
       ++mFiles;
       const std::string text = ReadAll(mSettings.assets / file);
+      if (mSettings.damage == NameOf(Damage::Part)) {
+        if (!mSweep) mSweep.emplace(mSettings.assets);
+        std::vector<Harm> harms = mSweep->Harms(file, text);
+        for (std::size_t part = 1; part <= harms.size(); ++part) {
+          if (mSettings.part == 0 || mSettings.part == part)
+            Add({.file = file, .damage = Damage::Part, .harm = std::move(harms[part - 1]), .part = part});
+        }
+        continue;
+      }
       for (const Damage damage : kDamages) {
         if (!mSettings.damage.empty() && NameOf(damage) != mSettings.damage) continue;
-        Run run{.file = file, .damage = damage, .harm = Inflict(damage, file, text, mSettings.seed)};
-        if (!run.harm.possible) {
-          ++mImpossible;
-          continue;
-        }
-        for (std::size_t leg = 0; leg < Tour().size(); ++leg) {
-          if (mSettings.allLegs || run.harm.deleted || mOpened[leg].contains(file)) run.legs.push_back(leg);
-        }
-        if (run.legs.empty()) {
-          ++mUnread;
-          continue;
-        }
-        mRuns.push_back(std::move(run));
+        Add({.file = file, .damage = damage, .harm = Inflict(damage, file, text, mSettings.seed)});
       }
     }
+    mPlanned = mRuns.size();
+    if (mSettings.sample == 0 || mSettings.sample >= mRuns.size()) return;
+    // A shuffle's first runs, played in the order of the whole run.
+    std::vector<std::size_t> order(mRuns.size());
+    std::iota(order.begin(), order.end(), 0);
+    RandomStream dice(mSettings.seed);
+    for (std::size_t i = order.size() - 1; i > 0; --i)
+      std::swap(order[i], order[dice.Range(0, static_cast<int>(i) + 1)]);
+    order.resize(mSettings.sample);
+    std::ranges::sort(order);
+    std::vector<Run> sample;
+    for (const std::size_t run : order) sample.push_back(std::move(mRuns[run]));
+    mRuns = std::move(sample);
   }
 
   void PlayAll() {
@@ -185,6 +208,21 @@ class Fuzzer {
   }
 
  private:
+  void Add(Run run) {
+    if (!run.harm.possible) {
+      ++mImpossible;
+      return;
+    }
+    for (std::size_t leg = 0; leg < Tour().size(); ++leg) {
+      if (mSettings.allLegs || run.harm.deleted || mOpened[leg].contains(run.file)) run.legs.push_back(leg);
+    }
+    if (run.legs.empty()) {
+      ++mUnread;
+      return;
+    }
+    mRuns.push_back(std::move(run));
+  }
+
   /// The counts of the runs finished so far.
   std::string Table(bool sofar) const {
     std::array<int, kVerdicts> counts{};
@@ -194,10 +232,11 @@ class Fuzzer {
       told.at(static_cast<std::size_t>(run->finding.verdict)) += run->finding.told ? 1 : 0;
     }
     std::string text = fmt::format(
-        "Seed {}, {} legs, {} files: {} runs{}, {} damages that don't apply to their file, {} on files that "
-        "no "
-        "leg opens. {:.0f} s with {} jobs.\n\n| class | runs |\n|---|---|\n",
+        "Seed {}, {} legs, {} files: {} runs{}{}, {} damages that don't apply to their file, {} on files "
+        "that "
+        "no leg opens. {:.0f} s with {} jobs.\n\n| class | runs |\n|---|---|\n",
         mSettings.seed, Tour().size(), mFiles, mRuns.size(),
+        mRuns.size() < mPlanned ? fmt::format(", a sample of {}", mPlanned) : "",
         sofar ? fmt::format(" ({} played so far)", mFinished.size()) : "", mImpossible, mUnread, Elapsed(),
         mSettings.jobs);
     for (std::size_t verdict = 0; verdict < counts.size(); ++verdict) {
@@ -215,11 +254,11 @@ class Fuzzer {
         "\n| file | damage | class | leg | what happened | where it was damaged | reproduce |\n"
         "|---|---|---|---|---|---|---|\n";
     for (const Run* run : mFaults) {
-      list +=
-          fmt::format("| {} | {} | {}{} | {} | {} | {} | `zentrova-fuzz --seed {} --only {} --damage {}` |\n",
-                      run->file, NameOf(run->damage), NameOf(run->finding.verdict),
-                      run->finding.told ? ", told" : "", run->finding.leg, Cell(run->finding.detail),
-                      Cell(run->harm.where), mSettings.seed, run->file, NameOf(run->damage));
+      list += fmt::format(
+          "| {} | {} | {}{} | {} | {} | {} | `zentrova-fuzz --seed {} --only {} --damage {}{}` |\n",
+          run->file, NameOf(run->damage), NameOf(run->finding.verdict), run->finding.told ? ", told" : "",
+          run->finding.leg, Cell(run->finding.detail), Cell(run->harm.where), mSettings.seed, run->file,
+          NameOf(run->damage), run->part > 0 ? fmt::format(" --part {}", run->part) : "");
     }
     std::ofstream(mSettings.report) << "# Damaged content\n\n" << table << list;
     return list;
@@ -284,7 +323,9 @@ class Fuzzer {
   VeteranFolder mVeteran;
   /// For each leg, the files that it opened on the undamaged assets.
   std::vector<std::set<std::string>> mOpened;
+  std::optional<PartSweep> mSweep;
   std::vector<Run> mRuns;
+  std::size_t mPlanned = 0;
   int mFiles = 0;
   int mImpossible = 0;
   int mUnread = 0;
@@ -311,8 +352,11 @@ int main(int argc, char** argv) {
   parser.add_option("--damage", settings.damage, "One way of damaging")->check(CLI::IsMember([] {
     std::vector<std::string> names;
     for (const Damage damage : kDamages) names.emplace_back(NameOf(damage));
+    names.emplace_back(NameOf(Damage::Part));
     return names;
   }()));
+  parser.add_option("--part", settings.part, "With --damage part and --only, the run with this number");
+  parser.add_option("--sample", settings.sample, "Plays only this many of the runs, picked by the seed");
   parser.add_option("--patience", settings.patience, "Seconds without an answer that make a hang")
       ->capture_default_str();
   parser.add_option("--report", settings.report, "Where the table and the list go")->capture_default_str();
