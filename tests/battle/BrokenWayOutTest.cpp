@@ -7,9 +7,8 @@ namespace {
 
 constexpr const char* kNotice = Quillon::UI::DamageNotice::kText;
 /// Leaves the fighter choice unbuildable, so that no fight of the fighter choice's modes has its way back.
-constexpr Breakage kNoFighterChoice{"", "UI/Fighters/Cell.yaml", "FighterAvatar: Face",
-                                    "FighterAvatar: [1, 2]",
-                                    "UI/Fighters/Cell.yaml:6: FighterAvatar: expected the name of an object"};
+constexpr Breakage kNoFighterChoice{"", "UI/Fighters/Cell.yaml", "  TrialImage: Trial\n", "",
+                                    "UI/Fighters/Cell.yaml:3: FighterChooseAvatar: TrialImage is required"};
 
 /// A fight left while its way back can't be built, and the screen where the player lands instead.
 struct BrokenWayBack {

@@ -118,6 +118,22 @@ INSTANTIATE_TEST_SUITE_P(, AskedForScreenTest,
                                          AskedFor{"Casino", "UI/CasinoMenu.yaml", "CasinoButton"}),
                          [](const auto& info) { return info.param.name; });
 
+using BrokenBoosterPopupTest = JourneyTest;
+
+// The bracket's next match did nothing, without a word, and the tournament could not be played on.
+TEST_F(BrokenBoosterPopupTest, LeavesThePlayerAtTheBracketAndSaysSo) {
+  Game();
+  Assets::AddFile("UI/Popup/BoosterPopup.yaml", "nonsense: [\n");
+  OpenMainMenu();
+  Play("tap StartButton\ntap ModeButton2\ntap NextButton\nwait 0.5\ntap FightButton\nwait 0.5");
+  ASSERT_EQ(Screens().back(), "TournamentMenu");
+  Play("tap NextButton\nwait 0.5");
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/Popup/BoosterPopup.yaml"));
+  EXPECT_EQ(Screens().back(), "TournamentMenu");
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap("NextButton"));
+}
+
 using MessageWithoutAWayOutTest = JourneyTest;
 
 // It opened with nothing to press, over a screen that it blocked.
