@@ -118,7 +118,9 @@ struct Codec<std::optional<T>> {
 /// Written as the reference it holds.
 template <class R>
 struct Codec<Maybe<R>> {
-  static void Read(Maybe<R>& maybe, const Data& data, Reader& reader) { ReadValue(maybe.Value(), data, reader); }
+  static void Read(Maybe<R>& maybe, const Data& data, Reader& reader) {
+    ReadValue(maybe.Value(), data, reader);
+  }
   static Data Write(const Maybe<R>& maybe) { return WriteValue(maybe.Value()); }
   static void Repoint(Maybe<R>& maybe, const CloneMap& clones) { RepointValue(maybe.Value(), clones); }
 };

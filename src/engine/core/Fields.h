@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <ranges>
-#include <type_traits>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -97,7 +97,9 @@ inline constexpr bool kIsRef<Ref<T>> = true;
 
 /// A field that names something which code then follows.
 template <class T>
-concept Reference = std::is_pointer_v<T> || detail::kIsRef<T> || requires(const T& value) { value.IsNamed(); };
+concept Reference = std::is_pointer_v<T> || detail::kIsRef<T> || requires(const T& value) {
+  value.IsNamed();
+};
 
 /// A list or map of references.
 template <class T>
@@ -128,7 +130,9 @@ class Fields;
 
 /// A record of fields inside another, whose own references are required as if they stood in the outer one.
 template <class T>
-concept Described = requires(T& record, Fields& fields) { record.Describe(fields); };
+concept Described = requires(T& record, Fields& fields) {
+  record.Describe(fields);
+};
 
 template <class T>
 inline constexpr bool kHoldsRecords = Described<T>;
@@ -191,9 +195,11 @@ class Fields {
   template <class T>
   Fields& operator()(const char* name, T& value, std::optional<Within> bounds = {}) {
     if constexpr (Reference<T> || ReferenceList<T>) {
-      Add(name, &value, kTypeOf<T>, bounds, [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
+      Add(name, &value, kTypeOf<T>, bounds,
+          [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
     } else if constexpr (kHoldsRecords<T>) {
-      Add(name, &value, kTypeOf<T>, bounds, [](const void* field) { return IsComplete(*static_cast<const T*>(field)); });
+      Add(name, &value, kTypeOf<T>, bounds,
+          [](const void* field) { return IsComplete(*static_cast<const T*>(field)); });
       mFields.back().nested = true;
     } else {
       Add(name, &value, kTypeOf<T>, bounds);

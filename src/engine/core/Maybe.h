@@ -17,9 +17,9 @@ struct Referent<T*> {
 };
 }  // namespace detail
 
-/// A reference field that a template may leave unset: a `Ref<T>`, a shared asset's `T*` or a `LazyTemplate`. Every other
-/// reference field is required, so a behaviour is never built without it. This one has no `->` and no
-/// conversion to `T*`, so the compiler lets code reach it only through a check:
+/// A reference field that a template may leave unset: a `Ref<T>`, a shared asset's `T*` or a `LazyTemplate`.
+/// Every other reference field is required, so a behaviour is never built without it. This one has no `->`
+/// and no conversion to `T*`, so the compiler lets code reach it only through a check:
 ///
 ///   if (Button* close = closeButton.Get()) close->interactable = true;
 ///   closeButton.IfSet([](Button& close) { close.SetActive(false); });

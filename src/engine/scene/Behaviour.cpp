@@ -91,12 +91,14 @@ bool Behaviour::HasRequiredParts() {
     const Fields fields = Fields::Of(*this);
     for (const Fields::Field& field : fields.All()) {
       // Records inside are checked where templates are read, so that waking lists no fields of theirs.
-      if (field.isSet && !field.nested) known->second.push_back({static_cast<const char*>(field.value) - self, field.isSet, field.name});
+      if (field.isSet && !field.nested)
+        known->second.push_back({static_cast<const char*>(field.value) - self, field.isSet, field.name});
     }
   }
   for (const Part& part : known->second) {
     if (part.isSet(self + part.offset)) continue;
-    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(), part.name);
+    Log::Error("{} on '{}' has no {}, so it doesn't run", TypeName(typeid(*this)), mObject->Path(),
+               part.name);
     return false;
   }
   return true;

@@ -14,9 +14,7 @@ struct ConfigFighterRecord;
 /// The roster's price button for a locked fighter: it says what unlocks it, and goes that way.
 class FighterPriceRow final : public BaseUIComp {
  public:
-  void Describe(Fields& fields) override {
-    fields("BuyButton", BuyButton)("PriceText", PriceText);
-  }
+  void Describe(Fields& fields) override { fields("BuyButton", BuyButton)("PriceText", PriceText); }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
