@@ -77,6 +77,10 @@ ZEN_REGISTER(TutorialManager);
 
 void TutorialManager::Describe(Fields& fields) { fields("TutorialCanvas", mTutorialCanvas); }
 
+void TutorialManager::Validate(const Data& source, Reader& reader) {
+  if (!source.Find("TutorialCanvas")) reader.Report(source, "TutorialCanvas is required, but not set");
+}
+
 TutorialCanvas& TutorialManager::Canvas() const {
   TutorialCanvas* const canvas = mTutorialCanvas.Get();
   if (!canvas) throw std::logic_error("a lesson began without the tutorial's canvas");
@@ -151,7 +155,9 @@ bool TutorialManager::Introduce(const TutorialConfig& config) {
 
 TutorialManager::Obstacle TutorialManager::FindObstacle(const TutorialConfig& config) const {
   for (const std::string_view name : {config.control, config.handTarget}) {
-    if (!mTouchControlPanel->FindControl(name)) return {fmt::format("the touch controls have no '{}'", name)};
+    // The battle scene's panel, which the lessons name their controls after.
+    if (!mTouchControlPanel->FindControl(name))
+      return {fmt::format("UI/Battle/TouchControls.yaml has no control '{}'", name)};
   }
   // Lessons that wait for a move, rather than for a control to be used, need the move to be possible.
   const auto tooDear = [this](std::string_view move, float cost) -> Obstacle {
