@@ -59,13 +59,15 @@ void MainMenu::Describe(Fields& fields) {
   fields("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
   fields("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
   fields("PromoBonusText", PromoBonusText)("AdsPromoBonusText", AdsPromoBonusText);
-  fields("PromoTypeImage", PromoTypeImage)("FightImage", FightImage)("Hero", Hero);
+  fields.Optional()("PromoTypeImage", PromoTypeImage);
+  fields("FightImage", FightImage)("Hero", Hero);
 }
 
 void MainMenu::Awake() {
   BindButton(*StartButton, MenuSoundIndex::CLICK, [this] { MoveOn(*this, GlobalInfo::UIMenuGameMode); });
   BindButton(*ShopButton, MenuSoundIndex::CLICK, [this] { ShopMenu::OpenFrom(*this); });
-  BindButton(*PromoBonusButton, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); });
+  PromoBonusButton.IfSet(
+      [this](Button& promo) { BindButton(promo, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); }); });
   BindToOpen(*DailyTask, GlobalInfo::UIPopupDailyTask);
   BindToOpen(*CasinoButton, GlobalInfo::UIMenuCasino);
   BindToOpen(*CharacterButton, GlobalInfo::UIMenuCharacterUpgrade);
@@ -118,10 +120,14 @@ std::optional<MainMenu::PromoBonusType> MainMenu::ChoosePromo() {
 
 void MainMenu::UpdatePromoBonus() {
   const std::optional<PromoBonusType> promo = ChoosePromo();
-  PromoBonusArea->SetActive(promo.has_value());
-  if (!promo) return;
+  // An offer whose picture was left out isn't shown.
+  const bool shown = promo && IndexOf(*promo) < PromoTypeImage.size() && PromoTypeImage[IndexOf(*promo)];
+  PromoBonusArea.IfSet([shown](Object& area) { area.SetActive(shown); });
+  if (!shown) return;
   mCurrentBonusPromoType = *promo;
-  for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) PromoTypeImage[i]->SetActive(i == IndexOf(*promo));
+  for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) {
+    if (Object* const picture = PromoTypeImage[i]) picture->SetActive(i == IndexOf(*promo));
+  }
   for (const Maybe<Ref<Label>>& caption : {PromoBonusText, AdsPromoBonusText}) {
     caption.IfSet([](Label& text) { text.SetActive(false); });
   }

@@ -60,8 +60,9 @@ class MainMenu final : public BaseUIMenu {
   Ref<Button> DailyTask;
   Ref<Button> CasinoButton;
   Ref<Button> SettingButton;
-  Ref<Object> PromoBonusArea;
-  Ref<Button> PromoBonusButton;
+  // The offer's button is decoration: the menu starts without it.
+  Maybe<Ref<Object>> PromoBonusArea;
+  Maybe<Ref<Button>> PromoBonusButton;
   // Optional, and always hidden: each picture has its own caption.
   Maybe<Ref<Label>> PromoBonusText;
   Maybe<Ref<Label>> AdsPromoBonusText;
