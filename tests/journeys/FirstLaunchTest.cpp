@@ -233,6 +233,19 @@ TEST_F(FirstLaunchTest, ASecondWindowFramesTheFightUntilEachLessonIsLearnt) {
   }
 }
 
+using TutorialWithoutControlsTest = FirstLaunchTest;
+
+// Each lesson failed in its routine, with an error that named no file.
+TEST_F(TutorialWithoutControlsTest, EndsEveryLessonAndGoesOnToTheFight) {
+  Game();
+  Assets::AddFile("UI/Battle/TouchControls.yaml", "nonsense: [\n");
+  Play("until Popup/MessagePopup 30\nwait 0.5");
+  EXPECT_TRUE(Shows("DONE TUTORIAL!"));
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, testing::HasSubstr("UI/Battle/TouchControls.yaml"));
+}
+
 class UnteachableLessonTest : public FirstLaunchTest, public testing::WithParamInterface<Breakage> {};
 
 TEST_P(UnteachableLessonTest, EndsAndTheTutorialGoesOnToTheMenus) {

@@ -154,6 +154,8 @@ bool TutorialManager::Introduce(const TutorialConfig& config) {
 }
 
 TutorialManager::Obstacle TutorialManager::FindObstacle(const TutorialConfig& config) const {
+  // The battle scene left out a panel that couldn't be built, and named it.
+  if (!mTouchControlPanel) return {"the fight has no touch controls", /*reported=*/true};
   for (const std::string_view name : {config.control, config.handTarget}) {
     // The battle scene's panel, which the lessons name their controls after.
     if (!mTouchControlPanel->FindControl(name))
@@ -231,7 +233,7 @@ void TutorialManager::Update() {
     OnTutorial = false;
     return StopFightTutorial();
   }
-  mTouchControlPanel->WakeUp();
+  if (TouchControlPanel* const panel = mTouchControlPanel) panel->WakeUp();
   CountInput();
 }
 

@@ -122,6 +122,13 @@ class Builder {
       Destroy(object);
     }
     std::ranges::move(mProblems[&mRoot], std::back_inserter(mReader.problems));
+    // A check that finds parts by name saw them before they were left out; what it then misses fails the
+    // template.
+    if (!leftOut.empty()) {
+      for (const auto& [behaviour, source] : mPending) {
+        if (!mLeftOut.Contains(behaviour->Self())) behaviour->Validate(*source, mReader);
+      }
+    }
     return leftOut;
   }
 

@@ -44,7 +44,13 @@ struct Rows : Behaviour {
   void Describe(Fields& fields) override { fields("rows", rows); }
   std::vector<Row> rows;
 };
-ZEN_REGISTER(Gadget, Holder, Rows);
+/// Finds its part by name, as a fighter finds its body.
+struct Finder : Behaviour {
+  void Validate(const Data& source, Reader& reader) override {
+    if (!Self().FindChild("Part")) reader.Report(source, "a finder needs its Part");
+  }
+};
+ZEN_REGISTER(Gadget, Holder, Rows, Finder);
 
 // An optional part can't be followed without a check, so the compiler finds every unchecked use.
 template <class Part>
@@ -164,6 +170,7 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
       {"Holder: {part: /Part, gadgets: []}", ":2: part: Part.yaml:2: mood: expected one of"},
       {"children: [{name: B}]\nRows: {rows: [{label: a, button: B}, {label: b}]}",
        ":3: Rows: rows is required, but not set"},
+      {"children: [{name: Part, Gadget: {mood: Sad}}]\nFinder: {}", ":3: Finder: a finder needs its Part"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
