@@ -63,11 +63,14 @@ void MainMenu::Describe(Fields& fields) {
   fields("FightImage", FightImage)("Hero", Hero);
 }
 
+void MainMenu::Validate(const Data& source, Reader& reader) {
+  if (!source.Find("PromoTypeImage")) reader.Report(source, "PromoTypeImage is required, but not set");
+}
+
 void MainMenu::Awake() {
   BindButton(*StartButton, MenuSoundIndex::CLICK, [this] { MoveOn(*this, GlobalInfo::UIMenuGameMode); });
   BindButton(*ShopButton, MenuSoundIndex::CLICK, [this] { ShopMenu::OpenFrom(*this); });
-  PromoBonusButton.IfSet(
-      [this](Button& promo) { BindButton(promo, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); }); });
+  BindButton(*PromoBonusButton, MenuSoundIndex::CLICK, [this] { OnPromoBonusClicked(); });
   BindToOpen(*DailyTask, GlobalInfo::UIPopupDailyTask);
   BindToOpen(*CasinoButton, GlobalInfo::UIMenuCasino);
   BindToOpen(*CharacterButton, GlobalInfo::UIMenuCharacterUpgrade);
@@ -122,7 +125,7 @@ void MainMenu::UpdatePromoBonus() {
   const std::optional<PromoBonusType> promo = ChoosePromo();
   // An offer whose picture was left out isn't shown.
   const bool shown = promo && IndexOf(*promo) < PromoTypeImage.size() && PromoTypeImage[IndexOf(*promo)];
-  PromoBonusArea.IfSet([shown](Object& area) { area.SetActive(shown); });
+  PromoBonusArea->SetActive(shown);
   if (!shown) return;
   mCurrentBonusPromoType = *promo;
   for (std::size_t i = 0; i < PromoTypeImage.size(); ++i) {

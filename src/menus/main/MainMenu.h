@@ -35,6 +35,9 @@ class MainMenu final : public BaseUIMenu {
   static int HasPromoFreeChar();
 
   void Describe(Fields& fields) override;
+  /// An offer's picture that can't be built is left out, and that offer isn't shown; a list of them that
+  /// isn't named at all is a mistake.
+  void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -60,9 +63,8 @@ class MainMenu final : public BaseUIMenu {
   Ref<Button> DailyTask;
   Ref<Button> CasinoButton;
   Ref<Button> SettingButton;
-  // The offer's button is decoration: the menu starts without it.
-  Maybe<Ref<Object>> PromoBonusArea;
-  Maybe<Ref<Button>> PromoBonusButton;
+  Ref<Object> PromoBonusArea;
+  Ref<Button> PromoBonusButton;
   // Optional, and always hidden: each picture has its own caption.
   Maybe<Ref<Label>> PromoBonusText;
   Maybe<Ref<Label>> AdsPromoBonusText;
