@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"UnnamedSkin", "CharacterInfo/Nyxa.yaml", "name: Nyxa\n", "name: Nyxa\nskinConfigs: \"\"\n",
                  "CharacterInfo/Nyxa.yaml: skinConfigs names no skin"},
         Breakage{"Portrait", "DataTable/ConfigFighter.yaml", "{id: 30, name: Nyxa,",
-                 "{id: 30, name: Nyxa, avatar_full: Nowhere,", "skins/Nowhere.yaml: no such skin"},
+                 "{id: 30, name: Nyxa, avatar_full: Nowhere,", "skins/Nowhere.yaml: no such asset"},
         Breakage{"StoryOpponent", "DataTable/ConfigStoryMode.yaml",
                  "{CharacterIds: [16], MapId: 0, AILevel: 3,", "{CharacterIds: [99], MapId: 0, AILevel: 3,",
                  "DataTable/ConfigFighter.yaml has no fighter 99"},

@@ -93,6 +93,7 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
       {"UI/Common/Pressable.yaml", "truncate -s 0", "UI/Common/Pressable.yaml: the file is empty"},
       {"art/ui/kit.svg", "truncate -s 0", "art/ui/kit.svg:1: expected <svg> and </svg>"},
+      {"art/ui/icons.svg", "rm", "art/ui/icons.svg: no such file"},
   };
   for (const auto& [file, damage, says] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nstate\n");
@@ -108,8 +109,9 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
 
 TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNamingIt) {
   struct Case {
-    const char* file;   // emptied
+    const char* file;
     const char* shows;  // a text on the screen at the end
+    const char* damage = "truncate -s 0";
   };
   // A new player's first launch goes through the tutorial's fight when it can be shown, and to the menus when
   // it can't, or when that fight can't be built.
@@ -146,9 +148,13 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"DataTable/ConfigStoryBonus.yaml", kTutorial},
       {"FrameworkGlobalConfig.yaml", kTutorial},
       {"CharacterInfo/Base/Fighter.yaml", kMenus},
+      // A file that isn't there is damaged as one that can't be read.
+      {"sounds/choose.yaml", kTutorial, "rm"},
+      {"skins/Roza.yaml", kMenus, "rm"},
+      {"DataTable/Modes/Tournament.yaml", kTutorial, "rm"},
   };
-  for (const auto& [file, shows] : cases) {
-    const ProgramResult result = StartDamaged(file, "truncate -s 0", "until MainMenu\nwait 2\nstate\n");
+  for (const auto& [file, shows, damage] : cases) {
+    const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");
     EXPECT_EQ(result.status, 0) << file << '\n' << result.output << result.log;
     EXPECT_THAT(result.output, HasSubstr(fmt::format("\"{}\"", shows))) << file;
     EXPECT_THAT(result.log, testing::StartsWith(fmt::format("error: {}", file))) << file;

@@ -18,7 +18,8 @@ Palette WithShades(const Palette& palette) {
 const Skin* Skin::Find(std::string_view name) {
   return Assets::Cached<Skin>(name, [name]() -> std::shared_ptr<Skin> {
     const std::string path = fmt::format("skins/{}", name);
-    const Skin* const source = Assets::Exists(path) ? Assets::Load<Skin>(path) : nullptr;
+    // One that isn't there is reported by the loader, as one that can't be read is.
+    const Skin* const source = Assets::Load<Skin>(path);
     if (!source) return nullptr;
     auto skin = std::make_shared<Skin>(*source);
     skin->name = name;
@@ -34,13 +35,7 @@ std::string Skin::ProblemOf(std::string_view name) {
   return Assets::ProblemOf(fmt::format("skins/{}", name));
 }
 
-const Skin* Skin::Load(std::string_view name) {
-  const Skin* const skin = Find(name);
-  // One that is there but can't be read has been reported by the loader.
-  if (!skin && !Assets::Exists(fmt::format("skins/{}", name)))
-    Log::Error("skins/{}.yaml: no such skin", name);
-  return skin;
-}
+const Skin* Skin::Load(std::string_view name) { return Find(name); }
 
 void Skin::Describe(Fields& fields) {
   // A skin may only move mounts, and a piece may be left bare.

@@ -128,7 +128,8 @@ struct Codec<T*> {
     if constexpr (requires { T::Find(name); }) {
       return T::Find(name);
     } else {
-      return Assets::Exists(name) ? Assets::Load<std::remove_const_t<T>>(name) : nullptr;
+      // A file that isn't there is reported by the loader, and then left unset as one that can't be read.
+      return Assets::Load<std::remove_const_t<T>>(name);
     }
   }
 };

@@ -21,9 +21,8 @@ std::shared_future<AudioClip::Sound> SynthesiseLater(const SoundRecipe& recipe) 
 const AudioClip* AudioClip::Find(std::string_view name) {
   return Assets::Cached<AudioClip>(name, [name]() -> std::shared_ptr<AudioClip> {
     const std::string path = fmt::format("sounds/{}", name);
-    if (!Assets::Exists(path)) return nullptr;
-    // A recipe that can't be read is silence, whether or not there is a device to play it; it is read either
-    // way, so that it is reported the same.
+    // A recipe that can't be read, or isn't there, is silence, whether or not there is a device to play it;
+    // it is read either way, so that it is reported the same.
     const SoundRecipe* const recipe = Assets::Load<SoundRecipe>(path);
     if (!recipe || !Service<AudioDevice>::Find()) return std::make_shared<AudioClip>();
     return std::make_shared<AudioClip>(SynthesiseLater(*recipe));

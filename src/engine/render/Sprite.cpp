@@ -56,6 +56,11 @@ std::string Sprite::ProblemOf(std::string_view name) {
   std::string problem = Assets::ProblemOf(fmt::format("art/{}.svg", name));
   if (problem.empty() && slash != std::string_view::npos)
     problem = Assets::ProblemOf(fmt::format("art/{}.svg", name.substr(0, slash)));
+  // A sheet of art that isn't there names itself, rather than the picture looked up in it.
+  const std::string sheet = fmt::format("art/{}.svg", name.substr(0, slash));
+  if (problem.empty() && slash != std::string_view::npos && !Assets::ReadFile(sheet) &&
+      !Assets::ReadFile(fmt::format("art/{}.svg", name)))
+    problem = fmt::format("{}: no such file", sheet);
   return problem;
 }
 
