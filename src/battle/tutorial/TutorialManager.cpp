@@ -75,11 +75,8 @@ constexpr Vec2 kFightWindowOffset{-57, -20};
 
 ZEN_REGISTER(TutorialManager);
 
-void TutorialManager::Describe(Fields& fields) { fields("TutorialCanvas", mTutorialCanvas); }
-
-void TutorialManager::Validate(const Data& source, Reader& reader) {
-  if (!source.Find("TutorialCanvas")) reader.Report(source, "TutorialCanvas is required, but not set");
-}
+// A canvas that can't be built is left out, which was reported, and the tutorials are skipped.
+void TutorialManager::Describe(Fields& fields) { fields.Named()("TutorialCanvas", mTutorialCanvas); }
 
 TutorialCanvas& TutorialManager::Canvas() const {
   TutorialCanvas* const canvas = mTutorialCanvas.Get();

@@ -34,9 +34,6 @@ class TutorialManager final : public SingletonMono<TutorialManager> {
   enum class eTutorialUIStep { None = -1, Reward, Casino, NUM };
 
   void Describe(Fields& fields) override;
-  /// A canvas that can't be built is left out, which was named, and the tutorials are skipped; one that isn't
-  /// named at all is a mistake.
-  void Validate(const Data& source, Reader& reader) override;
   void Update() override;
 
   void SetupBattleTutorial(BaseCharacter& player, BaseCharacter& npc);

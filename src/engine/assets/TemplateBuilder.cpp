@@ -196,6 +196,8 @@ class Builder {
   void CheckRequired(Behaviour& behaviour, const Data& source) {
     const Fields fields = Fields::Of(behaviour);
     for (const Fields::Field& field : fields.All()) {
+      if (field.named && !source.Find(field.name))
+        mReader.Fail(source, "{} is required, but not set", field.name);
       if (!field.IsMissing()) continue;
       const Data* const written = source.Find(field.name);
       // What it names was left out, or couldn't be read, which was reported where it happened. A file that

@@ -164,24 +164,30 @@ class Fields {
     bool (*isSet)(const void* value) = nullptr;
     /// The field holds records, which are complete when each of theirs is set.
     bool nested = false;
+    /// Optional, but a template must name it: what it names may only be lost to damage, which is reported.
+    bool named = false;
 
     /// Required, and unset.
     bool IsMissing() const { return isSet && !isSet(value); }
   };
 
-  /// Adds fields as `Fields` does, for lists and maps of references that may be empty or hold gaps.
+  /// Adds fields as `Fields` does, for lists and maps of references that may be empty or hold gaps, and, with
+  /// `Named()`, for a `Maybe` or a list that a template must name although what it names may be left out.
   class OptionalFields {
    public:
     template <class T>
-    requires ReferenceList<T> OptionalFields& operator()(const char* name, T& value) {
+    requires ReferenceList<T> ||(!Reference<T> && requires(const T& maybe) { maybe.Value(); }) OptionalFields&
+    operator()(const char* name, T& value) {
       mFields.Add(name, &value, kTypeOf<T>);
+      mFields.mFields.back().named = mNamed;
       return *this;
     }
 
    private:
     friend class Fields;
-    explicit OptionalFields(Fields& fields) : mFields(fields) {}
+    OptionalFields(Fields& fields, bool named) : mFields(fields), mNamed(named) {}
     Fields& mFields;
+    bool mNamed;
   };
 
   template <class Record>
@@ -207,7 +213,8 @@ class Fields {
     return *this;
   }
 
-  OptionalFields Optional() { return OptionalFields(*this); }
+  OptionalFields Optional() { return OptionalFields(*this, false); }
+  OptionalFields Named() { return OptionalFields(*this, true); }
 
   const std::vector<Field>& All() const { return mFields; }
   const Field* Find(std::string_view name) const;

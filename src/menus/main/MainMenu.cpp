@@ -59,12 +59,9 @@ void MainMenu::Describe(Fields& fields) {
   fields("DailyTask", DailyTask)("CasinoButton", CasinoButton)("SettingButton", SettingButton);
   fields("PromoBonusArea", PromoBonusArea)("PromoBonusButton", PromoBonusButton);
   fields("PromoBonusText", PromoBonusText)("AdsPromoBonusText", AdsPromoBonusText);
-  fields.Optional()("PromoTypeImage", PromoTypeImage);
+  // An offer whose picture can't be built is left out, and that offer isn't shown.
+  fields.Named()("PromoTypeImage", PromoTypeImage);
   fields("FightImage", FightImage)("Hero", Hero);
-}
-
-void MainMenu::Validate(const Data& source, Reader& reader) {
-  if (!source.Find("PromoTypeImage")) reader.Report(source, "PromoTypeImage is required, but not set");
 }
 
 void MainMenu::Awake() {

@@ -35,9 +35,6 @@ class MainMenu final : public BaseUIMenu {
   static int HasPromoFreeChar();
 
   void Describe(Fields& fields) override;
-  /// An offer's picture that can't be built is left out, and that offer isn't shown; a list of them that
-  /// isn't named at all is a mistake.
-  void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

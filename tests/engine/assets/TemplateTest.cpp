@@ -50,7 +50,12 @@ struct Finder : Behaviour {
     if (!Self().FindChild("Part")) reader.Report(source, "a finder needs its Part");
   }
 };
-ZEN_REGISTER(Gadget, Holder, Rows, Finder);
+/// May lose its part to damage, but must name it.
+struct Naming : Behaviour {
+  void Describe(Fields& fields) override { fields.Named()("part", part); }
+  Maybe<Ref<Object>> part;
+};
+ZEN_REGISTER(Gadget, Holder, Rows, Finder, Naming);
 
 // An optional part can't be followed without a check, so the compiler finds every unchecked use.
 template <class Part>
@@ -171,6 +176,7 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
       {"children: [{name: B}]\nRows: {rows: [{label: a, button: B}, {label: b}]}",
        ":3: Rows: rows is required, but not set"},
       {"children: [{name: Part, Gadget: {mood: Sad}}]\nFinder: {}", ":3: Finder: a finder needs its Part"},
+      {"Naming: {}", ":2: Naming: part is required, but not set"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
