@@ -7,7 +7,7 @@ namespace zen {
 ZEN_REGISTER(MapInfo);
 
 MapInfo* MapInfo::Find() {
-  const Object* const arena = World::Current().FindByTag("MAP");
+  const Ref<Object> arena = World::Current().FindByTag("MAP");
   return arena ? arena->Get<MapInfo>() : nullptr;
 }
 

@@ -60,7 +60,7 @@ void PoolingList::CreateObject() {
   Fill(ultiStrongHitFxList, ultStrongHitFx, kUltimateStrongHitEffects);
   for (const auto& effect : ultiStrongHitFxList) {
     effect->SetScale(effect->Scale() * kUltimateEmphasis);
-    if (auto* timer = effect->Get<AutoDisableFx>()) timer->lifeTime *= kUltimateEmphasis;
+    if (auto timer = effect->Get<AutoDisableFx>()) timer->lifeTime *= kUltimateEmphasis;
   }
 }
 
@@ -113,7 +113,7 @@ void PoolingList::GiveUpUltimate() {
 
 Object* PoolingList::Ultimate() {
   if (mUltimateBroken) return nullptr;
-  const BaseSkill* const skill = characterSkillControl ? characterSkillControl->Get<BaseSkill>() : nullptr;
+  const Ref<BaseSkill> skill = characterSkillControl ? characterSkillControl->Get<BaseSkill>() : nullptr;
   const bool spent = skill && skill->ServesOneCast() && !skill->IsWarmUp();
   if (spent) {
     characterSkillControl->SetActive(false);
@@ -131,7 +131,7 @@ Object* PoolingList::MakeSpare(const Object* source) {
   Object* const spare = owner->effectSpam->SpawnEffect(source);
   if (!spare) return nullptr;
   spare->SetPosition(kOffStage);
-  if (auto* skill = spare->Get<BaseSkill>(); skill && !Start(*skill, *source)) {
+  if (auto skill = spare->Get<BaseSkill>(); skill && !Start(*skill, *source)) {
     Destroy(spare);
     return nullptr;
   }

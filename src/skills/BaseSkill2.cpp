@@ -179,7 +179,7 @@ Object* BaseSkill2::SpawnSpecialProjectile(const Object& template_, Vec2 pos_, b
   Object* const projectile = owner->effectSpam->SpawnEffect(&template_);
   projectile->SetPosition(spawnAtCrossHairPoint_ ? owner->crossHair->Position() : owner->Position() + pos_);
   projectile->SetRight(owner->GetAtkDirection());
-  if (auto* bullet = projectile->Get<ComplexBullet_General>()) bullet->controllerSkillControl = this;
+  if (auto bullet = projectile->Get<ComplexBullet_General>()) bullet->controllerSkillControl = this;
   Ref(projectile->Get<BaseSkill>())->StartSkill(owner);
   return projectile;
 }

@@ -11,7 +11,7 @@ namespace zen {
 namespace Contact {
 
 BaseCharacter* FighterOf(const Collider& other) {
-  const auto* const hurtbox = other.Self().Get<HitboxArea>();
+  const auto hurtbox = other.Self().Get<HitboxArea>();
   return hurtbox ? hurtbox->parent.Get() : nullptr;
 }
 

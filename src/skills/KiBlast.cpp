@@ -35,7 +35,7 @@ void KiBlast::Update() {
 
 void KiBlast::CheckHit(Vec2 move) {
   for (const PhysicsHit& hit : Physics::Raycast(Position(), Self().Right(), Length(move), targetMask)) {
-    if (auto* blast = hit.collider->Self().Get<KiBlast>(); blast && blast->owner != owner) {
+    if (auto blast = hit.collider->Self().Get<KiBlast>(); blast && blast->owner != owner) {
       blast->GetDisable();
       return Burst(Position());
     }

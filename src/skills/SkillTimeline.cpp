@@ -49,7 +49,7 @@ void SkillTimeline::Spawn(const Cue& cue) {
   copy.SetPosition(cue.onOpponent ? opponent.Position() + cue.offset
                                   : owner.CalculatorSpawnPosition(cue.offset));
   if (cue.aimed) copy.LookAt(opponent.Position());
-  if (auto* skill = copy.Get<BaseSkill>()) {
+  if (auto skill = copy.Get<BaseSkill>()) {
     skill->StartSkill(&owner);
   } else {
     copy.SetScale(copy.Scale() * Vec2(Sign(owner.bodyTrans->Scale().x), 1));

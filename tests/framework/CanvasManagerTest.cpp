@@ -17,7 +17,8 @@ std::string sCalls;
 
 class ProbeScreen final : public BaseUIMenu {
  public:
-  /// Where a broken one fails: in Awake, Init or Update. An update fails only while this is set.
+  /// Where a broken one fails: in Awake, OnEnable, Start, Init or Update. An update fails only while this is
+  /// set.
   static inline bool sUpdateFails = true;
 
   void Describe(Fields& fields) override {
@@ -25,6 +26,8 @@ class ProbeScreen final : public BaseUIMenu {
     fields("failIn", failIn)("wayOut", wayOut);
   }
   void Awake() override { FailIn("Awake"); }
+  void OnEnable() override { FailIn("OnEnable"); }
+  void Start() override { FailIn("Start"); }
   void Init(const InitParams& params) override {
     sCalls += "+" + UIIdentifier;
     FailIn("Init");
@@ -92,7 +95,9 @@ TEST_F(CanvasManagerTest, AScreenThatFailsAsItStartsIsClosedAndThePlayerIsTold) 
   for (const auto& [id, broken, error] :
        {std::tuple{"F1", "{failIn: Awake}", "failed in Awake: broken"},
         {"F2", "{failIn: Init}", "failed in Init: broken"},
-        {"F3", "{wayOut: false}", "UI/F3.yaml: the screen would have no way out"}}) {
+        {"F3", "{wayOut: false}", "UI/F3.yaml: the screen would have no way out"},
+        {"F4", "{failIn: OnEnable}", "failed in OnEnable: broken"},
+        {"F5", "{failIn: Start}", "failed in Start: broken"}}) {
     SCOPED_TRACE(id);
     Assets::AddFile(fmt::format("UI/{}.yaml", id), fmt::format("{{margin: 0, ProbeScreen: {}}}", broken));
     EXPECT_EQ(CanvasManager::Push(id), nullptr);

@@ -16,7 +16,7 @@ void TrailRendererClearer::OnDisable() {
 
 void LightningBolt::Start() {
   constexpr float kSeeds = 1000;
-  if (auto* line = Self().Get<LineRenderer>()) line->seed = Random::Particles().Value() * kSeeds;
+  if (auto line = Self().Get<LineRenderer>()) line->seed = Random::Particles().Value() * kSeeds;
 }
 
 }  // namespace zen

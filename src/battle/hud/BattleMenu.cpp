@@ -137,7 +137,7 @@ void BattleMenu::Startx2DamageNotice() {
 }
 
 void BattleMenu::ShowTouchControls(bool shown) {
-  Object* const canvas = World::Current().FindByName("TouchControls");
+  const Ref<Object> canvas = World::Current().FindByName("TouchControls");
   if (Object* const panel = canvas ? canvas->FindChild("Panel") : nullptr) panel->SetActive(shown);
 }
 

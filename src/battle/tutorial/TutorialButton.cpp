@@ -11,7 +11,7 @@ void TutorialButton::StartTutorial() {
 }
 
 bool TutorialButton::IsPressable() const {
-  const Button* const button = Self().Get<Button>();
+  const Ref<Button> button = Self().Get<Button>();
   return button && button->IsRunning() && button->interactable;
 }
 

@@ -48,7 +48,7 @@ bool ConfigDataManager::LoadTables() {
 
 const ConfigFighterRecord& ConfigDataManager::Fighter(int id) {
   const ConfigFighterRecord* const record = configFighter->GetRecord(id);
-  if (!record) throw std::out_of_range(fmt::format("there is no fighter {}", id));
+  if (!record) throw std::out_of_range(fmt::format("DataTable/ConfigFighter.yaml has no fighter {}", id));
   return *record;
 }
 

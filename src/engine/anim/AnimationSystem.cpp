@@ -7,7 +7,9 @@ namespace zen {
 
 void AnimationSystem::Run(Phase phase) {
   if (phase != Phase::Animation) return;
-  const auto advance = [](auto& animator) { animator.Guard("its animation", [&] { animator.Advance(); }); };
+  const auto advance = [](auto& animator) {
+    animator.GuardEachFrame("its animation", [&] { animator.Advance(); });
+  };
   clips.ForEach(advance);
   skeletons.ForEach(advance);
 }

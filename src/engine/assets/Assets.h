@@ -40,7 +40,7 @@ Object* Template(std::string_view path);
 template <class T>
 T* Template(std::string_view path) {
   const Object* const root = Template(path);
-  T* const behaviour = root ? root->Get<T>() : nullptr;
+  const Ref<T> behaviour = root ? root->Get<T>() : nullptr;
   if (root && !behaviour) Log::Error("{}.yaml has no {}", path, TypeName(typeid(T)));
   return behaviour;
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateSource.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Needs.h"
 #include "engine/scene/References.h"
 
 namespace zen {
@@ -102,7 +103,7 @@ class Builder {
     }
     ConsultLeftOut(outer);
     for (const auto& [behaviour, source] : mPending) {
-      Blame(behaviour->Self(), [&] { behaviour->Validate(*source, mReader); });
+      Blame(behaviour->Self(), [&] { Check(*behaviour, *source); });
     }
     LeaveOutWhatFails();
   }
@@ -126,7 +127,7 @@ class Builder {
     // template.
     if (!leftOut.empty()) {
       for (const auto& [behaviour, source] : mPending) {
-        if (!mLeftOut.Contains(behaviour->Self())) behaviour->Validate(*source, mReader);
+        if (!mLeftOut.Contains(behaviour->Self())) Check(*behaviour, *source);
       }
     }
     return leftOut;
@@ -191,6 +192,13 @@ class Builder {
         if (!mLeftOut.Contains(behaviour->Self())) Fields::Of(*behaviour).Repoint(unset);
       }
     }
+  }
+
+  /// What the behaviour finds for itself, and what doesn't fit together.
+  void Check(Behaviour& behaviour, const Data& source) {
+    Needs needs(behaviour.Self(), source, mReader);
+    behaviour.Need(needs);
+    behaviour.Validate(source, mReader);
   }
 
   void CheckRequired(Behaviour& behaviour, const Data& source) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 namespace zen {
@@ -33,7 +34,13 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : mTarget(target) {
-    if (target) mLife = static_cast<const Tracked*>(target)->mLife;
+    if (!target) return;
+    // An interface that isn't tracked itself is found through what implements it.
+    if constexpr (std::is_base_of_v<Tracked, T>) {
+      mLife = static_cast<const Tracked*>(target)->mLife;
+    } else if (const auto* tracked = dynamic_cast<const Tracked*>(target)) {
+      mLife = tracked->mLife;
+    }
   }
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}

@@ -57,17 +57,25 @@ bool Behaviour::IsTaskRunning(TaskId id) { return Tasks().IsRunning(id); }
 void Behaviour::Sync() {
   const auto active = [this] { return mObject->IsActiveInHierarchy() && !mRetired; };
   if (active() && !mAwake && !HasRequiredParts()) mRetired = true;  // it never runs
-  if (active() && !std::exchange(mAwake, true)) mFailedToWake = !Guard("Awake", [this] { Awake(); });
+  if (active() && !std::exchange(mAwake, true) && !Guard("Awake", [this] { Awake(); })) return SwitchOff();
   if (mAwake && !active()) StopAllRoutines();
 
-  const bool running = mEnabled && active();
+  const bool running = mEnabled && !mFailed && active();
   if (running == std::exchange(mRunning, running)) return;
   World::Current().SetRunning(*this, running);
   if (running) {
-    Guard("OnEnable", [this] { OnEnable(); });
+    if (!Guard("OnEnable", [this] { OnEnable(); })) SwitchOff();
   } else {
     Guard("OnDisable", [this] { OnDisable(); });
   }
+}
+
+void Behaviour::SwitchOff() {
+  mFailed = true;
+  mEnabled = false;
+  StopAllRoutines();
+  CancelInvokes();
+  if (std::exchange(mRunning, false)) World::Current().SetRunning(*this, false);
 }
 
 void Behaviour::Retire() {

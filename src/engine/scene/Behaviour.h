@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/Needs.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/References.h"
 #include "engine/scene/Routine.h"
@@ -25,7 +26,10 @@ class Behaviour : public Tracked {
  public:
   /// An override lists its base's fields too, by calling the base first.
   virtual void Describe(Fields& /*fields*/) {}
-  /// Called on a template once all of it is loaded, to report fields that don't fit together.
+  /// Declares what it finds for itself: the behaviours beside it, the children it looks up, how many
+  /// entries of a list it indexes. See Needs.h. An override declares its base's too.
+  virtual void Need(Needs& /*needs*/) {}
+  /// Called on a template once all of it is loaded, after `Need`, to report fields that don't fit together.
   virtual void Validate(const Data& /*source*/, Reader& /*reader*/) {}
 
   /// Once, when the object first becomes active, even if this behaviour is disabled.
@@ -59,8 +63,8 @@ class Behaviour : public Tracked {
   void SetEnabled(bool enabled);
   /// Enabled, on an object that is active in the hierarchy.
   bool IsRunning() const { return mRunning; }
-  /// Its `Awake` failed, so it may be half made.
-  bool FailedToWake() const { return mFailedToWake; }
+  /// Its `Awake`, `OnEnable` or `Start` failed, so it may be half made: it was switched off, and stays so.
+  bool Failed() const { return mFailed; }
   std::uint64_t CreationOrder() const { return mCreationOrder; }
 
   /// Runs the first step at once. The routine stops when the object is deactivated or destroyed, and
@@ -107,6 +111,9 @@ class Behaviour : public Tracked {
   /// Runs whichever hooks bring this behaviour in line with its object's activity.
   void Sync();
   void Retire();
+  /// After a failed `Awake`, `OnEnable` or `Start`: off for good, without the hooks that would follow, so
+  /// that the failure is its one error.
+  void SwitchOff();
   /// Logs the first required field that is unset.
   bool HasRequiredParts();
   void LogFailure(const char* hook, const std::exception& failure) const;
@@ -118,7 +125,7 @@ class Behaviour : public Tracked {
   bool mAwake = false;
   bool mStarted = false;
   bool mRetired = false;
-  bool mFailedToWake = false;
+  bool mFailed = false;
   mutable bool mDrawingFailed = false;
 };
 
@@ -128,7 +135,7 @@ void Destroy(Behaviour* behaviour);
 /// Copies the behaviour's whole object and returns the copy's counterpart.
 template <std::derived_from<Behaviour> T>
 T* Instantiate(const T& original, Object* parent = nullptr) {
-  return Instantiate(original.Self(), parent)->template Get<T>();
+  return Instantiate(original.Self(), parent)->template Get<T>().Get();
 }
 
 }  // namespace zen

@@ -99,11 +99,11 @@ Object* Object::Attach(std::unique_ptr<Object> object, Object* parent, Scene& sc
   return attached;
 }
 
-Object* Object::FindChild(std::string_view path) const {
+Ref<Object> Object::FindChild(std::string_view path) const {
   const std::size_t slash = path.find('/');
   for (const auto& child : mChildren) {
     if (child->name != path.substr(0, slash)) continue;
-    return slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1));
+    return slash == std::string_view::npos ? Ref(child.get()) : child->FindChild(path.substr(slash + 1));
   }
   return nullptr;
 }

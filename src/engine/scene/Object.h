@@ -56,8 +56,8 @@ class Object final : public Tracked, public Transform {
   const Objects& Children() const { return mChildren; }
   int ChildCount() const { return static_cast<int>(mChildren.size()); }
   Object& Child(int index) const { return *mChildren.at(static_cast<std::size_t>(index)); }
-  /// A direct child, or a path of them such as "Panel/Title".
-  Object* FindChild(std::string_view path) const;
+  /// A direct child, or a path of them such as "Panel/Title". Empty if there is none.
+  Ref<Object> FindChild(std::string_view path) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   /// On the canvas, later siblings are drawn on top.
@@ -71,30 +71,31 @@ class Object final : public Tracked, public Transform {
     return static_cast<T*>(Add(std::make_unique<T>()));
   }
 
-  /// The first behaviour of that type, or null.
+  // Lookups give the handle that fields use: following an empty one is a logged failure, never a crash. What
+  // a behaviour must find is declared in its `Need` (Needs.h), so that a template without it isn't built.
+
+  /// The first behaviour of that type, or an empty handle.
   template <class T>
-  T* Get() const {
-    for (const auto& behaviour : mBehaviours) {
-      if (T* match = dynamic_cast<T*>(behaviour.get())) return match;
-    }
-    return nullptr;
+  Ref<T> Get() const {
+    return Find<T>();
   }
+  /// Never empty.
   template <class T>
   T* GetOrAdd() {
-    T* const found = Get<T>();
+    T* const found = Find<T>();
     return found ? found : Add<T>();
   }
   /// On this object or the nearest above it.
   template <class T>
-  T* GetInParent() const {
-    T* const found = Get<T>();
-    return found || !mParent ? found : mParent->GetInParent<T>();
+  Ref<T> GetInParent() const {
+    T* const found = Find<T>();
+    return found || !mParent ? Ref<T>(found) : mParent->GetInParent<T>();
   }
   /// On this object or below it, depth first.
   template <class T>
-  T* GetInChildren(Search search = Search::Active) {
-    const Object* const holder = FindFirst([](const Object& o) { return o.Get<T>() != nullptr; }, search);
-    return holder ? holder->Get<T>() : nullptr;
+  Ref<T> GetInChildren(Search search = Search::Active) {
+    const Object* const holder = FindFirst([](const Object& o) { return o.Find<T>() != nullptr; }, search);
+    return holder ? holder->Find<T>() : nullptr;
   }
   template <class T>
   std::vector<T*> GetAllInChildren(Search search = Search::Active) {
@@ -133,6 +134,14 @@ class Object final : public Tracked, public Transform {
  private:
   friend class World;
   friend Object* Instantiate(const Object& original, Object* parent);
+
+  template <class T>
+  T* Find() const {
+    for (const auto& behaviour : mBehaviours) {
+      if (T* match = dynamic_cast<T*>(behaviour.get())) return match;
+    }
+    return nullptr;
+  }
 
   explicit Object(std::string objectName);
 

@@ -60,8 +60,15 @@ void World::AddSystem(std::size_t slot, std::unique_ptr<System> system) {
 
 void World::RunSystems(Phase phase) {
   // By index, because a system may bring another into being.
-  for (std::size_t i = 0; i < mSystems.size(); ++i)
-    Log::Guard(EnumName(phase), [&] { mSystems[i]->Run(phase); });
+  for (std::size_t i = 0; i < mSystems.size(); ++i) {
+    // One that fails would fail again each frame; it goes on, for the rest of its work, but is logged once.
+    try {
+      mSystems[i]->Run(phase);
+    } catch (const std::exception& failure) {
+      if (mFailedSystems.insert(mSystems[i].get()).second)
+        Log::Error("{} failed: {}", EnumName(phase), failure.what());
+    }
+  }
 }
 
 void World::SetRunning(Behaviour& behaviour, bool running) {
@@ -75,12 +82,16 @@ void World::SetRunning(Behaviour& behaviour, bool running) {
 }
 
 void World::RunStarts() {
-  while (!mUnstarted.Items().empty()) {
-    Behaviour& behaviour = *mUnstarted.Items().front();
-    mUnstarted.Remove(behaviour);
-    behaviour.mStarted = true;
-    behaviour.Guard("Start", [&] { behaviour.Start(); });
-  }
+  while (!mUnstarted.Items().empty()) StartNow(*mUnstarted.Items().front());
+}
+
+bool World::StartNow(Behaviour& behaviour) {
+  if (behaviour.mStarted || !behaviour.mRunning) return !behaviour.mFailed;
+  mUnstarted.Remove(behaviour);
+  behaviour.mStarted = true;
+  if (behaviour.Guard("Start", [&] { behaviour.Start(); })) return true;
+  behaviour.SwitchOff();
+  return false;
 }
 
 void World::CallStarted(const char* name, void (Behaviour::*hook)()) {
@@ -162,7 +173,7 @@ Scene* World::FindScene(std::string_view name) const {
   return scene == mScenes.end() ? nullptr : scene->get();
 }
 
-Object* World::FindObject(const std::function<bool(Object&)>& test) const {
+Ref<Object> World::FindObject(const std::function<bool(Object&)>& test) const {
   for (const auto& scene : mScenes) {
     for (const auto& root : scene->Roots()) {
       if (Object* found = root->IsActive() ? root->FindFirst(test, Search::Active) : nullptr) return found;
@@ -171,11 +182,11 @@ Object* World::FindObject(const std::function<bool(Object&)>& test) const {
   return nullptr;
 }
 
-Object* World::FindByName(std::string_view name) const {
+Ref<Object> World::FindByName(std::string_view name) const {
   return FindObject([name](const Object& object) { return object.name == name; });
 }
 
-Object* World::FindByTag(std::string_view tag) const {
+Ref<Object> World::FindByTag(std::string_view tag) const {
   return FindObject([tag](const Object& object) { return object.tag == tag; });
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -34,6 +35,9 @@ class World {
 
   /// Runs one frame, all but drawing it.
   void Step(float realSeconds);
+  /// Runs a running behaviour's `Start` now rather than in the next frame, if it hasn't run. False if it
+  /// failed, now or before.
+  bool StartNow(Behaviour& behaviour);
 
   /// The world's system of that type, made on first use.
   template <std::derived_from<System> T>
@@ -58,13 +62,13 @@ class World {
   Scheduler& Tasks() { return mTasks; }
   Event<Scene&> sceneLoaded;
 
-  /// The first active object that passes the test, in any scene.
-  Object* FindObject(const std::function<bool(Object&)>& test) const;
-  Object* FindByName(std::string_view name) const;
-  Object* FindByTag(std::string_view tag) const;
+  /// The first active object that passes the test, in any scene. Empty if there is none.
+  Ref<Object> FindObject(const std::function<bool(Object&)>& test) const;
+  Ref<Object> FindByName(std::string_view name) const;
+  Ref<Object> FindByTag(std::string_view tag) const;
   template <class T>
-  T* Find() const {
-    const Object* const holder = FindObject([](const Object& object) { return object.Get<T>() != nullptr; });
+  Ref<T> Find() const {
+    const Ref<Object> holder = FindObject([](const Object& object) { return object.Get<T>() != nullptr; });
     return holder ? holder->Get<T>() : nullptr;
   }
   template <class T>
@@ -124,6 +128,7 @@ class World {
 
   std::vector<std::unique_ptr<System>> mSystems;
   std::vector<System*> mSystemSlots;
+  std::unordered_set<const System*> mFailedSystems;
   Scene mTemplates{"Templates"};
   std::vector<std::unique_ptr<Scene>> mScenes;
   Ref<Scene> mActiveScene;

@@ -33,7 +33,7 @@ struct Placement {
 
 template <class T>
 const T* Running(const Object& object) {
-  const T* const behaviour = object.Get<T>();
+  const Ref<T> behaviour = object.Get<T>();
   return behaviour && behaviour->IsRunning() ? behaviour : nullptr;
 }
 

@@ -15,7 +15,7 @@ bool IsVisible(const Label& label) {
   if (!label.IsRunning() || label.color.a <= 0 || label.PlainText().empty()) return false;
   const Rect bounds = label.Self().WorldRect();
   for (const Object* object = &label.Self(); object; object = object->Parent()) {
-    const auto* const group = object->Get<CanvasGroup>();
+    const auto group = object->Get<CanvasGroup>();
     const bool clips = object->Get<RectClip>() || object->Get<Canvas>();
     if ((group && group->alpha <= 0) || (clips && !object->WorldRect().Overlaps(bounds))) return false;
   }

@@ -26,7 +26,8 @@ void Send(Object* object, void (Handler::*hook)(Parameter), const Argument& argu
   for (std::size_t i = 0; object && i < object->Behaviours().size(); ++i) {
     Behaviour& behaviour = *object->Behaviours()[i];
     if (Handler* handler = AsRunning<Handler>(behaviour)) {
-      behaviour.Guard("A pointer event", [&] { (handler->*hook)(argument); });
+      // A drag sends one on each move, so a handler that fails is switched off and logged once.
+      behaviour.GuardEachFrame("A pointer event", [&] { (handler->*hook)(argument); });
     }
   }
 }

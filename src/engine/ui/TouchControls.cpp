@@ -12,7 +12,7 @@ constexpr float kFadeRate = 8;       // per second
 constexpr float kKnobTravel = 0.6F;  // of the ring's radius
 
 void WakePanel(const Object& control) {
-  if (auto* panel = control.GetInParent<TouchControlPanel>()) panel->WakeUp();
+  if (auto panel = control.GetInParent<TouchControlPanel>()) panel->WakeUp();
 }
 
 void Tilt(Vec2 tilt, Source source) {

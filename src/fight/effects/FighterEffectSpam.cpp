@@ -36,7 +36,7 @@ void FighterEffectSpam::Init() {
 
 Object* FighterEffectSpam::Make(const Object& source) {
   Object* const copy = Instantiate(source);
-  if (const auto* fighter = Self().Get<BaseCharacter>()) EnergyTint::ApplyAll(*copy, *fighter);
+  if (const auto fighter = Self().Get<BaseCharacter>()) EnergyTint::ApplyAll(*copy, *fighter);
   return copy;
 }
 

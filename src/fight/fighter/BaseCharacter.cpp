@@ -50,7 +50,7 @@ void BaseCharacter::InitFighter(int id, BattleInformation& ourInfo, BattleInform
 }
 
 void BaseCharacter::Validate(const Data& source, Reader& reader) {
-  const Object* const body = Self().FindChild("BODY");
+  const Ref<Object> body = Self().FindChild("BODY");
   bool hitCollider = false;
   Self().Visit([&hitCollider](const Object& part) {
     hitCollider = hitCollider || (part.name == "ATK_COLLIDER" && part.Get<BoxCollider>());

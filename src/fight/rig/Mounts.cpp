@@ -7,7 +7,7 @@ namespace zen {
 ZEN_REGISTER(CrossHair, Head, BeeStaff, Hand, LaserPoint, DisableCharacter);
 
 void Mount::Start() {
-  if (auto* const fighter = Self().Root().Get<BaseCharacter>()) Register(*fighter);
+  if (auto fighter = Self().Root().Get<BaseCharacter>()) Register(*fighter);
 }
 
 void CrossHair::Register(BaseCharacter& fighter) { fighter.crossHair = &Self(); }

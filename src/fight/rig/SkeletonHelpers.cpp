@@ -21,7 +21,7 @@ void SkeletonAttachmentSetup::Start() {
 }
 
 void SkeletonAutoDestroy::Start() {
-  if (auto* const puppet = Self().Get<SkeletonAnimation>()) {
+  if (auto puppet = Self().Get<SkeletonAnimation>()) {
     puppet->onComplete.Subscribe(this, [this](const Animation&) { Destroy(&Self()); });
   }
 }

@@ -48,7 +48,7 @@ void CharacterNormalSkillState::Fire() const {
   blast->SetPosition(_parent.CalculatorSpawnPosition(stateData->projectile.offset));
   blast->SetRight(_parent.GetOpDirection());
   blast->SetActive(true);
-  if (auto* const skill = blast->Get<BaseSkill>()) skill->StartSkill(&_parent);
+  if (auto skill = blast->Get<BaseSkill>()) skill->StartSkill(&_parent);
 }
 
 void CharacterNormalSkillState::CheckNextState() {
@@ -87,7 +87,7 @@ bool CharacterUltimateSkillState::StartScript() const {
   if (!script) return !pool.HasBrokenUltimate();
   script->SetPosition(_parent.Position());
   script->SetActive(true);
-  auto* const skill = script->Get<BaseSkill>();
+  auto skill = script->Get<BaseSkill>();
   return !skill || pool.StartUltimate(*skill);
 }
 

@@ -23,7 +23,7 @@ void QuillonSkeletonAnimator::Start() {
 }
 
 Ref<SkeletonAnimation> QuillonSkeletonAnimator::SkeletionAni() const {
-  return mAnimator ? mAnimator.Get() : Self().Get<SkeletonAnimation>();
+  return mAnimator ? mAnimator.Get() : Self().Get<SkeletonAnimation>().Get();
 }
 
 float QuillonSkeletonAnimator::normalizedTime() const {
@@ -58,7 +58,7 @@ void QuillonSkeletonAnimator::Play(int animationId, bool loop, bool force) {
 void QuillonSkeletonAnimator::SetTimeScale(float timeScale) { SkeletionAni()->timeScale = timeScale; }
 
 void QuillonSkeletonAnimator::SetupAttachments(const Object& object, std::span<const std::string> configs) {
-  if (auto* puppet = object.Get<SkeletonAnimation>()) SetupAttachmentsUI(puppet->GetOutfit(), configs);
+  if (auto puppet = object.Get<SkeletonAnimation>()) SetupAttachmentsUI(puppet->GetOutfit(), configs);
 }
 
 void QuillonSkeletonAnimator::SetupAttachmentsUI(Outfit& outfit, std::span<const std::string> configs) {

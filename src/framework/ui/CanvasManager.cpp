@@ -66,8 +66,8 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& i
 
   if (menu->UILayer() == eUILayer::Menu) PopAllLayer(eUILayer::Popup);
   menu->SetActive(true);
-  // Made without a part that it needs, or half made by a failed Awake; either was logged.
-  if (!menu->IsRunning() || menu->FailedToWake()) return Discard(*menu);
+  // Made without a part that it needs, or half made by a failed Awake or OnEnable; either was logged.
+  if (!menu->IsRunning()) return Discard(*menu);
   if (!menu->HasWayOut(initParams)) {
     Log::Error("{}{}.yaml: the screen would have no way out, so it isn't opened", I()->DefaultDataPath,
                identifier);
@@ -76,7 +76,8 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& i
   Opened(menu->UILayer()).emplace_back(menu);
   // Before `Init`, so that a screen which it opens in turn is drawn above this one, as it is stacked.
   menu->Self().SetAsLastSibling();
-  if (!menu->Guard("Init", [&] { menu->Init(initParams); })) {
+  // Its Start runs here, so that one which fails is not opened either.
+  if (!menu->Guard("Init", [&] { menu->Init(initParams); }) || !World::Current().StartNow(*menu)) {
     std::erase(Opened(menu->UILayer()), menu);
     return Discard(*menu);
   }

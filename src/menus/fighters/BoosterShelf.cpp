@@ -75,7 +75,7 @@ void BoosterShelf::UpdateUIBooster() {
     BoosterButtonText[i]->SetText(LabelFor(status));
     BoosterVideoIcon[i]->SetActive(status == Status::NoneHeld);
     BoosterUseButton[i]->interactable = status != Status::Enabled;
-    if (auto* face = BoosterUseButton[i]->Self().Get<Image>())
+    if (auto face = BoosterUseButton[i]->Self().Get<Image>())
       face->sprite = boosterStatusSprite[IndexOf(status)];
   }
 }

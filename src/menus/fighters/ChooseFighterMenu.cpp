@@ -72,7 +72,7 @@ void ChooseFighterMenu::OnEnable() {
     Roster->Reveal(CellOf(mSelectedId).Self());
   });
   StartRoutine(CRUpdateTrialCooldown());
-  if (const auto* hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
+  if (const auto hud = World::Current().Find<BattleMenu>()) hud->SetActive(false);
 }
 
 void ChooseFighterMenu::OnDisable() { GameData::EventOnCharacterUnlocked.Unsubscribe(this); }

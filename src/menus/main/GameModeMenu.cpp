@@ -80,8 +80,8 @@ void GameModeMenu::OnSelectMode(GameMode newMode) {
     Object& card = ModeButton[i]->Self();
     ModeButton[i]->interactable = !selected;
     ModeButtonText[i]->color = GameModeTextColor[selected];
-    if (auto* face = card.Get<Image>()) face->sprite = GameModeButtonSprite[selected];
-    if (auto* art = card.GetInChildren<CanvasGroup>()) art->tint = GameModeArtTint[selected];
+    if (auto face = card.Get<Image>()) face->sprite = GameModeButtonSprite[selected];
+    if (auto art = card.GetInChildren<CanvasGroup>()) art->tint = GameModeArtTint[selected];
     (IsAvailable(mAvailableMode[i]) ? Material{} : GlobalInfo::I()->GreyMaterial).ApplyTo(*card.Get<Image>());
   }
   mCurrentGameMode = newMode;

@@ -95,7 +95,7 @@ void ShopMenu::HandleSafeChoice() { BackButton->Click(); }
 
 void ShopMenu::GoToTab(eShopMenuType type, float scrollValue) {
   OnTabChange(type);
-  if (auto* view = TabContent.at(IndexOf(type))->GetInChildren<ScrollView>())
+  if (auto view = TabContent.at(IndexOf(type))->GetInChildren<ScrollView>())
     view->SetNormalizedPosition(scrollValue);
 }
 

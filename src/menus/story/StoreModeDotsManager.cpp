@@ -22,7 +22,7 @@ void StoreModeDotsManager::Describe(Fields& fields) {
 
 void StoreModeDotsManager::Awake() {
   for (const Image* dot : ImgDots) {
-    Button* const button = dot->Self().Get<Button>();
+    const Ref<Button> button = dot->Self().Get<Button>();
     if (!button) continue;
     button->onClick.Subscribe(dot, [dot] {
       StoryModeMenuNew::Instance->GroupIndex = dot->Self().SiblingIndex();

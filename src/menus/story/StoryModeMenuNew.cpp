@@ -97,7 +97,7 @@ void StoryModeMenuNew::UpdateMissionStatus() {
   currentMissionRewardText->SetText(reward.IsFighter() ? "" : std::to_string(amount));
   for (std::size_t i = 0; i < mapRewardImages.size(); ++i)
     mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
-  Portrait* const portrait = reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
+  const Ref<Portrait> portrait = reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
   if (portrait) portrait->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
 }
 

@@ -54,7 +54,7 @@ void SpawnMultiBulletControl::SpawnProjectiles(Vec2 position_, bool spawnAtCross
     if (endStep && !waiTilThelastBulletFindsItsMark) parentSkill->EndStep();
   } else if (spawnTimers.Tick()) {
     owner->audioHandle->PlaySound(SoundIndex::FINAL_SKILL_LAUNCH);
-    if (auto* blast = NextBullet().Get<UltimateKiBlast>(); blast && spawnTimers.IsLast()) {
+    if (auto blast = NextBullet().Get<UltimateKiBlast>(); blast && spawnTimers.IsLast()) {
       blast->useHitHard |= !lastBulletIsNormalHit;
       blast->stunTarget |= lastBulletStunEm;
     }
@@ -99,13 +99,13 @@ Object& SpawnMultiBulletControl::NextBullet() {
 }
 
 void SpawnMultiBulletControl::Link(Object& bullet) {
-  if (auto* blast = bullet.Get<UltimateKiBlast>()) blast->controllerAddon = this;
-  if (auto* controlled = bullet.Get<ComplexBullet_General>()) {
+  if (auto blast = bullet.Get<UltimateKiBlast>()) blast->controllerAddon = this;
+  if (auto controlled = bullet.Get<ComplexBullet_General>()) {
     controlled->controllerSkillControl = parentSkill;
     controlled->controllerAddon = this;
     controlled->isTheLastBullet = spawnTimers.IsLast();
   }
-  if (auto* curved = bullet.Get<BezierMoveBullet>()) {
+  if (auto curved = bullet.Get<BezierMoveBullet>()) {
     if (controlPoint != Vec2{}) curved->controlPoint = controlPoint;
     curved->useHitHard |= spawnTimers.IsLast();
   }

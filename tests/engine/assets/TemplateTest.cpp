@@ -55,7 +55,15 @@ struct Naming : Behaviour {
   void Describe(Fields& fields) override { fields.Named()("part", part); }
   Maybe<Ref<Object>> part;
 };
-ZEN_REGISTER(Gadget, Holder, Rows, Finder, Naming);
+/// Finds a gadget beside it and a title below it, and indexes three slots.
+struct Needy : Behaviour {
+  void Describe(Fields& fields) override { fields("slots", slots); }
+  void Need(Needs& needs) override {
+    needs.Component<Gadget>().Child<Gadget>("Panel/Title").Entries("slots", slots, 3);
+  }
+  std::vector<int> slots;
+};
+ZEN_REGISTER(Gadget, Holder, Rows, Finder, Naming, Needy);
 
 // An optional part can't be followed without a check, so the compiler finds every unchecked use.
 template <class Part>
@@ -177,6 +185,16 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
        ":3: Rows: rows is required, but not set"},
       {"children: [{name: Part, Gadget: {mood: Sad}}]\nFinder: {}", ":3: Finder: a finder needs its Part"},
       {"Naming: {}", ":2: Naming: part is required, but not set"},
+      // What code finds for itself is declared, and missing it is named where the template says so.
+      {"Needy: {slots: [1, 2, 3]}\nchildren: [{name: Panel, children: [{name: Title, Gadget: {}}]}]",
+       ":2: Needy: it needs a Gadget beside it"},
+      {"Gadget: {}\nNeedy: {slots: [1, 2, 3]}\nchildren: [{name: Panel}]",
+       ":3: Needy: it needs a child 'Panel/Title'"},
+      {"Gadget: {}\nNeedy: {slots: [1, 2, 3]}\nchildren: [{name: Panel, children: [{name: Title}]}]",
+       ":3: Needy: its child 'Panel/Title' needs a Gadget"},
+      {"Gadget: {}\nNeedy:\n  slots: [1, 2]\nchildren: [{name: Panel, children: [{name: Title, Gadget: "
+       "{}}]}]",
+       ":4: slots: has 2 entries, and 3 are needed"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
@@ -220,6 +238,9 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
       {"{name: H, Holder: {part: L, gadgets: K}, children: [{name: L, use: Other}]}",
        "Gadget: {target: H, parts: [K, H, K]}",
        "Other.yaml:1: mood: expected one of Calm, Angry, not 'Glad', so Menu6/H is left out of Menu6.yaml"},
+      // So is a child that lacks what it finds for itself.
+      {"{name: L, Needy: {slots: [1]}}", "Gadget: {target: L, parts: [K, L, K]}",
+       "Menu7.yaml:1: Needy: it needs a Gadget beside it, so Menu7/L is left out of Menu7.yaml"},
   };
   int number = 0;
   for (const auto& [child, top, error] : cases) {

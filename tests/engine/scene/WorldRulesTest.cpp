@@ -26,7 +26,18 @@ struct Probe : Behaviour {
 };
 
 struct Plain : Behaviour {};
-ZEN_REGISTER(Probe, Plain);
+
+/// Fails in the hook named by `sFailIn`, by following a lookup that finds nothing.
+std::string sFailIn;
+struct HalfMade : Probe {
+  void Fail(std::string_view hook) const {
+    if (hook == sFailIn) Self().Get<Plain>()->SetEnabled(true);
+  }
+  void Awake() override { Fail("Awake"); }
+  void OnEnable() override { Fail("OnEnable"); }
+  void Start() override { Fail("Start"); }
+};
+ZEN_REGISTER(Probe, Plain, HalfMade);
 
 Routine Count(std::string name, int steps) {
   for (int step = 0; step < steps; ++step) {
@@ -151,6 +162,45 @@ TEST_F(WorldRulesTest, AFailureIsNamedAndGoesNoFurther) {
   const std::string logged = errors.Take();
   EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
   EXPECT_THAT(logged, HasSubstr("An event handler failed: bang"));
+}
+
+// Whichever hook fails, the behaviour is switched off with one error, and what would follow never runs.
+TEST_F(WorldRulesTest, ABehaviourThatFailsAsItStartsIsSwitchedOffOnce) {
+  for (const char* hook : {"Awake", "OnEnable", "Start"}) {
+    SCOPED_TRACE(hook);
+    sFailIn = hook;
+    Object& object = *Object::Create("Half");
+    HalfMade& made = *object.Add<HalfMade>();
+    Frames(3);
+    const std::string logged = errors.Take();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    EXPECT_THAT(logged,
+                HasSubstr(fmt::format("HalfMade on 'Half' failed in {}: the Plain is not set", hook)));
+    EXPECT_TRUE(made.Failed());
+    EXPECT_FALSE(made.IsEnabled());
+    EXPECT_THAT(Trace(), testing::Not(HasSubstr("update")));
+    // Off for good: turning the object off and on again wakes nothing.
+    object.SetActive(false);
+    object.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(errors.Take(), "");
+    Destroy(&object);
+    Frames();
+  }
+}
+
+// A system that fails would fail each frame: it is logged once.
+TEST_F(WorldRulesTest, AFailingSystemIsLoggedOnce) {
+  struct Failing final : System {
+    void Run(Phase phase) override {
+      if (phase == Phase::Tweens) throw std::runtime_error("jammed");
+    }
+  };
+  World::Get<Failing>();
+  Frames(5);
+  const std::string logged = errors.Take();
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+  EXPECT_THAT(logged, HasSubstr("failed: jammed"));
 }
 
 TEST_F(WorldRulesTest, SubscriptionsMayChangeWhileAnEventIsRaised) {

@@ -1,0 +1,104 @@
+#pragma once
+
+// What a behaviour finds for itself, rather than being given in a field, is declared beside its fields:
+//
+//   void Need(Needs& needs) override {
+//     needs.Component<Image>().Child<Label>("Title").Entries("stagePositions", stagePositions, kStages);
+//   }
+//
+// The template builder asks for it once the fields are read, and again once damaged children are left out,
+// so a template that doesn't hold what its code will look up isn't built, with one error naming the file,
+// the line and the first thing missing. Code may then follow the lookup without a check of its own.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Names.h"
+#include "engine/scene/Object.h"
+
+namespace zen {
+
+class Behaviour;
+
+class Needs {
+ public:
+  /// `source` is what the template wrote for the behaviour.
+  Needs(Object& self, const Data& source, Reader& reader) : mSelf(self), mSource(source), mReader(reader) {}
+
+  /// A behaviour of that type beside this one.
+  template <class T>
+  Needs& Component() {
+    if (!mFailed && !mSelf.Get<T>()) Fail("it needs a {} beside it", TypeName(typeid(T)));
+    return *this;
+  }
+  /// One on this object or below it.
+  template <class T>
+  Needs& InChildren() {
+    if (!mFailed && !mSelf.GetInChildren<T>(Search::All))
+      Fail("it needs a {} on its object or below it", TypeName(typeid(T)));
+    return *this;
+  }
+  /// An object at that path below this one, such as "Panel/Title".
+  Needs& Child(std::string_view path) {
+    if (!mFailed && !mSelf.FindChild(path)) Fail("it needs a child '{}'", path);
+    return *this;
+  }
+  /// The same, carrying a behaviour of that type.
+  template <class T>
+  Needs& Child(std::string_view path) {
+    if (mFailed) return *this;
+    const Ref<Object> child = mSelf.FindChild(path);
+    if (!child) {
+      Fail("it needs a child '{}'", path);
+    } else if (!child->Get<T>()) {
+      Fail("its child '{}' needs a {}", path, TypeName(typeid(T)));
+    }
+    return *this;
+  }
+  /// A template that it instantiates, which must carry a behaviour of that type on its top object.
+  template <class T>
+  Needs& Carries(std::string_view field, const Object* made) {
+    if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs a {}", TypeName(typeid(T)));
+    return *this;
+  }
+  /// At least `needed` entries in the list or map that the field holds, because code indexes that far.
+  template <class List>
+  Needs& Entries(std::string_view field, const List& list, std::size_t needed) {
+    if (!mFailed && list.size() < needed)
+      FailAt(field, "has {} {}, and {} are needed", list.size(), list.size() == 1 ? "entry" : "entries",
+             needed);
+    return *this;
+  }
+
+  /// A problem of its own, reported where the behaviour is written.
+  template <class... Args>
+  Needs& Fail(fmt::format_string<Args...> format, Args&&... args) {
+    mFailed = true;
+    mReader.Fail(mSource, format, std::forward<Args>(args)...);
+    return *this;
+  }
+  /// The same, reported where the field is written, or where the behaviour is if the field isn't.
+  template <class... Args>
+  Needs& FailAt(std::string_view field, fmt::format_string<Args...> format, Args&&... args) {
+    const Data* const written = mSource.Find(field);
+    mFailed = true;
+    mReader.Fail(written ? *written : mSource, format, std::forward<Args>(args)...);
+    return *this;
+  }
+
+  Object& Self() const { return mSelf; }
+  const Data& Source() const { return mSource; }
+  Reader& GetReader() const { return mReader; }
+  /// Only the first problem is reported: one error for one behaviour.
+  bool Failed() const { return mFailed; }
+
+ private:
+  Object& mSelf;
+  const Data& mSource;
+  Reader& mReader;
+  bool mFailed = false;
+};
+
+}  // namespace zen
