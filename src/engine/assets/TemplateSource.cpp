@@ -1,6 +1,11 @@
 #include "engine/assets/TemplateSource.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 #include "engine/assets/Assets.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace zen {
 namespace {
@@ -67,9 +72,17 @@ void Merge(Data& base, Data over) {
   }
 }
 
+/// The lower-case keys that an object's own part of a file may set, as against the arguments of its base.
+bool IsObjectKey(std::string_view key) {
+  static constexpr std::array kKeys{"name", "tag",   "layer",  "active",  "at",     "angle",   "scale",
+                                    "size", "pivot", "anchor", "anchors", "margin", "children"};
+  return std::ranges::find(kKeys, key) != kKeys.end() || std::isupper(static_cast<unsigned char>(key[0])) ||
+         TypeRegistry::Find(key.substr(0, key.find('#')));
+}
+
 class Expander {
  public:
-  explicit Expander(Reader& reader) : mReader(reader) {}
+  Expander(Reader& reader, bool objects) : mReader(reader), mObjects(objects) {}
 
   /// `user` is the object that uses this file; the arguments are taken out of it.
   Data ExpandFile(Data file, Data& user) {
@@ -87,6 +100,7 @@ class Expander {
   Data ExpandObject(Data object, Data* user = nullptr) {
     std::optional<Data> basePath = object.Take("extends");
     if (!basePath) basePath = object.Take("use");
+    if (basePath && mObjects && IsUnreadable(basePath->text)) return Hollow(std::move(object), *basePath);
     const Data* const baseFile = basePath ? FindBase(*basePath) : nullptr;
     if (basePath && !baseFile) return object;  // what it would have been is unknown, so it reads no further
     if (!baseFile) return ExpandChildren(std::move(object));
@@ -107,6 +121,25 @@ class Expander {
     for (const Data& param : params->items) {
       if (std::optional<Data> argument = from.Take(param.key)) to.Set(param.key, std::move(*argument));
     }
+  }
+
+  /// There, but it can't be read, which was logged as it was read.
+  bool IsUnreadable(const std::string& path) const {
+    return mNesting <= kMaxNesting && Assets::Exists(path) && !Assets::Read(path);
+  }
+
+  /// A base that can't be read is most often a backing or a decoration: the object is built from its own part
+  /// of the file without it, so that what stands on it stays. Its arguments for the base are dropped, and
+  /// anything that wanted a part of the base from it reports the base's problem.
+  Data Hollow(Data object, const Data& basePath) {
+    Data kept = Data::Of(Data::Kind::Map);
+    kept.file = object.file;
+    kept.line = object.line;
+    for (Data& member : object.items) {
+      if (IsObjectKey(member.key)) kept.items.push_back(std::move(member));
+    }
+    kept.Set(std::string(kHollowKey), WriteValue(Assets::ProblemOf(basePath.text)));
+    return ExpandChildren(std::move(kept));
   }
 
   const Data* FindBase(const Data& path) {
@@ -183,15 +216,17 @@ class Expander {
   }
 
   Reader& mReader;
+  /// Objects, rather than a record.
+  bool mObjects;
   int mNesting = 0;
   std::size_t mCopies = 0;
 };
 
 }  // namespace
 
-Data ExpandTemplate(Data source, Reader& reader) {
+Data ExpandTemplate(Data source, Reader& reader, bool objects) {
   Data noArguments;
-  return Expander(reader).ExpandFile(std::move(source), noArguments);
+  return Expander(reader, objects).ExpandFile(std::move(source), noArguments);
 }
 
 }  // namespace zen
