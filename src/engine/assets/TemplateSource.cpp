@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace zen {
 namespace {
@@ -72,12 +70,11 @@ void Merge(Data& base, Data over) {
   }
 }
 
-/// The lower-case keys that an object's own part of a file may set, as against the arguments of its base.
-bool IsObjectKey(std::string_view key) {
-  static constexpr std::array kKeys{"name", "tag",   "layer",  "active",  "at",     "angle",   "scale",
-                                    "size", "pivot", "anchor", "anchors", "margin", "children"};
-  return std::ranges::find(kKeys, key) != kKeys.end() || std::isupper(static_cast<unsigned char>(key[0])) ||
-         TypeRegistry::Find(key.substr(0, key.find('#')));
+/// The keys that place an object, as against the arguments of its base and the behaviours that it changes.
+bool IsPlacing(std::string_view key) {
+  static constexpr std::array kKeys{"name",  "tag",  "layer", "active", "at",      "angle",
+                                    "scale", "size", "pivot", "anchor", "anchors", "margin"};
+  return std::ranges::find(kKeys, key) != kKeys.end();
 }
 
 class Expander {
@@ -100,7 +97,10 @@ class Expander {
   Data ExpandObject(Data object, Data* user = nullptr) {
     std::optional<Data> basePath = object.Take("extends");
     if (!basePath) basePath = object.Take("use");
-    if (basePath && mObjects && IsUnreadable(basePath->text)) return Hollow(std::move(object), *basePath);
+    // The top object is what is asked for, and is nothing without its base.
+    const bool top = user && mNesting == 0;
+    if (basePath && mObjects && !top && IsUnreadable(basePath->text))
+      return Hollow(std::move(object), *basePath);
     const Data* const baseFile = basePath ? FindBase(*basePath) : nullptr;
     if (basePath && !baseFile) return object;  // what it would have been is unknown, so it reads no further
     if (!baseFile) return ExpandChildren(std::move(object));
@@ -128,15 +128,16 @@ class Expander {
     return mNesting <= kMaxNesting && Assets::Exists(path) && !Assets::Read(path);
   }
 
-  /// A base that can't be read is most often a backing or a decoration: the object is built from its own part
-  /// of the file without it, so that what stands on it stays. Its arguments for the base are dropped, and
-  /// anything that wanted a part of the base from it reports the base's problem.
+  /// A base that can't be read is most often a backing or a decoration: the object is built without it, in
+  /// its own place and with its own children, so that what stands on it stays. Its behaviours are left out
+  /// too, since they may only change what the base gave (a plate's slant without the plate would be a white
+  /// box), and whatever wanted a part of it reports the base's problem.
   Data Hollow(Data object, const Data& basePath) {
     Data kept = Data::Of(Data::Kind::Map);
     kept.file = object.file;
     kept.line = object.line;
     for (Data& member : object.items) {
-      if (IsObjectKey(member.key)) kept.items.push_back(std::move(member));
+      if (IsPlacing(member.key) || member.key == "children") kept.items.push_back(std::move(member));
     }
     kept.Set(std::string(kHollowKey), WriteValue(Assets::ProblemOf(basePath.text)));
     return ExpandChildren(std::move(kept));

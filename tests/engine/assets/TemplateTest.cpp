@@ -280,11 +280,13 @@ TEST_F(TemplateTest, AnObjectWhoseBaseCantBeReadIsBuiltWithoutItAndKeepsItsChild
     const char* error;
   };
   const Case cases[] = {
-      {"children: [{name: K}, {name: L, use: Base1, label: b, at: [3, 4], children: [{name: Inner}]}]\n"
+      {"children: [{name: K}, {name: L, use: Base1, label: b, at: [3, 4], Gadget: {mood: Angry}, children: "
+       "[{name: Inner}]}]\n"
        "Gadget: {target: Inner, parts: [K, L, K]}",
        "L/Inner", "error: Base1.yaml:3: end of sequence flow not found\n"},
-      {"extends: Base2\nlabel: b\nchildren: [{name: Inner}]\nGadget: {target: Inner, parts: [Inner]}",
-       "Inner", "error: Base2.yaml:3: end of sequence flow not found\n"},
+      // As a fighter's stat extends a plate.
+      {"children: [{name: S, use: Stat}]\nGadget: {target: Inner, parts: [S]}", "S/Inner",
+       "error: Base2.yaml:3: end of sequence flow not found\n"},
       // What wants a part that the base would have given is told why it isn't there.
       {"children: [{name: K}, {name: L, use: Base3}]\nGadget: {parts: [K]}\nHolder: {part: K, gadgets: [L]}",
        nullptr,
@@ -293,6 +295,7 @@ TEST_F(TemplateTest, AnObjectWhoseBaseCantBeReadIsBuiltWithoutItAndKeepsItsChild
        "flow not found; Backed3.yaml:3: Holder: gadgets is required, but not set, so Backed3.yaml can't be "
        "built\n"},
   };
+  Assets::AddFile("Stat.yaml", "extends: Base2\nlabel: b\nGadget: {}\nchildren: [{name: Inner}]");
   int number = 0;
   for (const auto& [text, kept, error] : cases) {
     ++number;
@@ -310,9 +313,9 @@ TEST_F(TemplateTest, AnObjectWhoseBaseCantBeReadIsBuiltWithoutItAndKeepsItsChild
     const Ref<Object> inner = menu->FindChild(kept);
     ASSERT_TRUE(inner) << text;
     EXPECT_EQ(menu->Get<Gadget>()->target, inner);
-    // Nothing of the base: neither its behaviour nor its arguments.
+    // Nothing of the base, nor the behaviours that may only change it, nor its arguments.
     EXPECT_EQ(menu->Get<Gadget>()->text, "") << text;
-    EXPECT_TRUE(inner->Parent() == menu || !inner->Parent()->Get<Gadget>()) << text;
+    EXPECT_FALSE(inner->Parent()->Get<Gadget>()) << text;
   }
   EXPECT_EQ(Assets::Template("Backed1")->FindChild("L")->AnchoredPosition(), Vec2(3, 4));
 }
