@@ -109,6 +109,14 @@ class Expander {
     ++mNesting;
     Data base = ExpandFile(*baseFile, object);
     --mNesting;
+    // Built without a base further down: what is left of this object's own part was for that base too.
+    if (const Data* const hollow = base.Find(kHollowKey)) {
+      if (top) {
+        Assets::ReportNamed(mReader, *basePath, hollow->text);
+        return object;
+      }
+      object = Placing(std::move(object));
+    }
     base.file = object.file;
     base.line = object.line;
     Merge(base, ExpandChildren(std::move(object)));
@@ -133,14 +141,20 @@ class Expander {
   /// too, since they may only change what the base gave (a plate's slant without the plate would be a white
   /// box), and whatever wanted a part of it reports the base's problem.
   Data Hollow(Data object, const Data& basePath) {
+    Data kept = Placing(std::move(object));
+    kept.Set(std::string(kHollowKey), WriteValue(Assets::ProblemOf(basePath.text)));
+    return ExpandChildren(std::move(kept));
+  }
+
+  /// Its place and its children.
+  static Data Placing(Data object) {
     Data kept = Data::Of(Data::Kind::Map);
     kept.file = object.file;
     kept.line = object.line;
     for (Data& member : object.items) {
       if (IsPlacing(member.key) || member.key == "children") kept.items.push_back(std::move(member));
     }
-    kept.Set(std::string(kHollowKey), WriteValue(Assets::ProblemOf(basePath.text)));
-    return ExpandChildren(std::move(kept));
+    return kept;
   }
 
   const Data* FindBase(const Data& path) {

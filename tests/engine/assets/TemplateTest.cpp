@@ -287,12 +287,21 @@ TEST_F(TemplateTest, AnObjectWhoseBaseCantBeReadIsBuiltWithoutItAndKeepsItsChild
       // As a fighter's stat extends a plate.
       {"children: [{name: S, use: Stat}]\nGadget: {target: Inner, parts: [S]}", "S/Inner",
        "error: Base2.yaml:3: end of sequence flow not found\n"},
+      // Its own arguments and behaviours were for that base too.
+      {"children: [{name: K}, {name: L, use: Stat, label: b, Gadget: {text: c}}]\nGadget: {target: Inner, "
+       "parts: [L]}",
+       "L/Inner", ""},
       // What wants a part that the base would have given is told why it isn't there.
-      {"children: [{name: K}, {name: L, use: Base3}]\nGadget: {parts: [K]}\nHolder: {part: K, gadgets: [L]}",
+      {"children: [{name: K}, {name: L, use: Base4}]\nGadget: {parts: [K]}\nHolder: {part: K, gadgets: [L]}",
        nullptr,
-       "error: Base3.yaml:3: end of sequence flow not found\nerror: Backed3.yaml:3: Base3.yaml:3: end of "
+       "error: Base4.yaml:3: end of sequence flow not found\nerror: Backed4.yaml:3: Base4.yaml:3: end of "
        "sequence "
-       "flow not found; Backed3.yaml:3: Holder: gadgets is required, but not set, so Backed3.yaml can't be "
+       "flow not found; Backed4.yaml:3: Holder: gadgets is required, but not set, so Backed4.yaml can't be "
+       "built\n"},
+      // The object asked for is nothing without its base, however far down that is.
+      {"extends: Stat\nGadget: {}", nullptr,
+       "error: Backed5.yaml:1: extends: Base2.yaml:3: end of sequence flow not found, so Backed5.yaml can't "
+       "be "
        "built\n"},
   };
   Assets::AddFile("Stat.yaml", "extends: Base2\nlabel: b\nGadget: {}\nchildren: [{name: Inner}]");
