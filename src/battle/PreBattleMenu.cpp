@@ -84,6 +84,13 @@ void PreBattleMenu::Describe(Fields& fields) {
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
+/// Both by `RewardType`: a group for each, and the amount of each currency.
+void PreBattleMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  needs.Entries("RewardObject", RewardObject, IndexOf(RewardType::CHARACTER) + 1)
+      .Entries("RewardAmount", RewardAmount, IndexOf(RewardType::DIAMOND) + 1);
+}
+
 void PreBattleMenu::OnEnable() {
   // At every showing, because the page is kept for later fights.
   blackScreen->SetActive(LeadsIntoTutorial());
@@ -140,11 +147,11 @@ void PreBattleMenu::ShowStoryReward(int stageId) {
   const RewardData& reward = GameData::I()->UnlessOwned(stage.Reward, stage.AlterReward);
   // The story table has taken out, and reported, what it can't give.
   if (!reward.IsCurrency() && !reward.IsFighter()) return;
-  RewardObject.at(IndexOf(reward._Type))->SetActive(true);
+  RewardObject[IndexOf(reward._Type)]->SetActive(true);
   if (reward.IsFighter()) {
     RewardImage->SetSkin(ConfigDataManager::Fighter(reward.OriginAmount()).avatar_SelectFighter);
   } else {
-    RewardAmount.at(IndexOf(reward._Type))->SetNumber(reward.OriginAmount());
+    RewardAmount[IndexOf(reward._Type)]->SetNumber(reward.OriginAmount());
   }
 }
 

@@ -299,7 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
                  "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
-        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),
+        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"},
+        // The page indexes a label for each currency that a stage may pay.
+        Breakage{"StoryPageShortOfALabel", "UI/PreBattle.yaml", "Zenie/Amount/Label, Diamond/Amount/Label",
+                 "Zenie/Amount/Label", "UI/PreBattle.yaml:9: RewardAmount: has 1 entry, and 2 are needed"}),
     [](const auto& info) { return info.param.name; });
 
 using BrokenUltimateTest = BrokenContentTest;
