@@ -182,6 +182,24 @@ INSTANTIATE_TEST_SUITE_P(, AskedForScreenTest,
                                          AskedFor{"Casino", "UI/CasinoMenu.yaml", "CasinoButton"}),
                          [](const auto& info) { return info.param.name; });
 
+using ButtonsWithoutAnAreaTest = JourneyTest;
+
+// The rate popup opened with an OK that nothing could press.
+TEST_F(ButtonsWithoutAnAreaTest, AreNoWayOutSoTheScreenIsntOpened) {
+  Game();
+  Break({"", "UI/Common/SlabButton.yaml", "size: [320, 112]\n", "", ""});
+  OpenMainMenu();
+  EXPECT_EQ(CanvasManager::Open("Popup/RatePopup"), nullptr);
+  Frames();
+  EXPECT_EQ(
+      errors.Take(),
+      "error: UI/Popup/RatePopup.yaml: the screen's buttons have no area, so it would have no way out and "
+      "isn't opened\n");
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap("StartButton"));
+}
+
 using ShopFromTheCasinoTest = JourneyTest;
 
 // The casino closed before the shop was asked for, so a shop that couldn't open left the main menu.

@@ -14,7 +14,12 @@ class Button : public Behaviour, public PointerHandler {
   void OnPointerClick(const PointerEvent& /*event*/) override {
     if (interactable) Click();
   }
-  bool IsPressable() const override { return interactable; }
+  /// A button with no area counts as no button: nothing could press it.
+  bool IsPressable() const override { return interactable && HasArea(); }
+  bool HasArea() const {
+    const Vec2 size = Self().Size();
+    return size.x > 0 && size.y > 0;
+  }
 
   virtual void Click() { onClick.Raise(); }
   bool LooksDisabled() const { return !interactable && greyWhenDisabled; }
