@@ -91,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/ChooseFighter.yaml:91: PriceText: has no entry for CASINO"},
         BrokenScreen{"StoryMapAStageShort", "UI/StoryModeMenuNew.yaml", ", {at: [672, 24]}]", "]",
                      "StoryModeMenuNew",
-                     "UI/StoryModeMenuNew.yaml:5: Items: has 5 entries, and 6 are needed"}),
+                     "UI/StoryModeMenuNew.yaml:5: Items: has 5 entries, and 6 are needed"},
+        BrokenScreen{"StoryMapADotShort", "UI/StoryModeMenuNew.yaml", "repeat: 6, at: [-190, 0]",
+                     "repeat: 5, at: [-190, 0]", "StoryModeMenuNew",
+                     "DotsManager: has 5 dots, and 6 are needed"},
+        BrokenScreen{"BracketNodeWithoutItsPicture", "UI/TournamentMenu.yaml", "size: 64, Image: {}}",
+                     "size: 64}", "TournamentMenu", "needs an Image"}),
     [](const auto& info) { return info.param.name; });
 
 /// A backing or a decoration damaged, on the way to a screen that must still open, showing what stood on it.
@@ -121,6 +126,7 @@ TEST_P(DamagedBackingTest, IsLeftOutAndTheScreenOpensWithWhatStoodOnIt) {
   EXPECT_EQ(Screens().back(), damaged.screen);
   EXPECT_TRUE(Shows(damaged.shown));
   EXPECT_EQ(errors.Take(), *damaged.error ? fmt::format("error: {}\n", damaged.error) : "");
+  if (damaged.screen == std::string("MainMenu")) return;
   Play("tap BackButton\nwait 0.5");
   EXPECT_NE(Screens().back(), damaged.screen) << "its way back works";
 }
@@ -145,7 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "scenery: bamboo\nscenery: bamboo\n",
                        "tap StartButton\nwait 0.5\ntap NextButton\nwait 0.5\ntap RightArrow\nwait 0.5",
                        "StoryModeMenuNew", "CHAMPION 2: Zuru",
-                       "UI/Vistas/Bamboo.yaml:3: 'scenery' is given twice"}),
+                       "UI/Vistas/Bamboo.yaml:3: 'scenery' is given twice"},
+        // The badges on the main menu's tiles are drawn by the image that they switch.
+        DamagedBacking{"BadgeWithoutItsPicture", "UI/MainMenu.yaml",
+                       "use: UI/Main/Notice, CasinoNotification", "CasinoNotification", "wait 3", "MainMenu",
+                       "LUCKY SPIN",
+                       "UI/MainMenu.yaml:60: CasinoNotification: it needs a Image beside it, so "
+                       "MainMenu/Tiles/CasinoButton/Badge is left out of UI/MainMenu.yaml"}),
     [](const auto& info) { return info.param.name; });
 
 /// A screen that a button of the main menu asks for, damaged so that it can't open.

@@ -60,6 +60,8 @@ void StoryModeMenuNew::Describe(Fields& fields) {
 void StoryModeMenuNew::Need(Needs& needs) {
   BaseUIMenu::Need(needs);
   needs.Entries("Items", Items, kStagesPerPage);
+  if (DotsManager && DotsManager->DotCount() < kPages)
+    needs.FailAt("DotsManager", "has {} dots, and {} are needed", DotsManager->DotCount(), kPages);
 }
 
 void StoryModeMenuNew::Awake() {
