@@ -94,6 +94,8 @@ void BattleManager::Awake() {
 void BattleManager::OnDisable() {
   ShowMenuCamera(true);
   IsTutorialBattle = false;
+  // The HUD is kept for the next fight, but the banners that it plays for this one end with it.
+  if (BattleMenu::IsInstanceValid()) BattleMenu::I()->StopAllRoutines();
 }
 
 void BattleManager::Update() {

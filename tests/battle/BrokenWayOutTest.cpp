@@ -97,18 +97,23 @@ TEST_F(WayIntoAFightTest, OneGivenUpFromInsideARunningFightLandsOnTheFighterChoi
   EXPECT_EQ(errors.Take(), "");
 }
 
-// The old fight's result screen opened over the new one and failed in Init.
+// The old fight's result screen opened over the new one and failed in Init. Later, one started as the K.O.
+// banner ended found the banner's routine running on into the new fight: the old battle was gone, and a
+// camera made on demand took the new one's place.
 TEST_F(WayIntoAFightTest, OneStartedDuringAKnockOutLeavesTheOldFightWhole) {
   Game();
   OpenMainMenu();
   for (const char* knockedOut : {"p1", "p2"}) {
-    SCOPED_TRACE(knockedOut);
-    Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait 1\nfight VERSUS 1 16\nwait 5", knockedOut));
-    EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
-    EXPECT_FALSE(Player().isDead());
-    EXPECT_FALSE(Npc().isDead());
+    for (float wait = 1; wait < 2.1F; wait += wait < 1.8F ? 0.8F : 1 / 60.F) {
+      SCOPED_TRACE(fmt::format("{} after {} s", knockedOut, wait));
+      Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait {}\nfight VERSUS 1 16\nwait 5", knockedOut,
+                       wait));
+      EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
+      EXPECT_FALSE(Player().isDead());
+      EXPECT_FALSE(Npc().isDead());
+      EXPECT_EQ(errors.Take(), "");
+    }
   }
-  EXPECT_EQ(errors.Take(), "");
 }
 
 }  // namespace
