@@ -1,3 +1,4 @@
+#include "battle/BattleExit.h"
 #include "framework/ui/DamageNotice.h"
 #include "support/Breakage.h"
 #include "support/JourneyTest.h"
@@ -76,6 +77,23 @@ TEST_F(BrokenLoseScreenTest, ThatCantBeBuiltStillEndsTheFight) {
   EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << "once for both defeats: " << logged;
   EXPECT_THAT(logged, testing::HasSubstr("ButtonMenu is required, but not set, so UI/Popup/LosePopup.yaml"));
   EXPECT_EQ(profile.GetMatchCount(), matches + 2);
+}
+
+using WayOutTest = JourneyTest;
+
+// It shut every later way out of every fight, the next fight's way in too.
+TEST_F(WayOutTest, OneThatFailsPartwayLeavesTheNextOpen) {
+  Game();
+  OpenMainMenu();
+  Play("fight VERSUS 1 16");
+  BattleExit::Leave({.menu = "ChooseFighter", .report = [] { throw std::runtime_error("no report"); }});
+  Seconds(0.5);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("failed in routine: no report"));
+  EXPECT_FALSE(BattleExit::IsLeaving());
+  Play(
+      "fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup\nwait 1\ntap ButtonNormal\n"
+      "until Popup/RewardPopup\nwait 2.5\ntap CloseButton\nuntil ChooseFighter");
+  EXPECT_EQ(errors.Take(), "");
 }
 
 using WayIntoAFightTest = JourneyTest;
