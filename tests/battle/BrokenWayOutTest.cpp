@@ -1,4 +1,8 @@
 #include "battle/BattleExit.h"
+#include "battle/PreBattleMenu.h"
+#include "boot/GameManager.h"
+#include "engine/ui/CanvasQuery.h"
+#include "framework/ui/CanvasManager.h"
 #include "framework/ui/DamageNotice.h"
 #include "support/Breakage.h"
 #include "support/JourneyTest.h"
@@ -112,6 +116,26 @@ TEST_F(WayIntoAFightTest, OneGivenUpFromInsideARunningFightLandsOnTheFighterChoi
   EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
   Play("tap ButtonOk\nwait 0.5");
   EXPECT_THAT(Screens(), testing::ElementsAre("ChooseFighter"));
+  EXPECT_EQ(errors.Take(), "");
+}
+
+// The ready sequence failed, and the fight stayed on screen with nothing to press.
+TEST_F(WayIntoAFightTest, OneWhoseSetUpFailsIsGivenUpToTheScreenItCameFrom) {
+  Game();
+  OpenMainMenu();
+  Play("push ChooseFighter\nwait 0.5");
+  profile.SetCurrentGameMode(GameMode::VERSUS);
+  GameManager::I()->P1FighterID = {1};
+  GameManager::I()->P2FighterID = {16};
+  if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
+  ASSERT_TRUE(Eventually([] { return BattleManager::IsInstanceValid() && Battle().FightStarted; }));
+  Destroy(&Player().Self());
+  Seconds(3);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("BattleManager on 'BattleManager' failed in routine"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(testing::HasSubstr("This fight can't start")));
+  EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+  Play("tap ButtonOk\nwait 0.5\nfight VERSUS 1 16");
   EXPECT_EQ(errors.Take(), "");
 }
 
