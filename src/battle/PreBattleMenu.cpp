@@ -84,6 +84,13 @@ void PreBattleMenu::Describe(Fields& fields) {
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
+// By `RewardType`: a group for each reward that the story gives, and an amount for each currency.
+void PreBattleMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  needs.Entries("RewardObject", RewardObject, IndexOf(RewardType::CHARACTER) + 1)
+      .Entries("RewardAmount", RewardAmount, IndexOf(RewardType::DIAMOND) + 1);
+}
+
 void PreBattleMenu::OnEnable() {
   // At every showing, because the page is kept for later fights.
   blackScreen->SetActive(LeadsIntoTutorial());

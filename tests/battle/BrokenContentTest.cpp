@@ -312,7 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
                  "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
-        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),
+        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"},
+        // One amount for each currency that a stage may give.
+        Breakage{"StoryRewardAmounts", "UI/PreBattle.yaml", "[Zenie/Amount/Label, Diamond/Amount/Label]",
+                 "[Zenie/Amount/Label]", "UI/PreBattle.yaml:9: RewardAmount: has 1 entry, and 2 are needed"}),
     [](const auto& info) { return info.param.name; });
 
 /// The rig that every fighter wears, without its puppet: each part of it that follows a bone says so too.
