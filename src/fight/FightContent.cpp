@@ -32,6 +32,14 @@ using Fighter = std::vector<CharacterInfo*>;
 
 bool CanFight(int fighterId) { return fighterId < 0 || CanBuild(fighterId); }
 
+/// The fighter's moves play on its puppet, which the rig's top object carries. Many fighters share a rig, so
+/// it is told once.
+bool HasPuppet(const std::string& rig) {
+  return Assets::Cached<bool>(rig, [&rig] {
+           return Assets::Template<SkeletonAnimation>(rig) ? std::make_shared<bool>(true) : nullptr;
+         }) != nullptr;
+}
+
 std::shared_ptr<Fighter> Read(int fighterId) {
   const ConfigFighterRecord* const record = ConfigDataManager::configFighter->GetRecord(fighterId);
   if (!record) {
@@ -55,8 +63,7 @@ std::shared_ptr<Fighter> Read(int fighterId) {
       Log::Error("{}.yaml names no animatorController for fighter {}", path, fighterId);
       return nullptr;
     }
-    // The fighter's moves play on its puppet, which the rig's top object carries.
-    if (!Assets::Template<SkeletonAnimation>(definition->animatorController)) return nullptr;
+    if (!HasPuppet(definition->animatorController)) return nullptr;
     // A skin with no name can't be looked for, so the error names the definition.
     if (definition->skinConfigs.empty()) {
       Log::Error("{}.yaml: skinConfigs names no skin", path);
