@@ -154,6 +154,8 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"DataTable/ConfigStoryBonus.yaml", kTutorial},
       {"FrameworkGlobalConfig.yaml", kTutorial},
       {"CharacterInfo/Base/Fighter.yaml", kMenus},
+      // The tutorial's fight is the first stage.
+      {"DataTable/ConfigStoryMode.yaml", kMenus, "sed -i '/^Data:/,$c Data: []'"},
       // A file that isn't there is damaged as one that can't be read.
       {"sounds/choose.yaml", kTutorial, "rm"},
       {"skins/Roza.yaml", kMenus, "rm"},
