@@ -84,11 +84,12 @@ void PreBattleMenu::Describe(Fields& fields) {
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
-/// Both by `RewardType`: a group for each, and the amount of each currency.
+// By `RewardType`: a group for each reward that the story gives, and an amount for each currency. A list left
+// out is told as a required one.
 void PreBattleMenu::Need(Needs& needs) {
   BaseUIMenu::Need(needs);
-  needs.Entries("RewardObject", RewardObject, IndexOf(RewardType::CHARACTER) + 1)
-      .Entries("RewardAmount", RewardAmount, IndexOf(RewardType::DIAMOND) + 1);
+  if (!RewardObject.empty()) needs.Entries("RewardObject", RewardObject, IndexOf(RewardType::CHARACTER) + 1);
+  if (!RewardAmount.empty()) needs.Entries("RewardAmount", RewardAmount, IndexOf(RewardType::DIAMOND) + 1);
 }
 
 void PreBattleMenu::OnEnable() {
@@ -147,11 +148,11 @@ void PreBattleMenu::ShowStoryReward(int stageId) {
   const RewardData& reward = GameData::I()->UnlessOwned(stage.Reward, stage.AlterReward);
   // The story table has taken out, and reported, what it can't give.
   if (!reward.IsCurrency() && !reward.IsFighter()) return;
-  RewardObject[IndexOf(reward._Type)]->SetActive(true);
+  RewardObject.at(IndexOf(reward._Type))->SetActive(true);
   if (reward.IsFighter()) {
     RewardImage->SetSkin(ConfigDataManager::Fighter(reward.OriginAmount()).avatar_SelectFighter);
   } else {
-    RewardAmount[IndexOf(reward._Type)]->SetNumber(reward.OriginAmount());
+    RewardAmount.at(IndexOf(reward._Type))->SetNumber(reward.OriginAmount());
   }
 }
 

@@ -18,7 +18,6 @@ class PreBattleMenu final : public BaseUIMenu {
   PreBattleMenu() : BaseUIMenu(eUILayer::AlwaysOnTop) {}
 
   void Describe(Fields& fields) override;
-
   void Need(Needs& needs) override;
   void OnEnable() override;
 
