@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"StoryMapAStageShort", "UI/StoryModeMenuNew.yaml", ", {at: [672, 24]}]", "]",
                      "StoryModeMenuNew",
                      "UI/StoryModeMenuNew.yaml:5: Items: has 5 entries, and 6 are needed"},
+        BrokenScreen{"ModeCardsWithoutASize", "UI/Main/ModeCard.yaml", "size: [330, 560]\n", "",
+                     "GameModeMenu", "has no size, so nothing could press it"},
         BrokenScreen{"StoryMapADotShort", "UI/StoryModeMenuNew.yaml", "repeat: 6, at: [-190, 0]",
                      "repeat: 5, at: [-190, 0]", "StoryModeMenuNew",
                      "DotsManager: has 5 dots, and 6 are needed"},
@@ -201,12 +203,14 @@ TEST_F(ButtonsWithoutAnAreaTest, AreNoWayOutSoTheScreenIsntOpened) {
   Game();
   Break({"", "UI/Common/SlabButton.yaml", "size: [320, 112]\n", "", ""});
   OpenMainMenu();
+  errors.Take();
   EXPECT_EQ(CanvasManager::Open("Popup/RatePopup"), nullptr);
   Frames();
-  EXPECT_EQ(
-      errors.Take(),
-      "error: UI/Popup/RatePopup.yaml: the screen's buttons have no area, so it would have no way out and "
-      "isn't opened\n");
+  const std::string logged = errors.Take();
+  EXPECT_THAT(logged,
+              testing::HasSubstr("UI/Common/Pressable.yaml:2: Button: 'RatePopup/Buttons/ButtonNo' has no "
+                                 "size, so nothing could press it"));
+  EXPECT_THAT(logged, testing::HasSubstr("so UI/Popup/RatePopup.yaml can't be built"));
   EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
   EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
   EXPECT_TRUE(CanTap("StartButton"));
