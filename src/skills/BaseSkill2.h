@@ -28,6 +28,8 @@ class BaseSkill2 : public BaseSkill {
   void Describe(Fields& fields) override;
   void Validate(const Data& source, Reader& reader) override;
   void StartSkill(BaseCharacter* owner_) override;
+  /// An override adds what the script aims from to what its add-ons do.
+  void NeedRig(RigNeeds& rig) const override;
 
   /// The set-up at the first start.
   virtual void AssignInformation(bool autoAssign = true);

@@ -84,7 +84,7 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
   }
 
-  /// The first error names it; any other only says that a template using it can't be built.
+  /// The first error names it; any other names it too, for another fighter or a template that uses it.
   void ExpectErrorsNamingIt() {
     const std::string logged = errors.Take();
     const std::string file = GetParam().file;
@@ -93,7 +93,8 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     std::string line;
     std::getline(lines, line);
     EXPECT_THAT(line, testing::HasSubstr(GetParam().error));
-    while (std::getline(lines, line)) EXPECT_THAT(line, testing::HasSubstr(used)) << logged;
+    while (std::getline(lines, line))
+      EXPECT_THAT(line, testing::AnyOf(testing::HasSubstr(used), testing::HasSubstr(file))) << logged;
   }
 };
 
@@ -338,7 +339,32 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{
             "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
             "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
-            nullptr, nullptr, 26}),
+            nullptr, nullptr, 26},
+        // What a cast shows or fires, checked as the fighter is built rather than when it is reached.
+        Breakage{"Shuttle", "Skills/Brannoch/Ultimate.yaml", "  shuttlePrefab: /Skills/Brannoch/Flagship\n",
+                 "",
+                 "Brannoch: shuttlePrefab is required, but not set, so Skills/Brannoch/Ultimate.yaml can't "
+                 "be built",
+                 nullptr, nullptr, 16},
+        Breakage{"Flagship", "Skills/Brannoch/Flagship.yaml", "children:\n", "",
+                 "Skills/Brannoch/Flagship.yaml:7: end of map not found", nullptr, nullptr, 16},
+        Breakage{"Planet", "Skills/Davi/Planet.yaml",
+                 "LerpMoveBullet: {movevementSpeed: 70, waitTime: 1.1, hitTimers: [0, 0.13, 0.13, 0.18]}\n",
+                 "", "Skills/Davi/Ultimate.yaml:9: energyGlobePrefab: what it names needs a LerpMoveBullet",
+                 nullptr, nullptr, 21},
+        Breakage{"Lamp", "Skills/Ruda/Lamp.yaml", "DaviEnergyBall: {ScaleSpeed: 70}\n", "",
+                 "Skills/Ruda/Ultimate.yaml:15: energyGlobePrefab: what it names needs a DaviEnergyBall",
+                 nullptr, nullptr, 5},
+        // The rig's part that it aims from.
+        Breakage{"CrossHair", "Rigs/Fighter.yaml",
+                 "  - {name: CrossHair, BoneFollower: {follows: nearTip}, CrossHair: {}}\n", "",
+                 "Skills/Roza/Ultimate.yaml of fighter 1 can't be cast: it aims from a CrossHair, and "
+                 "Rigs/Fighter.yaml has none",
+                 nullptr, nullptr, 1},
+        // The shot of every stun opening.
+        Breakage{"ShotCollider", "Skills/Common/Shot.yaml", "BoxCollider: {size: [0.9, 0.7]}\n", "",
+                 "Skills/Common/Shot.yaml:4: UltimateKiBlast: it needs a Collider beside it", nullptr,
+                 nullptr, 1}),
     [](const auto& info) { return info.param.name; });
 
 /// What an ultimate only spawns, which is left out, as whatever uses a template that can't be built does

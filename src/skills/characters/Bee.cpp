@@ -18,6 +18,17 @@ class Bee final : public UltimateScript {
     fields("isStaffSkill", isStaffSkill)("stickPrefab", stick)("throwStickTimer", throwStickTimer);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    // Only a staff is thrown.
+    if (isStaffSkill) stick.Need(needs, "stickPrefab");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    if (isBeeSKill) rig.Part(RigPart::weaponTip);
+    if (isStaffSkill) rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kDash, kStun, kSeries, kThrow };
   enum Slot { kDashSlot, kStunSlot, kHitsSlot };

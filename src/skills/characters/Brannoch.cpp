@@ -13,6 +13,11 @@ class Brannoch final : public UltimateScript {
     fields("anim1SpawnTime", anim1SpawnTime)("shuttleSpawnPos", shuttleSpawnPos)("shuttlePrefab", shuttle);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kAirRaid };
   enum Anim { kPoseAnim = 1, kAirRaidAnim };

@@ -32,6 +32,12 @@ class DariruZez final : public UltimateScript {
     RepeatTime = 0;
   }
 
+  /// The threads run to the opponent's hands too, on the same rig.
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair).Part(RigPart::head).Part(RigPart::leftHand).Part(RigPart::rightHand);
+  }
+
  private:
   enum Step {
     kKnockBack,

@@ -18,6 +18,15 @@ class Davi final : public UltimateScript {
     PlaceVolley(kVolleySlot, spawnPoints);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    energyGlobe.Need(needs, "energyGlobePrefab");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand);
+  }
+
  private:
   enum Step { kKnockBack, kVolley, kStun, kGlobe };
   enum Anim { kVolleyAnim, kGlobeAnim };

@@ -37,6 +37,11 @@ class DeruraDizevev final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kOpenPortals, kVolley };
   enum Anim { kPortalsAnim = 1, kVolleyAnim };

@@ -13,6 +13,11 @@ class DeruzAduved final : public UltimateScript {
     fields("rotateSlashPrefab", rotateSlash);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kDash, kWhirl, kFinish };
   enum Slot { kDashSlot, kHitsSlot, kChargeSlot, kFinishSlot };

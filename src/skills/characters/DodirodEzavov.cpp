@@ -14,6 +14,11 @@ class DodirodEzavov final : public LaserScript {
     fields("anim1SpawnTime", anim1SpawnTime)("dashFxPrefab", dashFx)("dashFxOffset", dashFxOffset);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kWindUp, kDash, kCharge, kDaze, kPose, kLaser };
   /// The wind-up's animation runs on through the dash and the charge.

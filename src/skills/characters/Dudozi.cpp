@@ -22,6 +22,15 @@ class Dudozi final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    dualBlade.Need(needs, "dualBladePrefab");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand);
+  }
+
  private:
   enum Step { kDash, kSlashes, kThrow, kStun, kCharge, kVolley };
   enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim };

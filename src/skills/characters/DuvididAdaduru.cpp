@@ -14,6 +14,15 @@ class DuvididAdaduru final : public UltimateScript {
     fields("shieldPrefab", shield)("bonusDashSpeed", bonusDashSpeed);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    shield.Need(needs, "shieldPrefab");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kBatter, kThrow, kCatch };
   enum Anim { kDashAnim = 1, kBatterAnim, kThrowAnim, kCatchAnim };

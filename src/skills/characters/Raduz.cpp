@@ -12,6 +12,11 @@ class Raduz final : public UltimateScript {
     fields("gunFxPrefab", gunFx)("bulletCaseFxPrefab", bulletCase);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kDraw, kFire, kClose };
   enum Anim { kDrawAnim, kFireAnim, kCloseAnim };

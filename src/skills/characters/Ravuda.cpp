@@ -6,6 +6,13 @@ namespace zen {
 
 /// Strafes the opponent with a volley, and can be steered while it does.
 class Ravuda final : public UltimateScript {
+ public:
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
+ private:
   enum Step { kKnockBack, kStrafe };
   enum Slot { kKnockBackSlot, kVolleySlot, kSteeringSlot };
 

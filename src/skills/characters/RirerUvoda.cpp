@@ -13,6 +13,11 @@ class RirerUvoda final : public UltimateScript {
     fields("electricShockEffectSpawntimer", electricShockEffectSpawntimer);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kKicks, kShock, kFinish };
   enum Anim { kDashAnim = 1, kKicksAnim, kShockAnim, kFinishAnim };

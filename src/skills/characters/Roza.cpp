@@ -12,6 +12,11 @@ class Roza final : public UltimateScript {
     fields("anim1SpawnTimer", anim1SpawnTimer);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kFlurry };
   enum Anim { kDashAnim = 1, kFlurryAnim };

@@ -15,6 +15,15 @@ class Ruda final : public LaserScript {
     fields("energyGlobePrefab", energyGlobe);
   }
 
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    energyGlobe.Need(needs, "energyGlobePrefab");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kSpell, kLaser, kGlobe };
   enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim };

@@ -13,6 +13,11 @@ class Tarrovan final : public UltimateScript {
     fields("chargeEnergyFxPrefab", chargeFx)("spearEffectPrefab", spearFx);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::rightHand);
+  }
+
  private:
   enum Step { kDash, kStun, kGather, kCharge };
   enum Slot { kDashSlot, kStunSlot, kHitsSlot, kChargeSlot };

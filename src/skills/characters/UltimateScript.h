@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "fight/rig/Mounts.h"
 #include "skills/BaseSkill2.h"
 #include "skills/addons/DashingControl.h"
 

@@ -25,10 +25,11 @@ class Vedadaro final : public UltimateScript {
                                                                            kunaiSpawnpoint);
     fields("chargeEnergyPrefab", energyFx);
   }
-  void Validate(const Data& source, Reader& reader) override {
-    UltimateScript::Validate(source, reader);
-    // The chain, the reel and the pull all follow the hook.
-    if (!kunai.IsSet()) reader.Report(source, "kunaiPrefab is required, but not set");
+
+  /// The hook bites the opponent's head, on the same rig.
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand).Part(RigPart::rightHand).Part(RigPart::head);
   }
 
  private:

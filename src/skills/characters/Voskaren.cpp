@@ -16,6 +16,11 @@ class Voskaren final : public UltimateScript {
     PlaceVolley(kVolleySlot, spawnPoints);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kVolley };
   enum Anim { kPoseAnim = 1, kVolleyAnim };

@@ -30,6 +30,11 @@ class Vozo final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kHack, kHold, kDescend, kGrind, kHurl };
   enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim };

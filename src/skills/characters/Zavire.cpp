@@ -14,6 +14,11 @@ class Zavire final : public UltimateScript {
     fields("CoverFxPrefab", coverFx)("coverFxSpawnTimer", coverFxSpawnTimer);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::head).Part(RigPart::highLaser);
+  }
+
  private:
   enum Step { kDash, kStun, kGaze };
   enum Slot { kDashSlot, kStunSlot, kLinesSlot = 3, kHitsSlot };

@@ -13,6 +13,11 @@ class ZazeZiv final : public LaserScript {
     LoadPods();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::leftRocket).Part(RigPart::rightRocket);
+  }
+
  private:
   enum Step { kKnockBack, kRockets, kDash, kPummel, kLaser };
   enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim };

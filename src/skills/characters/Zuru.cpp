@@ -42,6 +42,11 @@ class Zuru final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kDash, kCharge, kDaze, kStorm };
   enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim };
