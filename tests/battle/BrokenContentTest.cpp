@@ -327,8 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"AddOn", "Skills/Roza/Ultimate.yaml",
                  "extends: Skills/Common/StunOpening\nstunBullet: /Skills/Roza/StunBullet\n",
                  "extends: Skills/Common/KnockBack\n",
-                 "Skills/Roza/Ultimate.yaml of fighter 1 failed: add-on 1 must be a StunningBulletControl",
+                 "Roza: its steps use 4 add-ons, and it has 3, so Skills/Roza/Ultimate.yaml can't be built",
                  nullptr, nullptr, 1},
+        Breakage{"AddOnOrder", "Skills/Brannoch/Ultimate.yaml",
+                 "LerpCharacterPositionControl: {moveSpeed: 40}", "StrongHitControl: {}",
+                 "Brannoch: add-on 2 must be a LerpCharacterPositionControl, so "
+                 "Skills/Brannoch/Ultimate.yaml can't "
+                 "be built",
+                 nullptr, nullptr, 16},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -20,6 +22,7 @@ class Bee final : public UltimateScript {
 
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl>(needs);
     // Only a staff is thrown.
     if (isStaffSkill) stick.Need(needs, "stickPrefab");
   }

@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -8,6 +10,11 @@ namespace zen {
 /// Stuns the opponent, and calls in a craft that shells it while crossing overhead.
 class Brannoch final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, LerpCharacterPositionControl,
+               SpawnMultiBulletControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("shuttleSpawnPos", shuttleSpawnPos)("shuttlePrefab", shuttle);

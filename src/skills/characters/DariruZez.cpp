@@ -1,6 +1,7 @@
 #include "fight/MapInfo.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/MultiHitControl.h"
@@ -20,6 +21,11 @@ constexpr Vec2 kThreadSpread{0, 5};
 /// striking at each pass, and ends with a dash.
 class DariruZez final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, LineRenderderControl, LerpCharacterPositionControl,
+               MultiHitControl, DashingControl, StrongHitControl, LerpCharacterPositionControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTimer", anim1SpawnTimer)("beingPulledAnimation", beingPulledAnimation);

@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -20,6 +21,7 @@ class Davi final : public UltimateScript {
 
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

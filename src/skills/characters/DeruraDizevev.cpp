@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -8,6 +10,10 @@ namespace zen {
 /// Stuns the opponent, opens six portals one after another, and fires out of them while beams join them.
 class DeruraDizevev final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl, LineRenderderControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints)("spawnTimers", spawnTimers);

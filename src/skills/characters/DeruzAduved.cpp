@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -8,6 +10,10 @@ namespace zen {
 /// Dashes in, saws the opponent across the arena in a whirl of blades, and cuts it down.
 class DeruzAduved final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("rotateSlashPrefab", rotateSlash);

@@ -1,7 +1,11 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
 #include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/LaserScript.h"
 
 namespace zen {
@@ -9,6 +13,11 @@ namespace zen {
 /// Stuns the opponent, rams it across the arena, dazes it with a blow, and finishes with a laser.
 class DodirodEzavov final : public LaserScript {
  public:
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, BayonetChargeControl, MultiHitControl,
+               MeleeStunControl, LineRenderderControl>(needs);
+  }
   void Describe(Fields& fields) override {
     LaserScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("dashFxPrefab", dashFx)("dashFxOffset", dashFxOffset);

@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
@@ -24,6 +25,7 @@ class Dudozi final : public UltimateScript {
 
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, SpawnMultiBulletControl>(needs);
     dualBlade.Need(needs, "dualBladePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

@@ -1,5 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -16,6 +19,7 @@ class DuvididAdaduru final : public UltimateScript {
 
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
+    NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, KnockBackControl>(needs);
     shield.Need(needs, "shieldPrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

@@ -1,5 +1,7 @@
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -7,6 +9,10 @@ namespace zen {
 /// Dashes in, riddles the opponent with thrusts, drives it across the arena, and ends with a lunge.
 class Gelvira final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("alternativeHitFxPrefab", alternativeHitFxPrefab);

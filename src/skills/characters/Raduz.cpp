@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -7,6 +8,10 @@ namespace zen {
 /// Draws his pistols, empties them at the opponent, and puts them away.
 class Raduz final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("gunFxPrefab", gunFx)("bulletCaseFxPrefab", bulletCase);

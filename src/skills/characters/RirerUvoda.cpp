@@ -1,5 +1,9 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -7,6 +11,11 @@ namespace zen {
 /// Stuns the opponent, dashes in kicking, shocks it, and kicks it away.
 class RirerUvoda final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, StrongHitControl, KnockBackControl>(
+        needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim0SpawnTimer", anim0SpawnTimer)("shockFxPrefab", shockFx);

@@ -1,3 +1,5 @@
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
@@ -7,6 +9,10 @@ namespace zen {
 /// Stuns the opponent, dashes in, and drives it back with a flurry of blows.
 class Roza final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTimer", anim1SpawnTimer);

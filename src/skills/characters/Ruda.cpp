@@ -1,4 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/LaserScript.h"
 
@@ -17,6 +21,7 @@ class Ruda final : public LaserScript {
 
   void Need(Needs& needs) override {
     LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, MultiHitControl, LineRenderderControl>(needs);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

@@ -1,5 +1,7 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -8,6 +10,10 @@ namespace zen {
 /// Dashes in, stuns the opponent, gathers strength, and carries it across the arena on the point of a spear.
 class Tarrovan final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl, BayonetChargeControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("chargeEnergyFxPrefab", chargeFx)("spearEffectPrefab", spearFx);

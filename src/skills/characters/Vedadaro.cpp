@@ -1,5 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "framework/anim/QuillonBaseAnimator.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
@@ -19,6 +20,11 @@ constexpr Vec2 kPullPoint{20, 0};
 /// Peppers the opponent with darts, hooks it on a chain, reels it into a hard blow, and fires a last volley.
 class Vedadaro final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl, LerpCharacterPositionControl, LineRenderderControl,
+               LerpCharacterPositionControl, StrongHitControl, SpawnMultiBulletControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("kunaiPrefab", kunai)("kunaiCreationtimer", kunaiCreationtimer)("kunaiSpawnpoint",

@@ -1,4 +1,6 @@
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -6,6 +8,10 @@ namespace zen {
 /// Stuns the opponent, and sends a volley curving at it from points around the fighter.
 class Voskaren final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints);

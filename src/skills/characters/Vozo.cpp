@@ -1,7 +1,10 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StrongHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -19,6 +22,11 @@ constexpr Vec2 kGrindPoint{-25, -20};
 /// Stuns the opponent and hacks at it, bears it to the floor on his blade, grinds it there and hurls it away.
 class Vozo final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl,
+               LerpCharacterPositionControl, StrongHitControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("maximumHeightToActiveFx", maximumHeightToActiveFx);

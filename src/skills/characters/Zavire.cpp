@@ -1,6 +1,8 @@
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -9,6 +11,10 @@ namespace zen {
 /// Dashes in, stuns the opponent with a blow, and burns it with a ray from the head to the high laser mount.
 class Zavire final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, AddOn, LineRenderderControl, MultiHitControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("CoverFxPrefab", coverFx)("coverFxSpawnTimer", coverFxSpawnTimer);

@@ -1,4 +1,7 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/LaserScript.h"
@@ -8,6 +11,11 @@ namespace zen {
 /// Empties both rocket pods, rushes in to pummel the opponent, and chases it with a laser.
 class ZazeZiv final : public LaserScript {
  public:
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl, DashingControl, MultiHitControl,
+               LineRenderderControl>(needs);
+  }
   void AssignInformation(bool autoAssign) override {
     LaserScript::AssignInformation(autoAssign);
     LoadPods();

@@ -1,3 +1,4 @@
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -5,6 +6,13 @@ namespace zen {
 
 /// Looses arrows for as long as her animation plays.
 class ZedaRov final : public UltimateScript {
+ public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<SpawnMultiBulletControl, KnockBackControl>(needs);
+  }
+
+ private:
   enum Step { kKnockBack, kVolley };
   enum Anim { kVolleyAnim };
   enum Slot { kVolleySlot, kKnockBackSlot };

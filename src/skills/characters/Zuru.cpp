@@ -1,7 +1,11 @@
 #include "engine/core/Random.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -26,6 +30,11 @@ constexpr std::array<StrikeZone, 3> kStrikeZones{{{15, 10, 7}, {0, 7, 2}, {-15, 
 /// Stuns the opponent, carries it across the arena, then draws lightning from the sky and looses it.
 class Zuru final : public UltimateScript {
  public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
+               StunningBulletControl>(needs);
+  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime);
