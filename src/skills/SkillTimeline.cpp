@@ -13,8 +13,9 @@ void SkillTimeline::Cue::Describe(Fields& fields) {
   fields("spawn", spawn)("offset", offset)("onOpponent", onOpponent)("aimed", aimed)("endsCast", endsCast);
 }
 
+void SkillTimeline::Need(Needs& needs) { needs.Component<BaseSkill>(); }
+
 void SkillTimeline::Validate(const Data& source, Reader& reader) {
-  if (!Self().Get<BaseSkill>()) reader.Report(source, "a timeline needs a skill beside it");
   if (!std::ranges::is_sorted(cues, {}, &Cue::time))
     reader.Report(source, "the cues must be in order of time");
 }

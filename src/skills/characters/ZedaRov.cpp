@@ -10,6 +10,12 @@ class ZedaRov final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<SpawnMultiBulletControl, KnockBackControl>(needs);
+    if (!needs.Failed() && !AddOnAt<SpawnMultiBulletControl>(kVolleySlot).FiresArrows())
+      needs.Fail("its volley needs a bulletTemplate with an UltimateKiBlast");
+  }
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
   }
 
  private:
