@@ -336,6 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "Skills/Brannoch/Ultimate.yaml can't "
                  "be built",
                  nullptr, nullptr, 16},
+        Breakage{"Animations", "Skills/Brannoch/Ultimate.yaml",
+                 "[ultimate/punch, ultimate/point, ultimate/hold_overhead]\n  animPlayTimeArray: [2, 0.4, 2]",
+                 "[ultimate/punch, ultimate/point]\n  animPlayTimeArray: [2, 0.4]",
+                 "Skills/Brannoch/Ultimate.yaml:4: animNameArray: has 2 entries, and 3 are needed", nullptr,
+                 nullptr, 16},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",

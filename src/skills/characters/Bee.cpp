@@ -23,6 +23,7 @@ class Bee final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kSeries + 1);
     // Only a staff is thrown.
     if (isStaffSkill) stick.Need(needs, "stickPrefab");
   }

@@ -14,6 +14,7 @@ class Brannoch final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, LerpCharacterPositionControl,
                SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -27,7 +28,7 @@ class Brannoch final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kPose, kAirRaid };
-  enum Anim { kPoseAnim = 1, kAirRaidAnim };
+  enum Anim { kPoseAnim = 1, kAirRaidAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kFlightSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kAirRaid; }

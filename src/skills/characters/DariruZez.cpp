@@ -25,6 +25,7 @@ class DariruZez final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, LineRenderderControl, LerpCharacterPositionControl,
                MultiHitControl, DashingControl, StrongHitControl, LerpCharacterPositionControl>(needs);
+    NeedAnimations(needs, kSwingAnims + 3);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -22,6 +22,7 @@ class Davi final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {
@@ -31,7 +32,7 @@ class Davi final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kVolley, kStun, kGlobe };
-  enum Anim { kVolleyAnim, kGlobeAnim };
+  enum Anim { kVolleyAnim, kGlobeAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kGlobe; }

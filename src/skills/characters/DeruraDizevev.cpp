@@ -13,6 +13,7 @@ class DeruraDizevev final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -50,7 +51,7 @@ class DeruraDizevev final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kOpenPortals, kVolley };
-  enum Anim { kPortalsAnim = 1, kVolleyAnim };
+  enum Anim { kPortalsAnim = 1, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kVolleySlot, kBeamsSlot };
   static constexpr std::size_t kCorners = 6;
 

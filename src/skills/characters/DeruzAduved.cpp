@@ -13,6 +13,7 @@ class DeruzAduved final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kFinish + 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

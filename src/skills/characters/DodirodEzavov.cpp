@@ -17,6 +17,7 @@ class DodirodEzavov final : public LaserScript {
     LaserScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, BayonetChargeControl, MultiHitControl,
                MeleeStunControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     LaserScript::Describe(fields);
@@ -31,7 +32,7 @@ class DodirodEzavov final : public LaserScript {
  private:
   enum Step { kKnockBack, kStun, kWindUp, kDash, kCharge, kDaze, kPose, kLaser };
   /// The wind-up's animation runs on through the dash and the charge.
-  enum Anim { kWindUpAnim = 1, kDazeAnim, kPoseAnim, kLaserAnim };
+  enum Anim { kWindUpAnim = 1, kDazeAnim, kPoseAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kChargeSlot, kHitsSlot, kDazeSlot, kLinesSlot };
   enum Series { kChargeHits, kLaserHits };
 

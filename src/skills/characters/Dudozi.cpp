@@ -26,6 +26,7 @@ class Dudozi final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
     dualBlade.Need(needs, "dualBladePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {
@@ -35,7 +36,7 @@ class Dudozi final : public UltimateScript {
 
  private:
   enum Step { kDash, kSlashes, kThrow, kStun, kCharge, kVolley };
-  enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim };
+  enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim, kAnims };
   enum Slot { kDashSlot, kHitsSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

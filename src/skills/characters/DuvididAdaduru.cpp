@@ -20,6 +20,7 @@ class DuvididAdaduru final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, KnockBackControl>(needs);
+    NeedAnimations(needs, kAnims);
     shield.Need(needs, "shieldPrefab");
   }
   void NeedRig(RigNeeds& rig) const override {
@@ -29,7 +30,7 @@ class DuvididAdaduru final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kDash, kBatter, kThrow, kCatch };
-  enum Anim { kDashAnim = 1, kBatterAnim, kThrowAnim, kCatchAnim };
+  enum Anim { kDashAnim = 1, kBatterAnim, kThrowAnim, kCatchAnim, kAnims };
   enum Slot { kStunSlot, kDashSlot, kHitsSlot, kKnockBackSlot };
 
   bool IsOver() const override { return AnimationDone(kCatchAnim); }

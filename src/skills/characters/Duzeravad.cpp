@@ -11,11 +11,12 @@ class Duzeravad final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, BayonetChargeControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
 
  private:
   enum Step { kIntro, kDash, kRam, kChase, kPound };
-  enum Anim { kIntroAnim, kDashAnim, kPoundAnim };
+  enum Anim { kIntroAnim, kDashAnim, kPoundAnim, kAnims };
   enum Slot { kDashSlot, kChargeSlot, kHitsSlot };
 
   bool IsOver() const override { return currentStep > kPound; }

@@ -12,6 +12,7 @@ class Gelvira final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kFinish + 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -11,6 +11,7 @@ class Raduz final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -24,7 +25,7 @@ class Raduz final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kDraw, kFire, kClose };
-  enum Anim { kDrawAnim, kFireAnim, kCloseAnim };
+  enum Anim { kDrawAnim, kFireAnim, kCloseAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot };
 
   bool IsOver() const override { return AnimationDone(kCloseAnim); }

@@ -11,6 +11,8 @@ class Ravuda final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, MovingDuringUltiPhaseAddon>(needs);
+    if (!needs.Failed())
+      NeedAnimations(needs, AddOnAt<MovingDuringUltiPhaseAddon>(kSteeringSlot).AnimationsUsed());
   }
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);

@@ -15,6 +15,7 @@ class RirerUvoda final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, StrongHitControl, KnockBackControl>(
         needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -29,7 +30,7 @@ class RirerUvoda final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kDash, kKicks, kShock, kFinish };
-  enum Anim { kDashAnim = 1, kKicksAnim, kShockAnim, kFinishAnim };
+  enum Anim { kDashAnim = 1, kKicksAnim, kShockAnim, kFinishAnim, kAnims };
   enum Slot { kStunSlot, kDashSlot, kHitsSlot, kFinishSlot, kKnockBackSlot };
   static constexpr Vec2 kShockHitPosition{0, -5};
 

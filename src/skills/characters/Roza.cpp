@@ -12,6 +12,7 @@ class Roza final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -25,7 +26,7 @@ class Roza final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kDash, kFlurry };
-  enum Anim { kDashAnim = 1, kFlurryAnim };
+  enum Anim { kDashAnim = 1, kFlurryAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kHitsSlot };
 
   bool IsOver() const override {

@@ -22,6 +22,7 @@ class Ruda final : public LaserScript {
   void Need(Needs& needs) override {
     LaserScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, MultiHitControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {
@@ -31,7 +32,7 @@ class Ruda final : public LaserScript {
 
  private:
   enum Step { kKnockBack, kStun, kSpell, kLaser, kGlobe };
-  enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim };
+  enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kHitsSlot, kLinesSlot };
 
   bool IsOver() const override { return currentStep > kGlobe; }

@@ -13,6 +13,7 @@ class Tarrovan final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl, BayonetChargeControl>(needs);
+    NeedAnimations(needs, kCharge + 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

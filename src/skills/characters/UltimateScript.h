@@ -46,6 +46,11 @@ class UltimateScript : public BaseSkill2 {
     (NeedAddOnAt<T>(needs, slot++), ...);
   }
 
+  /// For `Need`: the steps play animations up to `count` - 1.
+  void NeedAnimations(Needs& needs, std::size_t count) const {
+    needs.Entries("animNameArray", animNameArray, count);
+  }
+
   /// A template with another add-on there fails the frame's step, and `Update` gives the cast up.
   template <std::derived_from<AddOn> T>
   T& AddOnAt(std::size_t index) const {

@@ -24,6 +24,7 @@ class Vedadaro final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, LerpCharacterPositionControl, LineRenderderControl,
                LerpCharacterPositionControl, StrongHitControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -40,7 +41,7 @@ class Vedadaro final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kDarts, kThrow, kBite, kPull, kBlow, kVolley };
-  enum Anim { kDartsAnim, kThrowAnim, kPullAnim, kBlowAnim, kVolleyAnim };
+  enum Anim { kDartsAnim, kThrowAnim, kPullAnim, kBlowAnim, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kDartsSlot, kThrowSlot, kChainSlot, kPullSlot, kBlowSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

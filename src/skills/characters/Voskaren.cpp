@@ -11,6 +11,7 @@ class Voskaren final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -29,7 +30,7 @@ class Voskaren final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kPose, kVolley };
-  enum Anim { kPoseAnim = 1, kVolleyAnim };
+  enum Anim { kPoseAnim = 1, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

@@ -26,6 +26,7 @@ class Vozo final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl,
                LerpCharacterPositionControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -45,7 +46,7 @@ class Vozo final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kDash, kHack, kHold, kDescend, kGrind, kHurl };
-  enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim };
+  enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kHitsSlot, kDescentSlot, kHurlSlot };
   enum Series { kHackHits, kDescentHits, kGrindHits };
 

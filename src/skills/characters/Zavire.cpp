@@ -14,6 +14,7 @@ class Zavire final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, AddOn, LineRenderderControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kGaze + 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

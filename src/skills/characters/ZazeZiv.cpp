@@ -15,6 +15,7 @@ class ZazeZiv final : public LaserScript {
     LaserScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, DashingControl, MultiHitControl,
                LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void AssignInformation(bool autoAssign) override {
     LaserScript::AssignInformation(autoAssign);
@@ -28,7 +29,7 @@ class ZazeZiv final : public LaserScript {
 
  private:
   enum Step { kKnockBack, kRockets, kDash, kPummel, kLaser };
-  enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim };
+  enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot, kDashSlot, kHitsSlot, kLinesSlot };
   enum Series { kPummelHits, kLaserHits };
 

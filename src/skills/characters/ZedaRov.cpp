@@ -10,6 +10,7 @@ class ZedaRov final : public UltimateScript {
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<SpawnMultiBulletControl, KnockBackControl>(needs);
+    NeedAnimations(needs, kAnims);
     if (!needs.Failed() && !AddOnAt<SpawnMultiBulletControl>(kVolleySlot).FiresArrows())
       needs.Fail("its volley needs a bulletTemplate with an UltimateKiBlast");
   }
@@ -20,7 +21,7 @@ class ZedaRov final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kVolley };
-  enum Anim { kVolleyAnim };
+  enum Anim { kVolleyAnim, kAnims };
   enum Slot { kVolleySlot, kKnockBackSlot };
 
   bool IsOver() const override { return AnimationDone(kVolleyAnim); }

@@ -34,6 +34,7 @@ class Zuru final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
                StunningBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -58,7 +59,7 @@ class Zuru final : public UltimateScript {
 
  private:
   enum Step { kKnockBack, kStun, kPose, kDash, kCharge, kDaze, kStorm };
-  enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim };
+  enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim, kAnims };
   enum Slot { kKnockBackSlot, kChargeSlot, kDazeSlot, kHitsSlot, kDashSlot, kStunSlot };
   enum Series { kChargeHits, kStormHits };
 
