@@ -24,6 +24,7 @@ class Bee final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl>(needs);
     NeedAnimations(needs, kSeries + 1);
+    NeedSeries(needs, kHitsSlot, 1);
     // Only a staff is thrown.
     if (isStaffSkill) stick.Need(needs, "stickPrefab");
   }

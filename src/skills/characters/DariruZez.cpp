@@ -26,6 +26,9 @@ class DariruZez final : public UltimateScript {
     NeedAddOns<KnockBackControl, StunningBulletControl, LineRenderderControl, LerpCharacterPositionControl,
                MultiHitControl, DashingControl, StrongHitControl, LerpCharacterPositionControl>(needs);
     NeedAnimations(needs, kSwingAnims + 3);
+    needs.Entries("dashPositions", dashPositions, 1);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kThreadsSlot, 3);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -14,6 +14,7 @@ class DeruraDizevev final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl, LineRenderderControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedLines(needs, kBeamsSlot, 12);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -14,6 +14,7 @@ class DeruzAduved final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
     NeedAnimations(needs, kFinish + 1);
+    NeedSeries(needs, kHitsSlot, 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

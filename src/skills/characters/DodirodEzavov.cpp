@@ -18,6 +18,8 @@ class DodirodEzavov final : public LaserScript {
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, BayonetChargeControl, MultiHitControl,
                MeleeStunControl, LineRenderderControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
+    NeedLines(needs, kLinesSlot, 2);
   }
   void Describe(Fields& fields) override {
     LaserScript::Describe(fields);
@@ -34,7 +36,7 @@ class DodirodEzavov final : public LaserScript {
   /// The wind-up's animation runs on through the dash and the charge.
   enum Anim { kWindUpAnim = 1, kDazeAnim, kPoseAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kChargeSlot, kHitsSlot, kDazeSlot, kLinesSlot };
-  enum Series { kChargeHits, kLaserHits };
+  enum Series { kChargeHits, kLaserHits, kSeries };
 
   bool IsOver() const override { return currentStep > kLaser; }
 

@@ -27,6 +27,7 @@ class Dudozi final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
     dualBlade.Need(needs, "dualBladePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

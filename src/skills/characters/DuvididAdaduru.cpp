@@ -21,6 +21,7 @@ class DuvididAdaduru final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, KnockBackControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
     shield.Need(needs, "shieldPrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

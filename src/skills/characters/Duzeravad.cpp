@@ -12,6 +12,7 @@ class Duzeravad final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, BayonetChargeControl, MultiHitControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
   }
 
  private:

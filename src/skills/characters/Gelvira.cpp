@@ -13,6 +13,7 @@ class Gelvira final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
     NeedAnimations(needs, kFinish + 1);
+    NeedSeries(needs, kHitsSlot, 2);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -16,6 +16,7 @@ class RirerUvoda final : public UltimateScript {
     NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, StrongHitControl, KnockBackControl>(
         needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

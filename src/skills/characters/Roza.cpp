@@ -13,6 +13,7 @@ class Roza final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

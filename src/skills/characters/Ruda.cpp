@@ -23,6 +23,8 @@ class Ruda final : public LaserScript {
     LaserScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, MultiHitControl, LineRenderderControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kLinesSlot, 2);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
   void NeedRig(RigNeeds& rig) const override {

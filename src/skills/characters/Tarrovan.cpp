@@ -14,6 +14,7 @@ class Tarrovan final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl, BayonetChargeControl>(needs);
     NeedAnimations(needs, kCharge + 1);
+    NeedSeries(needs, kHitsSlot, 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

@@ -51,6 +51,11 @@ class UltimateScript : public BaseSkill2 {
     needs.Entries("animNameArray", animNameArray, count);
   }
 
+  /// For `Need`, once the add-ons are checked: the `MultiHitControl` in `slot` gives `count` series of hits.
+  void NeedSeries(Needs& needs, std::size_t slot, std::size_t count) const;
+  /// The same: the `LineRenderderControl` in `slot` draws as many as `count` lines at once.
+  void NeedLines(Needs& needs, std::size_t slot, std::size_t count) const;
+
   /// A template with another add-on there fails the frame's step, and `Update` gives the cast up.
   template <std::derived_from<AddOn> T>
   T& AddOnAt(std::size_t index) const {

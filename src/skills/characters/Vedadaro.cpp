@@ -25,6 +25,7 @@ class Vedadaro final : public UltimateScript {
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, LerpCharacterPositionControl, LineRenderderControl,
                LerpCharacterPositionControl, StrongHitControl, SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedLines(needs, kChainSlot, 1);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

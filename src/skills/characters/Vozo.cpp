@@ -27,6 +27,7 @@ class Vozo final : public UltimateScript {
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl,
                LerpCharacterPositionControl, StrongHitControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -48,7 +49,7 @@ class Vozo final : public UltimateScript {
   enum Step { kKnockBack, kStun, kDash, kHack, kHold, kDescend, kGrind, kHurl };
   enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kHitsSlot, kDescentSlot, kHurlSlot };
-  enum Series { kHackHits, kDescentHits, kGrindHits };
+  enum Series { kHackHits, kDescentHits, kGrindHits, kSeries };
 
   bool IsOver() const override { return AnimationDone(kHurlAnim); }
 

@@ -15,6 +15,8 @@ class Zavire final : public UltimateScript {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, AddOn, LineRenderderControl, MultiHitControl>(needs);
     NeedAnimations(needs, kGaze + 1);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kLinesSlot, 2);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);

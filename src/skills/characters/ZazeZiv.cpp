@@ -16,6 +16,8 @@ class ZazeZiv final : public LaserScript {
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, DashingControl, MultiHitControl,
                LineRenderderControl>(needs);
     NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
+    NeedLines(needs, kLinesSlot, 2);
   }
   void AssignInformation(bool autoAssign) override {
     LaserScript::AssignInformation(autoAssign);
@@ -31,7 +33,7 @@ class ZazeZiv final : public LaserScript {
   enum Step { kKnockBack, kRockets, kDash, kPummel, kLaser };
   enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot, kDashSlot, kHitsSlot, kLinesSlot };
-  enum Series { kPummelHits, kLaserHits };
+  enum Series { kPummelHits, kLaserHits, kSeries };
 
   bool IsOver() const override { return currentStep > kLaser; }
 

@@ -35,6 +35,8 @@ class Zuru final : public UltimateScript {
     NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
                StunningBulletControl>(needs);
     NeedAnimations(needs, kAnims);
+    needs.Entries("lightningEnds", lightningEnds, kStrikeZones.size());
+    NeedSeries(needs, kHitsSlot, kSeries);
   }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
@@ -61,7 +63,7 @@ class Zuru final : public UltimateScript {
   enum Step { kKnockBack, kStun, kPose, kDash, kCharge, kDaze, kStorm };
   enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim, kAnims };
   enum Slot { kKnockBackSlot, kChargeSlot, kDazeSlot, kHitsSlot, kDashSlot, kStunSlot };
-  enum Series { kChargeHits, kStormHits };
+  enum Series { kChargeHits, kStormHits, kSeries };
 
   bool IsOver() const override { return currentStep > kStorm; }
 
