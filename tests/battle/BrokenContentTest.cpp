@@ -345,6 +345,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Duzeravad: add-on 2 gives 1 series of hits, and its steps use 2", nullptr, nullptr, 17},
         Breakage{"Lines", "Skills/Zavire/Ultimate.yaml", "LRenderers: [Ray, Coil]", "LRenderers: [Ray]",
                  "Zavire: add-on 3 holds 1 line, and its steps draw 2", nullptr, nullptr, 11},
+        // A blast that a timeline's cue spawns.
+        Breakage{"Cue", "Skills/Ravuda/Fireball.yaml",
+                 "GiantFireBallChanged: {lifeTime: 2.2, moveSpeed: 420, immobileTimer: 0.75, hitFx: "
+                 "/Skills/Ravuda/Inferno}\n",
+                 "",
+                 "DecoyFireBall: baseSkill is required, but not set, so Skills/Ravuda/Fireball.yaml can't be "
+                 "built",
+                 nullptr, nullptr, 22},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
