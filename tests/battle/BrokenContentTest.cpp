@@ -353,6 +353,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "DecoyFireBall: baseSkill is required, but not set, so Skills/Ravuda/Fireball.yaml can't be "
                  "built",
                  nullptr, nullptr, 22},
+        // A homing blast that a cue spawns.
+        Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml "
+                 "can't be "
+                 "built",
+                 nullptr, nullptr, 23},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
@@ -391,11 +397,10 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, 1}),
     [](const auto& info) { return info.param.name; });
 
-/// What an ultimate only spawns, which is left out, as whatever uses a template that can't be built does
-/// without it.
+/// A decoration that an ultimate shows, which is left out, as whatever uses a template that can't be built
+/// does without it.
 using BrokenSpawnTest = BrokenContentTest;
 
-// The cast spent its KI, then failed partway through every frame.
 TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
   StartFight("TRAINING", GetParam().fighter, 16);
   Play("set p1 ki 100\npress ULTIMATE\nwait 4");
@@ -409,11 +414,9 @@ TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenSpawnTest,
-                         testing::Values(Breakage{
-                             "Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
-                             "ThreePhaseHomingBullet: flyBullet is required, but not set, so "
-                             "Skills/Zeda/Blossom.yaml can't be built",
-                             nullptr, nullptr, 23}),
+                         testing::Values(Breakage{"MuzzleFlash", "Skills/Common/MuzzleFlash.yaml",
+                                                  "children:\n", "",
+                                                  "Skills/Common/MuzzleFlash.yaml:", nullptr, nullptr, 16}),
                          [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
