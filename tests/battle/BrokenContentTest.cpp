@@ -359,6 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "can't be "
                  "built",
                  nullptr, nullptr, 23},
+        Breakage{"Shadow", "Skills/Nyxa/Double.yaml", "startAnimName: ultimate/taunt, ", "",
+                 "AnimationSwitchSkill: startAnimName is required, but not set", nullptr, nullptr, 30},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
