@@ -361,6 +361,11 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, nullptr, 23},
         Breakage{"Shadow", "Skills/Nyxa/Double.yaml", "startAnimName: ultimate/taunt, ", "",
                  "AnimationSwitchSkill: startAnimName is required, but not set", nullptr, nullptr, 30},
+        // A clip that the beam plays by its caster's colour.
+        Breakage{"BeamColour", "Skills/Solvane/Ultimate.yaml",
+                 "            bullet_skill_kame_yellow:", "            bullet_skill_kame_gold:",
+                 "Skills/Solvane/Ultimate.yaml:6: animator: it has no clip 'bullet_skill_kame_yellow'",
+                 nullptr, nullptr, 26},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
