@@ -28,6 +28,7 @@ class Bee final : public UltimateScript {
     // Only a staff is thrown.
     if (isStaffSkill) stick.Need(needs, "stickPrefab");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     if (isBeeSKill) rig.Part(RigPart::weaponTip);

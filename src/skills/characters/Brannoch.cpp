@@ -10,15 +10,16 @@ namespace zen {
 /// Stuns the opponent, and calls in a craft that shells it while crossing overhead.
 class Brannoch final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("shuttleSpawnPos", shuttleSpawnPos)("shuttlePrefab", shuttle);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, LerpCharacterPositionControl,
                SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTime", anim1SpawnTime)("shuttleSpawnPos", shuttleSpawnPos)("shuttlePrefab", shuttle);
   }
 
   void NeedRig(RigNeeds& rig) const override {

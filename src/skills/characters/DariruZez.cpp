@@ -21,6 +21,13 @@ constexpr Vec2 kThreadSpread{0, 5};
 /// striking at each pass, and ends with a dash.
 class DariruZez final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTimer", anim1SpawnTimer)("beingPulledAnimation", beingPulledAnimation);
+    fields("enemyOffset", enemyOffset)("dashPositions", dashPositions)("finalHitTimer", finalHitTimer);
+    fields("spiderWebPrefab", spiderWeb)("flashFxPrefab", flashFx);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, LineRenderderControl, LerpCharacterPositionControl,
@@ -29,12 +36,6 @@ class DariruZez final : public UltimateScript {
     needs.Entries("dashPositions", dashPositions, 1);
     NeedSeries(needs, kHitsSlot, 1);
     NeedLines(needs, kThreadsSlot, 3);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTimer", anim1SpawnTimer)("beingPulledAnimation", beingPulledAnimation);
-    fields("enemyOffset", enemyOffset)("dashPositions", dashPositions)("finalHitTimer", finalHitTimer);
-    fields("spiderWebPrefab", spiderWeb)("flashFxPrefab", flashFx);
   }
 
   void ReloadSkillControlInformation() override {

@@ -25,6 +25,7 @@ class Davi final : public UltimateScript {
     NeedAnimations(needs, kAnims);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     rig.Part(RigPart::leftHand);

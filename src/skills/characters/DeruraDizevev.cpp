@@ -10,16 +10,17 @@ namespace zen {
 /// Stuns the opponent, opens six portals one after another, and fires out of them while beams join them.
 class DeruraDizevev final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints)("spawnTimers", spawnTimers);
+    fields("portalFxPrefab", portalFxPrefab);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl, LineRenderderControl>(needs);
     NeedAnimations(needs, kAnims);
     NeedLines(needs, kBeamsSlot, 12);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints)("spawnTimers", spawnTimers);
-    fields("portalFxPrefab", portalFxPrefab);
   }
 
   void Validate(const Data& source, Reader& reader) override {

@@ -10,15 +10,16 @@ namespace zen {
 /// Dashes in, saws the opponent across the arena in a whirl of blades, and cuts it down.
 class DeruzAduved final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("rotateSlashPrefab", rotateSlash);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
     NeedAnimations(needs, kFinish + 1);
     NeedSeries(needs, kHitsSlot, 1);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("rotateSlashPrefab", rotateSlash);
   }
 
   void NeedRig(RigNeeds& rig) const override {

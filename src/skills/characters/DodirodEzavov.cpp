@@ -13,6 +13,11 @@ namespace zen {
 /// Stuns the opponent, rams it across the arena, dazes it with a blow, and finishes with a laser.
 class DodirodEzavov final : public LaserScript {
  public:
+  void Describe(Fields& fields) override {
+    LaserScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("dashFxPrefab", dashFx)("dashFxOffset", dashFxOffset);
+  }
+
   void Need(Needs& needs) override {
     LaserScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, BayonetChargeControl, MultiHitControl,
@@ -20,10 +25,6 @@ class DodirodEzavov final : public LaserScript {
     NeedAnimations(needs, kAnims);
     NeedSeries(needs, kHitsSlot, kSeries);
     NeedLines(needs, kLinesSlot, 2);
-  }
-  void Describe(Fields& fields) override {
-    LaserScript::Describe(fields);
-    fields("anim1SpawnTime", anim1SpawnTime)("dashFxPrefab", dashFx)("dashFxOffset", dashFxOffset);
   }
 
   void NeedRig(RigNeeds& rig) const override {

@@ -30,6 +30,7 @@ class Dudozi final : public UltimateScript {
     NeedSeries(needs, kHitsSlot, 2);
     dualBlade.Need(needs, "dualBladePrefab");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     rig.Part(RigPart::leftHand);

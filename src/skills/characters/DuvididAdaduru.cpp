@@ -24,6 +24,7 @@ class DuvididAdaduru final : public UltimateScript {
     NeedSeries(needs, kHitsSlot, 1);
     shield.Need(needs, "shieldPrefab");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     rig.Part(RigPart::crossHair);

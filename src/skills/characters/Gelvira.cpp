@@ -9,15 +9,16 @@ namespace zen {
 /// Dashes in, riddles the opponent with thrusts, drives it across the arena, and ends with a lunge.
 class Gelvira final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("alternativeHitFxPrefab", alternativeHitFxPrefab);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
     NeedAnimations(needs, kFinish + 1);
     NeedSeries(needs, kHitsSlot, 2);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("alternativeHitFxPrefab", alternativeHitFxPrefab);
   }
 
  private:

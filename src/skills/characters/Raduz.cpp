@@ -8,14 +8,15 @@ namespace zen {
 /// Draws his pistols, empties them at the opponent, and puts them away.
 class Raduz final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("gunFxPrefab", gunFx)("bulletCaseFxPrefab", bulletCase);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("gunFxPrefab", gunFx)("bulletCaseFxPrefab", bulletCase);
   }
 
   void NeedRig(RigNeeds& rig) const override {

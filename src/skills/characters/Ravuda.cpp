@@ -14,6 +14,7 @@ class Ravuda final : public UltimateScript {
     if (!needs.Failed())
       NeedAnimations(needs, AddOnAt<MovingDuringUltiPhaseAddon>(kSteeringSlot).AnimationsUsed());
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     rig.Part(RigPart::crossHair);

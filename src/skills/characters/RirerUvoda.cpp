@@ -11,17 +11,18 @@ namespace zen {
 /// Stuns the opponent, dashes in kicking, shocks it, and kicks it away.
 class RirerUvoda final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim0SpawnTimer", anim0SpawnTimer)("shockFxPrefab", shockFx);
+    fields("electricShockEffectSpawntimer", electricShockEffectSpawntimer);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, StrongHitControl, KnockBackControl>(
         needs);
     NeedAnimations(needs, kAnims);
     NeedSeries(needs, kHitsSlot, 2);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim0SpawnTimer", anim0SpawnTimer)("shockFxPrefab", shockFx);
-    fields("electricShockEffectSpawntimer", electricShockEffectSpawntimer);
   }
 
   void NeedRig(RigNeeds& rig) const override {

@@ -9,15 +9,16 @@ namespace zen {
 /// Stuns the opponent, dashes in, and drives it back with a flurry of blows.
 class Roza final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTimer", anim1SpawnTimer);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl>(needs);
     NeedAnimations(needs, kAnims);
     NeedSeries(needs, kHitsSlot, 1);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTimer", anim1SpawnTimer);
   }
 
   void NeedRig(RigNeeds& rig) const override {

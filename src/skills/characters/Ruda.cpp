@@ -27,6 +27,7 @@ class Ruda final : public LaserScript {
     NeedLines(needs, kLinesSlot, 2);
     energyGlobe.Need(needs, "energyGlobePrefab");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     LaserScript::NeedRig(rig);
     rig.Part(RigPart::crossHair);

@@ -10,15 +10,16 @@ namespace zen {
 /// Dashes in, stuns the opponent, gathers strength, and carries it across the arena on the point of a spear.
 class Tarrovan final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("chargeEnergyFxPrefab", chargeFx)("spearEffectPrefab", spearFx);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl, BayonetChargeControl>(needs);
     NeedAnimations(needs, kCharge + 1);
     NeedSeries(needs, kHitsSlot, 1);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("chargeEnergyFxPrefab", chargeFx)("spearEffectPrefab", spearFx);
   }
 
   void NeedRig(RigNeeds& rig) const override {

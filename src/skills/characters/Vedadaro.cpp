@@ -20,18 +20,19 @@ constexpr Vec2 kPullPoint{20, 0};
 /// Peppers the opponent with darts, hooks it on a chain, reels it into a hard blow, and fires a last volley.
 class Vedadaro final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("kunaiPrefab", kunai)("kunaiCreationtimer", kunaiCreationtimer)("kunaiSpawnpoint",
+                                                                           kunaiSpawnpoint);
+    fields("chargeEnergyPrefab", energyFx);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, SpawnMultiBulletControl, LerpCharacterPositionControl, LineRenderderControl,
                LerpCharacterPositionControl, StrongHitControl, SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
     NeedLines(needs, kChainSlot, 1);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("kunaiPrefab", kunai)("kunaiCreationtimer", kunaiCreationtimer)("kunaiSpawnpoint",
-                                                                           kunaiSpawnpoint);
-    fields("chargeEnergyPrefab", energyFx);
   }
 
   /// The hook bites the opponent's head, on the same rig.

@@ -8,14 +8,15 @@ namespace zen {
 /// Stuns the opponent, and sends a volley curving at it from points around the fighter.
 class Voskaren final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl>(needs);
     NeedAnimations(needs, kAnims);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints);
   }
 
   void ReloadSkillControlInformation() override {

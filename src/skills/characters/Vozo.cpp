@@ -22,17 +22,18 @@ constexpr Vec2 kGrindPoint{-25, -20};
 /// Stuns the opponent and hacks at it, bears it to the floor on his blade, grinds it there and hurls it away.
 class Vozo final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("anim1SpawnTime", anim1SpawnTime)("maximumHeightToActiveFx", maximumHeightToActiveFx);
+    fields("groundFxPrefab", groundFx)("slashFxPrefab", slashFx);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl,
                LerpCharacterPositionControl, StrongHitControl>(needs);
     NeedAnimations(needs, kAnims);
     NeedSeries(needs, kHitsSlot, kSeries);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("anim1SpawnTime", anim1SpawnTime)("maximumHeightToActiveFx", maximumHeightToActiveFx);
-    fields("groundFxPrefab", groundFx)("slashFxPrefab", slashFx);
   }
 
   void AboutToBeDisabled() override {

@@ -11,16 +11,17 @@ namespace zen {
 /// Dashes in, stuns the opponent with a blow, and burns it with a ray from the head to the high laser mount.
 class Zavire final : public UltimateScript {
  public:
+  void Describe(Fields& fields) override {
+    UltimateScript::Describe(fields);
+    fields("CoverFxPrefab", coverFx)("coverFxSpawnTimer", coverFxSpawnTimer);
+  }
+
   void Need(Needs& needs) override {
     UltimateScript::Need(needs);
     NeedAddOns<DashingControl, MeleeStunControl, AddOn, LineRenderderControl, MultiHitControl>(needs);
     NeedAnimations(needs, kGaze + 1);
     NeedSeries(needs, kHitsSlot, 1);
     NeedLines(needs, kLinesSlot, 2);
-  }
-  void Describe(Fields& fields) override {
-    UltimateScript::Describe(fields);
-    fields("CoverFxPrefab", coverFx)("coverFxSpawnTimer", coverFxSpawnTimer);
   }
 
   void NeedRig(RigNeeds& rig) const override {

@@ -14,6 +14,7 @@ class ZedaRov final : public UltimateScript {
     if (!needs.Failed() && !AddOnAt<SpawnMultiBulletControl>(kVolleySlot).FiresArrows())
       needs.Fail("its volley needs a bulletTemplate with an UltimateKiBlast");
   }
+
   void NeedRig(RigNeeds& rig) const override {
     UltimateScript::NeedRig(rig);
     rig.Part(RigPart::crossHair);

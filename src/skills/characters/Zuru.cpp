@@ -30,14 +30,6 @@ constexpr std::array<StrikeZone, 3> kStrikeZones{{{15, 10, 7}, {0, 7, 2}, {-15, 
 /// Stuns the opponent, carries it across the arena, then draws lightning from the sky and looses it.
 class Zuru final : public UltimateScript {
  public:
-  void Need(Needs& needs) override {
-    UltimateScript::Need(needs);
-    NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
-               StunningBulletControl>(needs);
-    NeedAnimations(needs, kAnims);
-    needs.Entries("lightningEnds", lightningEnds, kStrikeZones.size());
-    NeedSeries(needs, kHitsSlot, kSeries);
-  }
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime);
@@ -47,6 +39,15 @@ class Zuru final : public UltimateScript {
     fields("lightningPhase1ActiveTimer", lightningPhase1ActiveTimer);
     fields("lightningPhase1DeactiveTimer", lightningPhase1DeactiveTimer);
     fields("lightningPhase2ActiveTimer", lightningPhase2ActiveTimer);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
+               StunningBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+    needs.Entries("lightningEnds", lightningEnds, kStrikeZones.size());
+    NeedSeries(needs, kHitsSlot, kSeries);
   }
 
   void AboutToBeDisabled() override {
