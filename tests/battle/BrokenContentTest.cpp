@@ -47,7 +47,8 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
   }
 
   /// Tries the fight, and finds it given up with a message, nothing spent, and the screen below back.
-  void AttemptAndExpectItGivenUp() {
+  /// `alone` if the damage is the one error.
+  void AttemptAndExpectItGivenUp(bool alone = true) {
     const DailyTaskManager& daily = *DailyTaskManager::I();
     const int matches = profile.GetMatchCount();
     const int versusPlayed = daily.GetMissionProgress(DailyMission::kPlayVersus);
@@ -60,7 +61,11 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     Attempt(story ? GameMode::STORY : GameMode::VERSUS, story ? 1 : GetParam().fighter,
             story ? stageOpponent : 16);
 
-    ExpectOneErrorNamingIt();
+    if (alone) {
+      ExpectOneErrorNamingIt();
+    } else {
+      EXPECT_THAT(errors.Take(), testing::HasSubstr(GetParam().error));
+    }
     EXPECT_THAT(Driver::Screens(), testing::ElementsAre(testing::_, "ChooseFighter", "Popup/MessagePopup"));
     EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(testing::HasSubstr("This fight can't start")));
     EXPECT_EQ(profile.GetMatchCount(), matches);
@@ -297,12 +302,36 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
         Breakage{"CameraShake", "scenes/Battle.yaml", "        CameraShake: {}\n", "",
                  "BattleCamera: shake is required, but not set, so scenes/Battle.yaml can't be built"},
+        // What the battle's code finds in its scene for itself.
+        Breakage{"Manager", "scenes/Battle.yaml",
+                 "    BattleManager: {P1Indicator: P1Indicator, P2Indicator: P2Indicator}\n", "",
+                 "scenes/Battle.yaml: no object has a BattleManager"},
+        Breakage{"Lens", "scenes/Battle.yaml",
+                 "        Camera: {orthographicSize: 70, background: \"#171226\"}\n", "",
+                 "scenes/Battle.yaml:10: BattleCamera: it needs a Camera on its object or below it, so "
+                 "scenes/Battle.yaml can't be built"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
                  "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
-        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"}),
+        Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"},
+        // One amount for each currency that a stage may give.
+        Breakage{"StoryRewardAmounts", "UI/PreBattle.yaml", "[Zenie/Amount/Label, Diamond/Amount/Label]",
+                 "[Zenie/Amount/Label]", "UI/PreBattle.yaml:9: RewardAmount: has 1 entry, and 2 are needed"}),
     [](const auto& info) { return info.param.name; });
+
+/// The rig that every fighter wears, without its puppet: each part of it that follows a bone says so too.
+using BrokenRigTest = BrokenContentTest;
+
+TEST_P(BrokenRigTest, GivesTheFightUpWithNothingSpent) { AttemptAndExpectItGivenUp(/*alone=*/false); }
+
+INSTANTIATE_TEST_SUITE_P(, BrokenRigTest,
+                         testing::Values(Breakage{
+                             "Puppet", "Rigs/Fighter.yaml",
+                             "SkeletonAnimation: {skeleton: fighter, skin: Roza, animation: basic/idle, "
+                             "loop: true, unit: 0.01, origin: [0, -0.575]}\n",
+                             "", "Rigs/Fighter.yaml has no SkeletonAnimation"}),
+                         [](const auto& info) { return info.param.name; });
 
 using BrokenUltimateTest = BrokenContentTest;
 
