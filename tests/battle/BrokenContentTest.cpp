@@ -7,7 +7,6 @@
 #include "data/config/ConfigStoryMode.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasQuery.h"
-#include "fight/FightContent.h"
 #include "fight/MapInfo.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/casino/CasinoMenu.h"
@@ -490,22 +489,6 @@ TEST_F(BrokenCasinoTest, SpinsOnWhenTheRosterLacksAPrizesFighter) {
   EXPECT_EQ(errors.Take(), "");
 }
 using BrokenArenaTest = FightTest;
-
-using BrokenRigTest = FightTest;
-
-// The battle would follow the puppet that it lacks as it sets its fighters up.
-TEST_F(BrokenRigTest, WithoutItsSkeletonTakesItsFightersDefinitionsWithIt) {
-  Game();
-  Break({"", "Rigs/Fighter.yaml",
-         "SkeletonAnimation: {skeleton: fighter, skin: Roza, animation: basic/idle, loop: true, unit: 0.01, "
-         "origin: [0, -0.575]}\n",
-         "", ""});
-  BootVeteran();
-  EXPECT_TRUE(FightContent::Definitions(1).empty());
-  EXPECT_THAT(errors.Take(),
-              testing::HasSubstr("CharacterInfo/Base/Fighter.yaml:40: animatorController: "
-                                 "Rigs/Fighter.yaml needs a SkeletonAnimation on its top object"));
-}
 
 TEST_F(BrokenArenaTest, GivesWayToOneThatCanBeBuilt) {
   Game();

@@ -1,17 +1,8 @@
 #include "fight/fighter/CharacterInfo.h"
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Assets.h"
 
 namespace zen {
-
-void CharacterInfo::Validate(const Data& source, Reader& reader) const {
-  const Object* const rig = animatorController.empty() ? nullptr : Assets::Template(animatorController);
-  if (!rig || rig->Get<SkeletonAnimation>()) return;
-  const Data* const written = source.Find("animatorController");
-  reader.Fail(written ? *written : source, "{}.yaml needs a SkeletonAnimation on its top object",
-              animatorController);
-}
 
 void CharacterInfo::Describe(Fields& fields) {
   fields("Index", Index)("characterName", characterName)("fighterName", fighterName)("isFemale", isFemale);

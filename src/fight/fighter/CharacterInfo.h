@@ -22,9 +22,6 @@ struct CharacterInfo {
   using PerComboStep = std::array<T, kComboSteps>;
 
   void Describe(Fields& fields);
-  /// A rig that can be built must carry the skeleton that the fighter plays; one that can't is named as it
-  /// is built.
-  void Validate(const Data& source, Reader& reader) const;
 
   int Index = 0;
   std::string characterName;
