@@ -48,7 +48,9 @@ void GameModeMenu::Describe(Fields& fields) {
 
 void GameModeMenu::Need(Needs& needs) {
   BaseUIMenu::Need(needs);
-  needs.Entries("ModeButtonText", ModeButtonText, std::min(ModeButton.size(), mAvailableMode.size()));
+  // A card and its caption for every mode, so that none can't be chosen.
+  needs.Entries("ModeButton", ModeButton, mAvailableMode.size())
+      .Entries("ModeButtonText", ModeButtonText, mAvailableMode.size());
 }
 
 void GameModeMenu::Awake() {
