@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedBacking{"BadgeWithoutItsPicture", "UI/MainMenu.yaml",
                        "use: UI/Main/Notice, CasinoNotification", "CasinoNotification", "wait 3", "MainMenu",
                        "LUCKY SPIN",
-                       "UI/MainMenu.yaml:60: CasinoNotification: it needs a Image beside it, so "
+                       "UI/MainMenu.yaml:60: CasinoNotification: it needs an Image beside it, so "
                        "MainMenu/Tiles/CasinoButton/Badge is left out of UI/MainMenu.yaml"}),
     [](const auto& info) { return info.param.name; });
 

@@ -31,14 +31,14 @@ class Needs {
   /// A behaviour of that type beside this one.
   template <class T>
   Needs& Component() {
-    if (!mFailed && !mSelf.Get<T>()) Fail("it needs a {} beside it", TypeName(typeid(T)));
+    if (!mFailed && !mSelf.Get<T>()) Fail("it needs {} beside it", Named<T>());
     return *this;
   }
   /// One on this object or below it.
   template <class T>
   Needs& InChildren() {
     if (!mFailed && !mSelf.GetInChildren<T>(Search::All))
-      Fail("it needs a {} on its object or below it", TypeName(typeid(T)));
+      Fail("it needs {} on its object or below it", Named<T>());
     return *this;
   }
   /// An object at that path below this one, such as "Panel/Title".
@@ -54,14 +54,14 @@ class Needs {
     if (!child) {
       Fail("it needs a child '{}'", path);
     } else if (!child->Get<T>()) {
-      Fail("its child '{}' needs a {}", path, TypeName(typeid(T)));
+      Fail("its child '{}' needs {}", path, Named<T>());
     }
     return *this;
   }
   /// A template that it instantiates, which must carry a behaviour of that type on its top object.
   template <class T>
   Needs& Carries(std::string_view field, const Object* made) {
-    if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs a {}", TypeName(typeid(T)));
+    if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs {}", Named<T>());
     return *this;
   }
   /// At least `needed` entries in the list or map that the field holds, because code indexes that far.
@@ -116,6 +116,13 @@ class Needs {
   bool Failed() const { return mFailed; }
 
  private:
+  /// "a Button", "an Image".
+  template <class T>
+  static std::string Named() {
+    const std::string name = TypeName(typeid(T));
+    return (std::string_view("AEIOU").find(name.front()) == std::string_view::npos ? "a " : "an ") + name;
+  }
+
   Object& mSelf;
   const Data& mSource;
   Reader& mReader;
