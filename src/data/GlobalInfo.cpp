@@ -43,9 +43,6 @@ void GlobalInfo::Validate(const Data& source, Reader& reader) {
   if (DailyRewards() && !DailyRewards()->IsAligned()) {
     reader.Report(source, "each daily reward needs an alternative");
   }
-  if (StoryBonuses() && !StoryBonuses()->IsAligned()) {
-    reader.Report(source, "each story bonus needs an alternative and a star requirement");
-  }
 }
 
 void GlobalInfo::Awake() {

@@ -93,7 +93,11 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
   /// Null where that table can't be read: the feature is then off, and the mode unavailable.
   const ConfigDailyReward* DailyRewards() const { return _ConfigDailyReward.Get(); }
-  const ConfigStoryBonus* StoryBonuses() const { return _ConfigStoryBonus.Get(); }
+  /// Null when the star bonus is off, as it is when its table is broken.
+  const ConfigStoryBonus* StoryBonuses() const {
+    const ConfigStoryBonus* const bonuses = _ConfigStoryBonus.Get();
+    return bonuses && bonuses->IsAligned() ? bonuses : nullptr;
+  }
   const ConfigGameMode* FindConfigGameMode(GameMode mode) const;
 
   /// Shows the sprite at its own pivot and a multiple of its own size.

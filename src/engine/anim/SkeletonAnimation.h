@@ -22,13 +22,17 @@ class SkeletonAnimation final : public Renderer {
   void Draw(Painter& painter) const override;
   Rect Bounds() const override;
 
-  /// Null only if the template is broken.
+  /// Set wherever it runs: null only while a template that names none is being built.
   const Skeleton* GetSkeleton() const { return mSkeleton; }
   const Skin* GetSkin() const { return mSkin.Get(); }
   /// Shows at once, with every slot refilled. An unknown skin is logged and changes nothing.
   void SetSkin(std::string_view name);
   /// To empty slots, or hang other pieces in them.
   Outfit& GetOutfit() { return mOutfit; }
+
+  /// For a behaviour that will play the animation that its field names on this puppet: a name that is unset,
+  /// or that the skeleton lacks, fails it where the template is built.
+  const SkeletonAnimation& NeedAnimation(Needs& needs, std::string_view field, std::string_view name) const;
 
   /// Starts it from its beginning. An unknown name is logged and changes nothing.
   void SetAnimation(std::string_view name, bool loop);

@@ -174,14 +174,15 @@ class Builder {
         if (mWholeChildren && object->Parent() == &mRoot && mProblems.contains(object))
           std::ranges::copy(mProblems[object], std::back_inserter(mProblems[&mRoot]));
       }
-      if (mProblems.contains(&mRoot)) return;
+      // A top object that fails is often failed by what lacks a part of its own, which then comes first.
+      const bool failed = mProblems.contains(&mRoot);
       bool more = false;
       for (Object* object : mObjects) {
         if (object == &mRoot || !mProblems.contains(object) || mLeftOut.Contains(*object)) continue;
         mLeftOut.objects.insert(object);
         more = true;
       }
-      if (!more) return;
+      if (failed || !more) return;
       CloneMap unset;
       for (Object* object : mObjects) {
         if (!mLeftOut.Contains(*object)) continue;
@@ -208,6 +209,7 @@ class Builder {
         mReader.Fail(source, "{} is required, but not set", field.name);
       if (!field.IsMissing()) continue;
       const Data* const written = source.Find(field.name);
+      if (written && WasReported(behaviour.Self(), *written)) continue;
       // What it names was left out, or couldn't be read, which was reported where it happened. A file that
       // couldn't be read is named, since that is what to mend.
       if (written && !written->IsNull()) {
@@ -223,6 +225,16 @@ class Builder {
         mReader.Fail(source, "{} is required, but not set", field.name);
       }
     }
+  }
+
+  /// What was written there has had its own problem, such as a file that can't be read or a list where a
+  /// name was expected, which says more than that the field is unset.
+  bool WasReported(const Object& object, const Data& written) const {
+    const auto own = mProblems.find(const_cast<Object*>(&object));
+    if (own == mProblems.end()) return false;
+    const std::string at = fmt::format("{}: {}: ", written.Where(), written.key);
+    return std::ranges::any_of(own->second,
+                               [&at](const std::string& problem) { return problem.starts_with(at); });
   }
 
   void ApplySettings(Object& object, const Data& source) {

@@ -30,6 +30,12 @@ void AnimationSwitchSkill::Describe(Fields& fields) {
   fields("animator", animator)("startAnimName", startAnimName)("animName", animName)("timer", timer);
 }
 
+void AnimationSwitchSkill::Need(Needs& needs) {
+  if (const SkeletonAnimation* const skeleton = animator.Get()) {
+    skeleton->NeedAnimation(needs, "startAnimName", startAnimName).NeedAnimation(needs, "animName", animName);
+  }
+}
+
 void AnimationSwitchSkill::Update() {
   if (timer.Tick()) ChangeAnimation();
 }
