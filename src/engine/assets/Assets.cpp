@@ -180,6 +180,7 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   if (!source) return std::nullopt;
   Reader reader;
   Data expanded = ExpandTemplate(std::move(*source), reader);
+  expanded.Take(kMadeFromKey);
   // A record whose base can't be read would report every key that only the base declares.
   if (!detail::LogProblems(path, reader)) return std::nullopt;
   return expanded;

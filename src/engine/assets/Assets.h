@@ -109,7 +109,7 @@ struct Codec<T*> {
     if (data.IsNull()) return;
     // A list or a map would be looked up as a file with no name.
     if (!data.IsScalar() || data.text.empty())
-      return reader.Fail(data, "expected the name of a {}", TypeName(typeid(T)));
+      return reader.Fail(data, "expected a name");
     asset = Find(data.text);
     if (asset) return;
     // A file that is there but can't be read has said why.

@@ -78,6 +78,8 @@ class Builder {
       for (const Data& member : source.items) {
         if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
           AddBehaviour(object, member);
+        } else if (member.key == kMadeFromKey) {
+          mLeftOut.madeFrom.emplace(&object, member.text);
         } else if (member.key != "children") {
           settings.items.push_back(member);
         }
@@ -115,10 +117,13 @@ class Builder {
       if (object == &mRoot || !mLeftOut.objects.contains(object) || mLeftOut.Contains(*object->Parent()))
         continue;
       LeftOutChild& child = leftOut.emplace_back(LeftOutChild{object->Path(), {}});
-      for (Object* inside : mObjects) {
-        if (!mLeftOut.Contains(*inside) || !IsWithin(*inside, *object)) continue;
-        std::ranges::move(mProblems[inside], std::back_inserter(child.problems));
-      }
+      std::vector<Object*> inside;
+      std::ranges::copy_if(mObjects, std::back_inserter(inside), [&](const Object* below) {
+        return mLeftOut.Contains(*below) && IsWithin(*below, *object);
+      });
+      // What an object misses is mostly what was left out below it, so the deepest problems come first.
+      std::ranges::stable_sort(inside, std::greater{}, &Depth);
+      for (Object* below : inside) std::ranges::move(mProblems[below], std::back_inserter(child.problems));
       object->MoveToScene(mRoot.GetScene());
       Destroy(object);
     }
@@ -145,6 +150,12 @@ class Builder {
     std::vector<std::string>& own = mProblems[&object];
     own.insert(own.end(), std::make_move_iterator(first), std::make_move_iterator(problems.end()));
     problems.erase(first, problems.end());
+  }
+
+  static int Depth(const Object* object) {
+    int depth = 0;
+    for (const Object* above = object->Parent(); above; above = above->Parent()) ++depth;
+    return depth;
   }
 
   static bool IsWithin(const Object& inside, const Object& object) {

@@ -98,6 +98,7 @@ class Expander {
     --mNesting;
     base.file = object.file;
     base.line = object.line;
+    base.Set(std::string(kMadeFromKey), Data::Of(Data::Kind::Text, baseFile->Where()));
     Merge(base, ExpandChildren(std::move(object)));
     return base;
   }

@@ -33,6 +33,9 @@ namespace zen {
 /// A child whose own part of the file can't be expanded keeps only its name and this key, which lists its
 /// problems, so that it can be left out with its subtree while the rest is built.
 inline constexpr std::string_view kLeftOutKey = "(left out)";
+/// An object made from another file keeps where that file begins under this key, so that a reference which
+/// finds it without the part it names can say which file should have given it.
+inline constexpr std::string_view kMadeFromKey = "(made from)";
 
 /// Resolves everything in the second list above, which leaves a plain tree of objects. The problems that the
 /// reader gets are the top object's own.

@@ -100,7 +100,13 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
     } else if (Tracked* target = Pick(*object, key, type)) {
       targets.push_back(target);
     } else {
-      reader.Fail(data, "'{}' has no {}", object->Path(), key.empty() ? TypeName(type.info) : key);
+      // The file that it is made from is most likely the one that lost the part.
+      std::string from;
+      if (sLeftOut) {
+        const auto made = sLeftOut->madeFrom.find(object);
+        if (made != sLeftOut->madeFrom.end()) from = fmt::format(", made from {},", made->second);
+      }
+      reader.Fail(data, "'{}'{} has no {}", object->Path(), from, key.empty() ? TypeName(type.info) : key);
     }
   }
   return targets;

@@ -9,6 +9,8 @@
 //   /Effects/Spark      another template, to be instantiated
 //   Star*               for a list: all the nearest objects whose names begin like that, in order
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct LeftOutObjects {
   std::unordered_set<const Object*> objects;
   /// Some object is left out before its children were known.
   bool unknownContents = false;
+  /// Where the file that an object is made from begins, for a reference that finds it without its part.
+  std::unordered_map<const Object*, std::string> madeFrom;
 
   /// That object or one above it.
   bool Contains(const Object& object) const;
