@@ -358,13 +358,19 @@ TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
   EXPECT_EQ(errors.Take(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BrokenSpawnTest,
-                         testing::Values(Breakage{
-                             "Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenSpawnTest,
+    testing::Values(Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
                              "ThreePhaseHomingBullet: flyBullet is required, but not set, so "
                              "Skills/Zeda/Blossom.yaml can't be built",
-                             nullptr, nullptr, 23}),
-                         [](const auto& info) { return info.param.name; });
+                             nullptr, nullptr, 23},
+                    // An animation that it plays by name is named as it is built, not each time it is shown.
+                    Breakage{
+                        "Double", "Skills/Nyxa/Double.yaml", "startAnimName: ultimate/taunt, ", "",
+                        "Skills/Nyxa/Double.yaml:3: AnimationSwitchSkill: startAnimName is required, but "
+                        "not set, so Skills/Nyxa/Double.yaml can't be built",
+                        nullptr, nullptr, 30}),
+    [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};
 using BrokenCasinoTest = JourneyTest;

@@ -148,7 +148,8 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
       {"Gadget: {target: /Nothing}", "target: there is no object or template"},
       {"at: [1, x]", "expected a number"},
       {"layer: Attic", "layer: layers.yaml has no layer"},
-      {"extends: Nothing", "extends: there is no template"},
+      {"extends: Nothing", "extends: Nothing.yaml: no such asset"},
+      {"Image: {sprite: [a, b]}", "sprite: expected a name"},
       {"name: Again", "'name' is given twice"},
       {"at: [1, 2", ""},
   };
@@ -228,8 +229,7 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
        "Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Menu1/L is left out of Menu1.yaml"},
       {"{name: L, use: Unreadable}", "Gadget: {target: Inner, parts: [K, L, K]}",
        "Unreadable.yaml:1: end of sequence flow not found"},
-      {"{name: L, use: Gone}", "Gadget: {twin: L, parts: [K, L, K]}",
-       "Menu3.yaml:1: use: there is no template 'Gone', so Menu3/L is left out of Menu3.yaml"},
+      {"{name: L, use: Gone}", "Gadget: {twin: L, parts: [K, L, K]}", "Gone.yaml: no such asset"},
       {"{name: L, Gizmo: {}, children: [{name: Inner}]}", "Gadget: {target: Inner, parts: [K, L, K]}",
        "Menu4.yaml:1: Gizmo: unknown behaviour, so Menu4/L is left out of Menu4.yaml"},
       {"{name: L, use: Shown}", "Gadget: {target: L, parts: [K, L, K]}",
@@ -269,6 +269,46 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
       errors.Take(),
       "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
   EXPECT_EQ(Instantiate(*again)->ChildCount(), 0);
+}
+
+TEST_F(TemplateTest, WhatASharedFileLacksIsNamedInThatFile) {
+  Assets::AddFile("Pressable.yaml", "name: Pressable\nNeedy: {slots: [1, 2, 3]}");
+  Assets::AddFile("Tile.yaml", "name: Tile\nchildren: [{name: Icon, Gadget: {text: $icon}}]");
+  Assets::AddFile("Bare.yaml", "name: Bare\nat: [1, 1]");
+  struct Case {
+    const char* text;  // of the file that uses the shared one
+    const char* says;  // its first problem, which the launch notice shows
+  };
+  const Case cases[] = {
+      // A part that the shared file lacks, which its own behaviour finds for itself.
+      {"children: [{name: T, use: Pressable}]\nHolder: {part: T, gadgets: T}",
+       "Pressable.yaml:2: Needy: it needs a Gadget beside it"},
+      // A parameter that it uses and no longer declares.
+      {"children: [{name: T, use: Tile, icon: star}]\nHolder: {part: T, gadgets: []}",
+       "Tile.yaml:2: text: there is no parameter 'icon'"},
+      // A part that it no longer gives, which another file names.
+      {"children: [{name: T, use: Bare}]\nHolder: {part: T, gadgets: T}",
+       "Users3.yaml:3: gadgets: 'Users/T', made from Bare.yaml:1, has no Gadget"},
+      // A base that is gone, which would leave every key and child that it explained unknown.
+      {"extends: Gone\nicon: star\nchildren: [{name: T, use: Tile}]",
+       "Users4.yaml:2: extends: Gone.yaml: no such asset"},
+      // A part that is left out, and what then misses it.
+      {"children: [{name: Box, Holder: {part: L, gadgets: G}, children: [{name: G, Gadget: {}}, {name: L, "
+       "use: "
+       "Gone}]}]\nHolder: {part: Box, gadgets: Box/G}",
+       "Users5.yaml:2: use: Gone.yaml: no such asset"},
+  };
+  int number = 0;
+  for (const auto& [text, says] : cases) {
+    const std::string path = fmt::format("Users{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Users\n{}", text));
+    EXPECT_EQ(Assets::Template(path), nullptr) << text;
+    EXPECT_THAT(Assets::ProblemOf(path), testing::StartsWith(says)) << text;
+    const std::string logged = errors.Take();
+    EXPECT_THAT(logged, HasSubstr(fmt::format("error: {}", says))) << logged;
+    EXPECT_THAT(logged, testing::EndsWith(fmt::format("so {}.yaml can't be built\n", path))) << logged;
+    EXPECT_THAT(logged, testing::Not(HasSubstr("unknown key"))) << logged;
+  }
 }
 
 TEST_F(TemplateTest, ARecordWhoseBaseCantBeReadIsOneError) {
