@@ -105,17 +105,12 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
 
   /// For pictures. A button that can't be pressed greys itself.
   Material GreyMaterial;
-  Material GhostMaterial;
-  std::vector<const Sprite*> CurrencyIcon;
   /// By `RewardType`.
   std::vector<const Sprite*> RewardIcon;
   Color TournamentWinColor;
   Color TournamentLoseColor;
   /// Not reached, reached, lost at.
   std::vector<const Sprite*> TournamentNodeStatus;
-  std::vector<const Sprite*> MissionIconSprites;
-  /// By the number of stars.
-  std::vector<const Sprite*> LevelCompleteRankSprites;
   /// The cards of free and casino fighters; of zenie and story ones; of diamond ones; of video ones.
   std::array<Color, 4> HeroBackgroundColor;
 
