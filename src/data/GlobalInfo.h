@@ -84,6 +84,8 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   static inline Layer IgnoreRaycastMask;
 
   void Describe(Fields& fields) override;
+  /// Screens index the reward icons by `RewardType` and the bracket's nodes by their state.
+  void Need(Needs& needs) override;
   void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
 
@@ -111,6 +113,7 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   Color TournamentLoseColor;
   /// Not reached, reached, lost at.
   std::vector<const Sprite*> TournamentNodeStatus;
+  static constexpr std::size_t kNodeStates = 3;
   /// The cards of free and casino fighters; of zenie and story ones; of diamond ones; of video ones.
   std::array<Color, 4> HeroBackgroundColor;
 

@@ -100,6 +100,9 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"UI/Main/Tile.yaml", "sed -i /^params:/d", "UI/Main/Tile.yaml:6: icon: there is no parameter 'icon'"},
       {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2, has no Button"},
       {"skeletons/fighter.yaml", "rm", "skeleton: skeletons/fighter.yaml: no such asset"},
+      // A list that code indexes, one short.
+      {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost||'",
+       "scenes/Main.yaml:19: TournamentNodeStatus: has 2 entries, and 3 are needed"},
       {"Audio/BGMusic.yaml", "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'",
        "Audio/BGMusic.yaml:2: menuMusic: expected a name"},
   };

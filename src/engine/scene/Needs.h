@@ -57,6 +57,12 @@ class Needs {
     }
     return *this;
   }
+  /// At least that many children, which code takes by their place.
+  Needs& Children(int count) {
+    if (!mFailed && mSelf.ChildCount() < count)
+      Fail("it needs {} {}, and has {}", count, count == 1 ? "child" : "children", mSelf.ChildCount());
+    return *this;
+  }
   /// A template that it instantiates, which must carry a behaviour of that type on its top object.
   template <class T>
   Needs& Carries(std::string_view field, const Object* made) {

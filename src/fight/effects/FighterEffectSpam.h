@@ -23,6 +23,7 @@ class FighterEffectSpam final : public Behaviour {
   static constexpr float kWorldScale = 20;
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override { needs.Children(1); }
   void OnDestroy() override;
 
   void Init();

@@ -55,11 +55,11 @@ struct Naming : Behaviour {
   void Describe(Fields& fields) override { fields.Named()("part", part); }
   Maybe<Ref<Object>> part;
 };
-/// Finds a gadget beside it and a title below it, and indexes three slots.
+/// Finds a gadget beside it and a title below it, indexes three slots, and takes its second child by place.
 struct Needy : Behaviour {
   void Describe(Fields& fields) override { fields("slots", slots); }
   void Need(Needs& needs) override {
-    needs.Component<Gadget>().Child<Gadget>("Panel/Title").Entries("slots", slots, 3);
+    needs.Component<Gadget>().Child<Gadget>("Panel/Title").Entries("slots", slots, 3).Children(2);
   }
   std::vector<int> slots;
 };
@@ -196,6 +196,9 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
       {"Gadget: {}\nNeedy:\n  slots: [1, 2]\nchildren: [{name: Panel, children: [{name: Title, Gadget: "
        "{}}]}]",
        ":4: slots: has 2 entries, and 3 are needed"},
+      {"Gadget: {}\nNeedy: {slots: [1, 2, 3]}\nchildren: [{name: Panel, children: [{name: Title, Gadget: "
+       "{}}]}]",
+       ":3: Needy: it needs 2 children, and has 1"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
