@@ -294,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
         Breakage{"CameraShake", "scenes/Battle.yaml", "        CameraShake: {}\n", "",
-                 "BattleCamera: shake is required, but not set, so scenes/Battle.yaml can't be built"},
+                 "scenes/Battle.yaml:10: shake: 'Battle/BattleCamera/Lens' has no CameraShake, so "
+                 "scenes/Battle.yaml can't be built"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",

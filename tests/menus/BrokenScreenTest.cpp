@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenScreen{"WinWithoutIconButton", "UI/Common/VideoButton.yaml", "UI/Common/IconButton",
                      "UI/Common/Gone", "Popup/WinPopup",
-                     "UI/Common/VideoButton.yaml:2: extends: there is no template 'UI/Common/Gone'"},
+                     "UI/Common/VideoButton.yaml:2: extends: UI/Common/Gone.yaml: no such asset"},
         BrokenScreen{"CasinoWithoutPlusButton", "UI/CasinoMenu.yaml", "UI/Casino/PlusButton",
-                     "UI/Casino/Gone", "CasinoMenu", "there is no template 'UI/Casino/Gone'"},
+                     "UI/Casino/Gone", "CasinoMenu", "use: UI/Casino/Gone.yaml: no such asset"},
         BrokenScreen{
             "TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
             "TournamentMenu",
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/ChooseFighter.yaml:90: ZENIE: there is no object or template 'Nowhere'"},
         BrokenScreen{"MissionsWithoutAClaimButton", "UI/Daily/Mission.yaml", "use: UI/Common/GoldButton",
                      "use: UI/Common/Gone", "Popup/DailyTaskPopup",
-                     "UI/Daily/Mission.yaml:18: use: there is no template 'UI/Common/Gone'"},
+                     "UI/Daily/Mission.yaml:18: use: UI/Common/Gone.yaml: no such asset"},
         BrokenScreen{"HelpWithoutAWayOut", "UI/Popup/ControlPopup.yaml", "{BackButton: BackButton}", "{}",
                      "Popup/ControlPopup", "BackButton is required"},
         BrokenScreen{"RateWithoutAWayOut", "UI/Popup/RatePopup.yaml", "ButtonNo: ButtonNo, ", "",

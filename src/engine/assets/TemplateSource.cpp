@@ -134,10 +134,12 @@ class Expander {
       mReader.Fail(path, "'{}' contains itself", path.text);
     } else if (!path.IsScalar() || path.text.empty()) {
       mReader.Fail(path, "expected the name of a template");
+    } else if (!Assets::Exists(path.text)) {
+      // Named as the file it would be, which is what to mend; each user says so once, in its own line.
+      mReader.Fail(path, "{}.yaml: no such asset", path.text);
     } else if (const Data* const base = Assets::Read(path.text)) {
       return base;
     } else {
-      // One that isn't there is named as a file that can't be read is, once, and so is whatever extends it.
       Assets::ReportNamed(mReader, path, Assets::ProblemOf(path.text));
     }
     return nullptr;
