@@ -80,6 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Popup/RatePopup", "ButtonNo is required"},
         BrokenScreen{"CasinoWithoutItsZenieShop", "UI/CasinoMenu.yaml", "  buyCoinButton: buyCoinButton\n",
                      "", "CasinoMenu", "CasinoMenu: buyCoinButton is required"},
+        // A base or a part that is gone is named as the file, first, and with nothing that only it explained.
+        BrokenScreen{"ModesWithoutTheirPage", "UI/GameModeMenu.yaml", "extends: UI/Common/Page",
+                     "extends: UI/Common/Gone", "GameModeMenu",
+                     "error: UI/GameModeMenu.yaml:1: extends: UI/Common/Gone.yaml: no such asset, so"},
+        BrokenScreen{"ChooseFighterWithoutItsBoosters", "UI/ChooseFighter.yaml", "use: UI/Fighters/Booster",
+                     "use: UI/Fighters/Gone", "ChooseFighter",
+                     "error: UI/ChooseFighter.yaml:68: use: UI/Fighters/Gone.yaml: no such asset;"},
         BrokenScreen{"ShopWithoutTheOwnedMark", "UI/Shop/FighterCard.yaml", "  UnlockedObject: Owned\n", "",
                      "ShopMenu", "ShopCharacterItem: UnlockedObject is required"}),
     [](const auto& info) { return info.param.name; });
