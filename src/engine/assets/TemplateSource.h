@@ -19,7 +19,7 @@
 //                                one.
 //   params: {label: OK}          declares parameters and their defaults. Whoever uses the file passes them as
 //                                plain keys. "$label" stands for a whole value or key, "${label}" inside a
-//                                text.
+//                                text. One that the file doesn't declare is an error where it is written.
 //   repeat: 3                    makes that many siblings, in which "$i" counts from 0 and "$n" from 1
 //   each: [{...}, {...}]         the same, with one sibling per entry, merged over the rest
 //   step: [dx, dy]               moves each of those siblings on from the one before

@@ -89,8 +89,11 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
   std::vector<Object*> objects = FindObjects(reader.scope, path);
   // A template that is there but can't be built has said why.
   const bool unbuilt = path.starts_with('/') && Assets::Exists(path.substr(1));
-  if (objects.empty() && !unbuilt && !(sLeftOut && sLeftOut->unknownContents))
+  if (objects.empty() && path.starts_with('/') && !unbuilt) {
+    reader.Fail(data, "{}.yaml: no such asset", path.substr(1));  // the file to mend
+  } else if (objects.empty() && !unbuilt && !(sLeftOut && sLeftOut->unknownContents)) {
     reader.Fail(data, "there is no object or template '{}'", path);
+  }
   if (objects.size() > 1 && path.find('*') == std::string_view::npos) objects.resize(1);
 
   std::vector<Tracked*> targets;

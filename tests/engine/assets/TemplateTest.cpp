@@ -145,7 +145,7 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
       {"Gadget: {txet: a}", "txet: unknown key"},
       {"Gadget: {mood: Sad}", "mood: expected one of Calm, Angry"},
       {"Gadget: {target: Nobody}", "target: there is no object"},
-      {"Gadget: {target: /Nothing}", "target: there is no object or template"},
+      {"Gadget: {target: /Nothing}", "target: Nothing.yaml: no such asset"},
       {"at: [1, x]", "expected a number"},
       {"layer: Attic", "layer: layers.yaml has no layer"},
       {"extends: Nothing", "extends: Nothing.yaml: no such asset"},
