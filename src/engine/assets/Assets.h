@@ -108,8 +108,7 @@ struct Codec<T*> {
     asset = nullptr;
     if (data.IsNull()) return;
     // A list or a map would be looked up as a file with no name.
-    if (!data.IsScalar() || data.text.empty())
-      return reader.Fail(data, "expected a name");
+    if (!data.IsScalar() || data.text.empty()) return reader.Fail(data, "expected a name");
     asset = Find(data.text);
     if (asset) return;
     // A file that is there but can't be read has said why.
