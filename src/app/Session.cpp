@@ -5,6 +5,7 @@
 #include "engine/core/Service.h"
 #include "engine/device/Background.h"
 #include "platform/window/SdlRasteriser.h"
+#include "services/QuillonPlayerFilter.h"
 #include "services/Settings.h"
 
 namespace zen {
@@ -71,8 +72,12 @@ Session::Session(const SessionOptions& options) : mDevice(options.device) {
     mWorld.StopLaunch(std::move(problem));
     return;
   }
-  if (Assets::Require("layers", Assets::Read("layers")) &&
-      Assets::Require(kFirstScene, Assets::Template(kFirstScene)))
+  if (!Assets::Require("layers", Assets::Read("layers"))) return;
+  Object* const boot = Assets::Template(kFirstScene);
+  if (!Assets::Require(kFirstScene, boot)) return;
+  // Nothing else would go on from the first scene, and the window would stay black.
+  if (Assets::Require(kFirstScene, boot->GetInChildren<Quillon::QuillonPlayerFilter>(Search::All),
+                      "no object has a QuillonPlayerFilter, which loads the game"))
     mWorld.LoadScene("Boot");
 }
 

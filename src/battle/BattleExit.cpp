@@ -29,6 +29,10 @@ void BattleExit::Leave(Departure departure) {
 }
 
 Routine BattleExit::CRLeave(Departure departure) {
+  // However the routine ends, failed or stopped, the next way out is open.
+  struct Open {
+    ~Open() { sLeaving = false; }
+  } const open;
   // However short, until a later frame: the screen that asked may still be opening or closing.
   co_await Wait(departure.delay);
   // Before anything closes: a way back that can't be built, which was logged, would leave nothing on screen.

@@ -17,7 +17,8 @@ std::string NameAt(const auto& table, int index) {
   return index < 0 ? "Random" : table.records.at(index).name;
 }
 
-Label& LabelOf(const Button& button) { return *Ref(button.Self().GetInChildren<Label>()); }
+/// A button without a caption is left as it is.
+Ref<Label> LabelOf(const Button& button) { return button.Self().GetInChildren<Label>(); }
 
 }  // namespace
 
@@ -43,9 +44,12 @@ void CheatNPCPopup::Awake() {
 }
 
 void CheatNPCPopup::Refresh() const {
-  LabelOf(*OpponentButton).Format("Opponent: {}", NameAt(*ConfigDataManager::configFighter, OpponentIndex));
-  LabelOf(*ArenaButton).Format("Arena: {}", NameAt(*ConfigDataManager::configBattleMap, ArenaIndex));
-  LabelOf(*SecondPlayerButton).Format("Second player: {}", SecondPlayer ? "On" : "Off");
+  if (const Ref<Label> label = LabelOf(*OpponentButton))
+    label->Format("Opponent: {}", NameAt(*ConfigDataManager::configFighter, OpponentIndex));
+  if (const Ref<Label> label = LabelOf(*ArenaButton))
+    label->Format("Arena: {}", NameAt(*ConfigDataManager::configBattleMap, ArenaIndex));
+  if (const Ref<Label> label = LabelOf(*SecondPlayerButton))
+    label->Format("Second player: {}", SecondPlayer ? "On" : "Off");
 }
 
 }  // namespace zen

@@ -84,6 +84,14 @@ void PreBattleMenu::Describe(Fields& fields) {
   fields("RewardObject", RewardObject)("RewardAmount", RewardAmount)("RewardImage", RewardImage);
 }
 
+// By `RewardType`: a group for each reward that the story gives, and an amount for each currency. A list left
+// out is told as a required one.
+void PreBattleMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  if (!RewardObject.empty()) needs.Entries("RewardObject", RewardObject, IndexOf(RewardType::CHARACTER) + 1);
+  if (!RewardAmount.empty()) needs.Entries("RewardAmount", RewardAmount, IndexOf(RewardType::DIAMOND) + 1);
+}
+
 void PreBattleMenu::OnEnable() {
   // At every showing, because the page is kept for later fights.
   blackScreen->SetActive(LeadsIntoTutorial());

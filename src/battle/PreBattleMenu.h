@@ -18,6 +18,7 @@ class PreBattleMenu final : public BaseUIMenu {
   PreBattleMenu() : BaseUIMenu(eUILayer::AlwaysOnTop) {}
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void OnEnable() override;
 
   /// The one way into a fight: opens the page for the fight that the game manager's ids name, once a fight

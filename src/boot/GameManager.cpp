@@ -46,6 +46,13 @@ T PickOne(const std::vector<T>& choices) {
 
 bool IsSafeToAutoSave() { return MainMenu::HasVisitMainMenu() && !BattleManager::IsInstanceValid(); }
 
+/// The tutorial's fight is the story's first stage.
+bool HasFirstStage() {
+  if (!GlobalInfo::I()->GetConfigStoryMode().Data.empty()) return true;
+  Log::Error("DataTable/ConfigStoryMode.yaml lists no stage, so the tutorial's fight is skipped");
+  return false;
+}
+
 void FitCanvas() {
   CanvasManager::UICanvas()->matchWidthOrHeight = Screen::Aspect() < kWideScreenAspect ? 0.F : 1.F;
 }
@@ -88,7 +95,8 @@ void GameManager::OnConfigLoaded() {
   // A tutorial that can't be shown is skipped, and a new player goes on to the menus.
   const bool tutorial = TutorialManager::I() && TutorialManager::I()->CanShow();
   if (tutorial &&
-      (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup))) {
+      (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup)) &&
+      HasFirstStage()) {
     StartRoutine(CRFirstPlay());
   } else {
     if (mFirstMenu) mFirstMenu->Pop();
@@ -189,7 +197,7 @@ int GameManager::RandomFighter(bool allowLocked, int p1) {
   std::vector<int> ids =
       allowLocked ? ConfigDataManager::availableFighters : GameData::I()->GetUnlockedFighters();
   if (const auto own = std::ranges::find(ids, p1); own != ids.end()) ids.erase(own);
-  return PickOne(ids);
+  return ids.empty() ? -1 : PickOne(ids);
 }
 
 }  // namespace zen

@@ -48,7 +48,7 @@ class GameManager final : public SingletonMono<GameManager> {
   int RandomAILevel() const;
   /// Not before the player's second fight.
   static bool CanShowInterstitial();
-  /// Any fighter but `p1`.
+  /// Any fighter but `p1`, or -1 if there is none.
   static int RandomFighter(bool allowLocked, int p1);
 
   template <class T>

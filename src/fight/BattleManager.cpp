@@ -94,9 +94,13 @@ void BattleManager::Awake() {
 void BattleManager::OnDisable() {
   ShowMenuCamera(true);
   IsTutorialBattle = false;
+  // The HUD is kept for the next fight, but the banners that it plays for this one end with it.
+  if (BattleMenu::IsInstanceValid()) BattleMenu::I()->StopAllRoutines();
 }
 
 void BattleManager::Update() {
+  // Else the fight would stay on screen for ever, with nothing to press.
+  if (mOnBroken && !IsTaskRunning(mSetUp)) GiveUp();
   if (!FightStarted || CanvasManager::IsPopupShown()) return;
   // The damage of a fight that is over can't grow, nor be announced over its K.O.
   if (x2DamageTimeCount > 0 && !mFightOver) {
@@ -115,25 +119,27 @@ void BattleManager::Update() {
 void BattleManager::StartActionPhase(Action onBroken) {
   FightStarted = false;
   mFightTime = 0;
-  StartRoutine(CRStartActionPhase(std::move(onBroken)));
+  mOnBroken = std::move(onBroken);
+  mSetUp = StartRoutine(CRStartActionPhase());
 }
 
-Routine BattleManager::CRStartActionPhase(Action onBroken) {
+void BattleManager::GiveUp() { RunIfSet(std::exchange(mOnBroken, {})); }
+
+Routine BattleManager::CRStartActionPhase() {
   ConfigDataManager::I()->Init(nullptr);
   while (!ConfigDataManager::I()->InitDone()) co_await NextFrame();
 
   CanvasManager::PopAllLayer(eUILayer::Menu);
   // The versus page has checked the content, so only a file that broke since can stop the fight here. A fight
   // without its controls couldn't be played or left.
-  if (!CanvasManager::Push(GlobalInfo::UIMenuBattle) || !InitBattle())
-    co_return RunIfSet(std::move(onBroken));
+  if (!CanvasManager::Push(GlobalInfo::UIMenuBattle) || !InitBattle()) co_return GiveUp();
   // The arena is drawn behind the versus page meanwhile, which gets its art ready.
   co_await NextFrame();
   co_await NextFrame();
 
   MaybeShowInterstitial();
   co_await NextFrame();
-  StartRoutine(StartFight(false));
+  mSetUp = StartRoutine(StartFight(false));
 }
 
 bool BattleManager::InitBattle() {
@@ -237,7 +243,7 @@ Routine BattleManager::StartFight(bool reborn) {
   co_await Wait(kStandOffTime);
 
   AudioManager::I()->PlaySound(MenuSoundIndex::FIGHT);
-  StartRoutine(BattleMenu::I()->ReadyFX([this] { StartFightCallback(); }));
+  mSetUp = StartRoutine(BattleMenu::I()->ReadyFX([this] { StartFightCallback(); }));
 }
 
 void BattleManager::StartFightCallback() {
@@ -251,6 +257,7 @@ void BattleManager::StartFightCallback() {
   mFightOpen = true;
   BattleMenu::ShowTouchControls(true);
   if (!IsTutorialBattle) BattleMenu::I()->PauseButton->SetActive(true);
+  mOnBroken = {};
 }
 
 void BattleManager::OnDoneTutorial() { StartRoutine(StartFight(false)); }

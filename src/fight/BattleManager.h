@@ -22,7 +22,7 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   void OnDisable() override;
 
   /// Shows the HUD, builds the arena and both sides, and runs the ready sequence. `onBroken` runs instead
-  /// if the fight can't be built after all.
+  /// if the fight can't be built after all, or if any step fails before the fighters can act.
   void StartActionPhase(Action onBroken);
   void OnDoneTutorial();
   void OnPause();
@@ -64,7 +64,9 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   int Battle_Enemy_Defend = 0;
 
  private:
-  Routine CRStartActionPhase(Action onBroken);
+  Routine CRStartActionPhase();
+  /// Runs `onBroken`, once.
+  void GiveUp();
   /// False if the content of the fight can't be built after all.
   bool InitBattle();
   bool CreateMap();
@@ -79,6 +81,10 @@ class BattleManager final : public ManualSingletonMono<BattleManager> {
   Routine CRShowNewEnemy();
   void PlaceNewEnemy();
 
+  /// Until the fight first opens: what gives it up, and the step of its set-up that is under way, which
+  /// only a failure ends without opening it.
+  Action mOnBroken;
+  TaskId mSetUp;
   Maybe<Ref<CharacterIndicator>> P1Indicator;
   Maybe<Ref<CharacterIndicator>> P2Indicator;
   /// The ids that have not been in this fight yet; SURVIVAL draws its opponents from them.

@@ -9,10 +9,13 @@
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
 #include "data/config/ConfigStoryMode.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Skin.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "fight/BattleManager.h"
 #include "fight/MapInfo.h"
+#include "fight/camera/BattleCamera.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/fighter/CharacterInfo.h"
 #include "framework/ui/CanvasManager.h"
@@ -28,6 +31,14 @@ const StoryModeMission* Stage() {
 using Fighter = std::vector<CharacterInfo*>;
 
 bool CanFight(int fighterId) { return fighterId < 0 || CanBuild(fighterId); }
+
+/// The fighter's moves play on its puppet, which the rig's top object carries. Many fighters share a rig, so
+/// it is told once.
+bool HasPuppet(const std::string& rig) {
+  return Assets::Cached<bool>(rig, [&rig] {
+           return Assets::Template<SkeletonAnimation>(rig) ? std::make_shared<bool>(true) : nullptr;
+         }) != nullptr;
+}
 
 std::shared_ptr<Fighter> Read(int fighterId) {
   const ConfigFighterRecord* const record = ConfigDataManager::configFighter->GetRecord(fighterId);
@@ -52,7 +63,7 @@ std::shared_ptr<Fighter> Read(int fighterId) {
       Log::Error("{}.yaml names no animatorController for fighter {}", path, fighterId);
       return nullptr;
     }
-    if (!Assets::Template(definition->animatorController)) return nullptr;
+    if (!HasPuppet(definition->animatorController)) return nullptr;
     // A skin with no name can't be looked for, so the error names the definition.
     if (definition->skinConfigs.empty()) {
       Log::Error("{}.yaml: skinConfigs names no skin", path);
@@ -92,6 +103,22 @@ bool HasArena() {
   }
   Log::Error("DataTable/ConfigBattleMap.yaml names no arena that can be built");
   return false;
+}
+
+/// The battle's scene, with what the fight's code finds in it for itself. Told once.
+bool HasBattleScene() {
+  const std::string path = fmt::format("scenes/{}", GlobalInfo::BattleSceneName);
+  return Assets::Cached<bool>(path, [&path]() -> std::shared_ptr<bool> {
+           Object* const scene = Assets::Template(path);
+           if (!scene) return nullptr;
+           const char* missing =
+               !scene->GetInChildren<BattleManager>(Search::All)  ? "BattleManager, which builds the fight"
+               : !scene->GetInChildren<BattleCamera>(Search::All) ? "BattleCamera, which films it"
+                                                                  : nullptr;
+           if (!missing) return std::make_shared<bool>(true);
+           Log::Error("{}.yaml: no object has a {}", path, missing);
+           return nullptr;
+         }) != nullptr;
 }
 
 }  // namespace
@@ -138,8 +165,7 @@ bool CanBuild(std::span<const int> players, std::span<const int> opponents) {
   const bool canBuild = HasBases() && std::ranges::all_of(players, CanFight) &&
                         std::ranges::all_of(opponents, CanFight) && HasAI() && HasArena() &&
                         Assets::Template<BaseCharacter>(GameConfig::PLAYER_TEMPLATE_PATH) &&
-                        Assets::Template<BaseCharacter>(GameConfig::NPC_TEMPLATE_PATH) &&
-                        Assets::Template(fmt::format("scenes/{}", GlobalInfo::BattleSceneName)) &&
+                        Assets::Template<BaseCharacter>(GameConfig::NPC_TEMPLATE_PATH) && HasBattleScene() &&
                         CanvasManager::GetMenu(GlobalInfo::UIMenuBattle, /*autoCreated=*/true);
   if (!canBuild) Log::Warning("[FightContent] The fight is given up, since its content is broken");
   return canBuild;

@@ -1,13 +1,14 @@
 #include "services/QuillonPlayerFilter.h"
 
-#include "engine/assets/Assets.h"
-
+#include "boot/GameManager.h"
 #include "data/GlobalInfo.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "services/HttpTransfer.h"
 #include "services/Settings.h"
+#include "services/analytics/GameTracking.h"
 
 namespace zen::Quillon {
 namespace {
@@ -28,6 +29,16 @@ std::string CountryOf(const HttpResponse& response) {
   if (!reply) Log::Warning("The country lookup failed: {}", error);
   const Data* const country = reply ? reply->Find("country_code") : nullptr;
   return country ? country->text : std::string();
+}
+
+/// What the launch goes on through once the main scene is loaded, which would otherwise wait for ever; empty
+/// if it has all of it.
+std::string_view LaunchGap(Object& main) {
+  if (!main.GetInChildren<GameManager>(Search::All))
+    return "no object has a GameManager, which opens the menus";
+  if (!main.GetInChildren<GameTracking>(Search::All))
+    return "no object has a GameTracking, whose record the saved game holds";
+  return {};
 }
 
 void LogRefusal(std::string_view what, std::string_view value, std::string_view setting) {
@@ -64,7 +75,10 @@ Routine QuillonPlayerFilter::CRCheckThread() {
       co_return LogRefusal("country", country, "restrict_regions_by_ip");
   }
   const std::string main = fmt::format("scenes/{}", GlobalInfo::MainSceneName);
-  if (Assets::Require(main, Assets::Template(main))) World::Current().LoadScene(GlobalInfo::MainSceneName);
+  Object* const scene = Assets::Template(main);
+  const std::string_view gap = scene ? LaunchGap(*scene) : std::string_view();
+  if (gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))
+    World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon

@@ -1,3 +1,8 @@
+#include "battle/BattleExit.h"
+#include "battle/PreBattleMenu.h"
+#include "boot/GameManager.h"
+#include "engine/ui/CanvasQuery.h"
+#include "framework/ui/CanvasManager.h"
 #include "framework/ui/DamageNotice.h"
 #include "support/Breakage.h"
 #include "support/JourneyTest.h"
@@ -78,6 +83,23 @@ TEST_F(BrokenLoseScreenTest, ThatCantBeBuiltStillEndsTheFight) {
   EXPECT_EQ(profile.GetMatchCount(), matches + 2);
 }
 
+using WayOutTest = JourneyTest;
+
+// It shut every later way out of every fight, the next fight's way in too.
+TEST_F(WayOutTest, OneThatFailsPartwayLeavesTheNextOpen) {
+  Game();
+  OpenMainMenu();
+  Play("fight VERSUS 1 16");
+  BattleExit::Leave({.menu = "ChooseFighter", .report = [] { throw std::runtime_error("no report"); }});
+  Seconds(0.5);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("failed in routine: no report"));
+  EXPECT_FALSE(BattleExit::IsLeaving());
+  Play(
+      "fight VERSUS 1 16\nset p2 hp 0\nuntil Popup/WinPopup\nwait 1\ntap ButtonNormal\n"
+      "until Popup/RewardPopup\nwait 2.5\ntap CloseButton\nuntil ChooseFighter");
+  EXPECT_EQ(errors.Take(), "");
+}
+
 using WayIntoAFightTest = JourneyTest;
 
 // The second fight was given up from inside the first, and left the fight's screen with no fight under it.
@@ -97,18 +119,43 @@ TEST_F(WayIntoAFightTest, OneGivenUpFromInsideARunningFightLandsOnTheFighterChoi
   EXPECT_EQ(errors.Take(), "");
 }
 
-// The old fight's result screen opened over the new one and failed in Init.
+// The ready sequence failed, and the fight stayed on screen with nothing to press.
+TEST_F(WayIntoAFightTest, OneWhoseSetUpFailsIsGivenUpToTheScreenItCameFrom) {
+  Game();
+  OpenMainMenu();
+  Play("push ChooseFighter\nwait 0.5");
+  profile.SetCurrentGameMode(GameMode::VERSUS);
+  GameManager::I()->P1FighterID = {1};
+  GameManager::I()->P2FighterID = {16};
+  if (PreBattleMenu::Open()) CanvasManager::Pop("ChooseFighter");
+  ASSERT_TRUE(Eventually([] { return BattleManager::IsInstanceValid() && Battle().FightStarted; }));
+  Destroy(&Player().Self());
+  Seconds(3);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("BattleManager on 'BattleManager' failed in routine"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("ChooseFighter", "Popup/MessagePopup"));
+  EXPECT_THAT(CanvasQuery::Texts(), testing::Contains(testing::HasSubstr("This fight can't start")));
+  EXPECT_FALSE(World::Current().FindScene(GlobalInfo::BattleSceneName));
+  Play("tap ButtonOk\nwait 0.5\nfight VERSUS 1 16");
+  EXPECT_EQ(errors.Take(), "");
+}
+
+// The old fight's result screen opened over the new one and failed in Init. Later, one started as the K.O.
+// banner ended found the banner's routine running on into the new fight: the old battle was gone, and a
+// camera made on demand took the new one's place.
 TEST_F(WayIntoAFightTest, OneStartedDuringAKnockOutLeavesTheOldFightWhole) {
   Game();
   OpenMainMenu();
   for (const char* knockedOut : {"p1", "p2"}) {
-    SCOPED_TRACE(knockedOut);
-    Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait 1\nfight VERSUS 1 16\nwait 5", knockedOut));
-    EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
-    EXPECT_FALSE(Player().isDead());
-    EXPECT_FALSE(Npc().isDead());
+    for (float wait = 1; wait < 2.1F; wait += wait < 1.8F ? 0.8F : 1 / 60.F) {
+      SCOPED_TRACE(fmt::format("{} after {} s", knockedOut, wait));
+      Play(fmt::format("fight VERSUS 1 16\nset {} hp 0\nwait {}\nfight VERSUS 1 16\nwait 5", knockedOut,
+                       wait));
+      EXPECT_THAT(Screens(), testing::ElementsAre("BattleMenu"));
+      EXPECT_FALSE(Player().isDead());
+      EXPECT_FALSE(Npc().isDead());
+      EXPECT_EQ(errors.Take(), "");
+    }
   }
-  EXPECT_EQ(errors.Take(), "");
 }
 
 }  // namespace

@@ -85,6 +85,12 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"scenes/Main.yaml", "sed -i s/GlobalInfo:/Global:/", "scenes/Main.yaml:5: Global: unknown behaviour"},
       {"scenes/Main.yaml", "sed -i /_ConfigStoryMode:/d",
        "scenes/Main.yaml:5: GlobalInfo: _ConfigStoryMode is required, but not set"},
+      // What the launch goes on through, without which it would wait for ever.
+      {"scenes/Boot.yaml", "sed -i 's/, QuillonPlayerFilter: {}//'",
+       "scenes/Boot.yaml: no object has a QuillonPlayerFilter"},
+      {"scenes/Main.yaml", "sed -i '/name: GameManager/d'", "scenes/Main.yaml: no object has a GameManager"},
+      {"scenes/Main.yaml", "sed -i 's/, GameTracking: {}//'",
+       "scenes/Main.yaml: no object has a GameTracking"},
       {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
        "DataTable/ConfigStoryMode.yaml: the file is empty"},
@@ -159,6 +165,8 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"DataTable/ConfigStoryBonus.yaml", kTutorial},
       {"FrameworkGlobalConfig.yaml", kTutorial},
       {"CharacterInfo/Base/Fighter.yaml", kMenus},
+      // The tutorial's fight is the first stage.
+      {"DataTable/ConfigStoryMode.yaml", kMenus, "sed -i '/^Data:/,$c Data: []'"},
       // A file that isn't there is damaged as one that can't be read.
       {"sounds/choose.yaml", kTutorial, "rm"},
       {"skins/Roza.yaml", kMenus, "rm"},

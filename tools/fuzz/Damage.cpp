@@ -14,10 +14,10 @@ namespace {
 constexpr const char* kHuge = "99999999999999999999";
 constexpr const char* kNowhere = "Nowhere";
 constexpr std::size_t kShownLine = 90;
-constexpr std::array<std::string_view, kDamages.size() + 1> kNames{
+constexpr std::array<std::string_view, kDamages.size() + 2> kNames{
     "deleted",     "emptied",     "halved",          "wrong-type",         "missing-key",
     "doubled-key", "huge-number", "negative-number", "dangling-reference", "broken-syntax",
-    "part"};
+    "part",        "line"};
 
 struct Span {
   std::size_t at = 0;
@@ -260,7 +260,8 @@ Harm Inflict(Damage damage, std::string_view file, const std::string& text, std:
       break;
     case Damage::HugeNumber:
     case Damage::NegativeNumber: harm = NumberHarm(damage, text, dice); break;
-    case Damage::Part: break;
+    case Damage::Part:
+    case Damage::Line: break;
     default:
       if (svg) {
         harm = SvgHarm(damage, text, dice);

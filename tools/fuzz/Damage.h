@@ -23,6 +23,9 @@ enum class Damage {
   /// One line by which a template sets a part by name, deleted: the part-by-part sweep (PartSweep.h),
   /// played only when asked for, since it has a run for each such line.
   Part,
+  /// One line of a YAML file that says something, deleted: the line-by-line sweep (LineSweep.h), played
+  /// only when asked for, since it has a run for each such line.
+  Line,
 };
 
 /// Those of a whole run.

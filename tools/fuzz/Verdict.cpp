@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -16,8 +17,8 @@
 namespace zen {
 namespace {
 
-constexpr std::array<std::string_view, 7> kNames{
-    "crash", "hang", "launch failure", "stuck", "unnamed error", "refused", "fine"};
+constexpr std::array<std::string_view, 8> kNames{"crash",      "hang",          "launch failure", "stuck",
+                                                 "half built", "unnamed error", "refused",        "fine"};
 constexpr std::string_view kErrorPrefix = "error: ";
 
 std::vector<std::string> Commands(const std::string& script) {
@@ -62,6 +63,40 @@ std::set<std::string, std::less<>> OpenScreens(const std::string& failure) {
   std::istringstream list(failure.substr(start + kOpen.size()));
   for (std::string screen; std::getline(list >> std::ws, screen, ',');) screens.insert(screen);
   return screens;
+}
+
+/// A behaviour that failed as it was made, as "PreBattleMenu on 'Canvas/UI/PreBattle' failed in OnEnable:
+/// ...", and went on regardless: its screen was listed as open by a failed command, or it failed again in a
+/// hook that only a running behaviour gets. A closed screen or a behaviour switched off fails once and is
+/// gone; failing again as it is made is a new one, as in the next fight.
+std::optional<std::string> HalfBuilt(const std::vector<std::string>& errors,
+                                     const std::vector<std::string>& replies) {
+  static const std::regex kFailure(R"(^(\S+ on '([^']*)') failed in ([^:]+): )");
+  static const std::set<std::string, std::less<>> kMaking{"Awake", "OnEnable", "Start", "Init"};
+  static const std::set<std::string, std::less<>> kUnmaking{"OnDisable", "OnDestroy"};
+  std::set<std::string, std::less<>> open;
+  for (const std::string& reply : replies) {
+    if (const std::optional<std::string> failure = FailureOf(reply)) {
+      for (const std::string& screen : OpenScreens(*failure))
+        open.insert(screen.substr(screen.rfind('/') + 1));
+    }
+  }
+  std::map<std::string, std::string, std::less<>> failed;
+  for (const std::string& error : errors) {
+    std::smatch match;
+    if (!std::regex_search(error, match, kFailure)) continue;
+    const std::string behaviour = match[1].str();
+    const std::string path = match[2].str();
+    const std::string hook = match[3].str();
+    if (kMaking.contains(hook)) {
+      const std::string name = path.substr(path.rfind('/') + 1);
+      if (open.contains(name)) return fmt::format("{}; and {} stayed open", error, name);
+      failed.try_emplace(behaviour, error);
+    } else if (const auto made = failed.find(behaviour); made != failed.end() && !kUnmaking.contains(hook)) {
+      return fmt::format("{}; and then {}", made->second, error);
+    }
+  }
+  return std::nullopt;
 }
 
 bool IsRandomPlay(std::string_view command) { return command.starts_with("monkey "); }
@@ -159,6 +194,8 @@ Finding Judge::operator()(const Outcome& outcome, const Leg& leg, const std::str
                 IsRandomPlay(command)};
       }
     }
+    if (std::optional<std::string> half = HalfBuilt(errors, outcome.replies))
+      return {Verdict::HalfBuilt, leg.name, std::move(*half)};
     for (const std::string& error : errors) {
       if (!NamesAFile(error)) return {Verdict::Unnamed, leg.name, error};
     }
@@ -178,6 +215,8 @@ Finding Judge::Recheck(Finding stuck, const Outcome& check, const Leg& leg,
     return stuck;
   }
   const std::vector<std::string> errors = ErrorLines(check.log);
+  if (std::optional<std::string> half = HalfBuilt(errors, check.replies))
+    return {Verdict::HalfBuilt, leg.name, std::move(*half)};
   if (const auto unnamed =
           std::ranges::find_if(errors, [this](const auto& error) { return !NamesAFile(error); });
       unnamed != errors.end())

@@ -11,8 +11,10 @@ struct Leg;
 struct Outcome;
 
 /// How a run went, the worst first. A run is refused when the game left out what it couldn't use, named it in
-/// an error, and the player could still go on; that is how damaged content should end.
-enum class Verdict { Crash, Hang, Launch, Stuck, Unnamed, Refused, Fine };
+/// an error, and the player could still go on; that is how damaged content should end. Half built is a
+/// behaviour that failed as it was made and went on regardless: a screen that stayed open, or one that failed
+/// again later, where it should have been closed or switched off.
+enum class Verdict { Crash, Hang, Launch, Stuck, HalfBuilt, Unnamed, Refused, Fine };
 
 /// Such as "crash"; "unnamed" is an error that names no file.
 std::string_view NameOf(Verdict verdict);

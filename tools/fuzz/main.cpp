@@ -13,6 +13,10 @@
 //                   there, then at random, which fails once nothing can be pressed or no press changes the
 //                   screens; or the random play with which every leg ends found no way on, as when no
 //                   screen is open, and 40 s more of it found none either
+//   half built      a behaviour failed in Awake, OnEnable, Start or Init and went on regardless: its screen
+//                   was still listed open when a command failed, or it failed again later in a hook that
+//                   only a running behaviour gets (an update, a routine, a press). A screen that is closed
+//                   and a behaviour that is switched off after such a failure are judged by their error
 //   unnamed error   an error line that names no file
 //   refused         a command of the tour failed, but an error named what the game left out and the player
 //                   could go on, as when a screen that can't be built isn't opened or a fight is given up
@@ -27,7 +31,11 @@
 //   zentrova-fuzz --only UI/Popup/WinPopup.yaml --damage emptied --keep DIR
 // which keeps the copy, the scripts, the answers and the logs in DIR, and the veteran's save as a leg starts.
 // --sample plays only some of the runs, picked by the seed. --damage part is the part-by-part sweep
-// (PartSweep.h), left out of a whole run since it has a run for each line that sets a part.
+// (PartSweep.h), left out of a whole run since it has a run for each line that sets a part; --part N with
+// --only plays one of them. --damage line is the line-by-line sweep (LineSweep.h), left out too: a run for
+// each line of every YAML file that says something, since the game reads each as a template or as content
+// (screens, skills, arenas, scenes, rigs, fighters, effects, tables, sounds, skins, skeletons, settings);
+// --line N with --only plays the one that deletes line N.
 // For crash sites, give the driver of a sanitizer build with --driver.
 
 #include <atomic>
@@ -46,6 +54,7 @@
 #include "driver/VeteranFolder.h"
 #include "engine/core/Random.h"
 #include "fuzz/Damage.h"
+#include "fuzz/LineSweep.h"
 #include "fuzz/PartSweep.h"
 #include "fuzz/Probe.h"
 #include "fuzz/Tour.h"
@@ -73,6 +82,8 @@ struct Settings {
   std::string damage;
   /// Of the part-by-part sweep's runs on the --only file, the one with this number.
   std::size_t part = 0;
+  /// Of the line-by-line sweep's runs on the --only file, the one that deletes this line.
+  std::size_t line = 0;
   /// Plays only this many of the runs, picked by the seed; 0 plays them all.
   std::size_t sample = 0;
   double patience = 20;
@@ -86,7 +97,7 @@ struct Run {
   std::string file;
   Damage damage = Damage::Deleted;
   Harm harm;
-  /// Its number in the file, for the part-by-part sweep.
+  /// Its number in the file, for the part-by-part sweep, or the line it deletes, for the line-by-line one.
   std::size_t part = 0;
   std::vector<std::size_t> legs;
   Finding finding;
@@ -153,6 +164,8 @@ class Fuzzer {
     std::ranges::sort(files);
     for (const std::string& file : files) {
       if (!mSettings.only.empty() && file != mSettings.only) continue;
+      // Art has no lines to delete.
+      if (mSettings.damage == NameOf(Damage::Line) && !file.ends_with(".yaml")) continue;
       ++mFiles;
       const std::string text = ReadAll(mSettings.assets / file);
       if (mSettings.damage == NameOf(Damage::Part)) {
@@ -161,6 +174,13 @@ class Fuzzer {
         for (std::size_t part = 1; part <= harms.size(); ++part) {
           if (mSettings.part == 0 || mSettings.part == part)
             Add({.file = file, .damage = Damage::Part, .harm = std::move(harms[part - 1]), .part = part});
+        }
+        continue;
+      }
+      if (mSettings.damage == NameOf(Damage::Line)) {
+        for (LineHarm& harm : LineHarms(text)) {
+          if (mSettings.line == 0 || mSettings.line == harm.line)
+            Add({.file = file, .damage = Damage::Line, .harm = std::move(harm.harm), .part = harm.line});
         }
         continue;
       }
@@ -258,7 +278,9 @@ class Fuzzer {
           "| {} | {} | {}{} | {} | {} | {} | `zentrova-fuzz --seed {} --only {} --damage {}{}` |\n",
           run->file, NameOf(run->damage), NameOf(run->finding.verdict), run->finding.told ? ", told" : "",
           run->finding.leg, Cell(run->finding.detail), Cell(run->harm.where), mSettings.seed, run->file,
-          NameOf(run->damage), run->part > 0 ? fmt::format(" --part {}", run->part) : "");
+          NameOf(run->damage),
+          run->part == 0 ? ""
+                         : fmt::format(" --{} {}", run->damage == Damage::Line ? "line" : "part", run->part));
     }
     std::ofstream(mSettings.report) << "# Damaged content\n\n" << table << list;
     return list;
@@ -288,8 +310,10 @@ class Fuzzer {
   }
 
   void Play(Run& run, int job) {
-    const fs::path copy = mSettings.keep.empty() ? mWork / fmt::format("job-{}", job)
-                                                 : mWork / fmt::format("{}-{}", run.file, NameOf(run.damage));
+    const fs::path copy = mSettings.keep.empty()
+                              ? mWork / fmt::format("job-{}", job)
+                              : mWork / fmt::format("{}-{}{}", run.file, NameOf(run.damage),
+                                                    run.part == 0 ? "" : fmt::format("-{}", run.part));
     fs::remove_all(copy);
     fs::create_directories(copy);
     fs::copy(mSettings.assets, copy / "assets", fs::copy_options::recursive);
@@ -353,9 +377,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (const Damage damage : kDamages) names.emplace_back(NameOf(damage));
     names.emplace_back(NameOf(Damage::Part));
+    names.emplace_back(NameOf(Damage::Line));
     return names;
   }()));
   parser.add_option("--part", settings.part, "With --damage part and --only, the run with this number");
+  parser.add_option("--line", settings.line, "With --damage line and --only, the run that deletes this line");
   parser.add_option("--sample", settings.sample, "Plays only this many of the runs, picked by the seed");
   parser.add_option("--patience", settings.patience, "Seconds without an answer that make a hang")
       ->capture_default_str();

@@ -18,6 +18,8 @@ Vec2 ArcBlend(Vec2 from, Vec2 to, float t) {
 ZEN_REGISTER(particleAttractorLinear, particleAttractorMove, particleAttractorSpherical,
              particleAttractorSelf);
 
+void ParticleAttractor::Need(Needs& needs) { needs.Component<ParticleSystem>(); }
+
 void ParticleAttractor::Start() { ps = Self().Get<ParticleSystem>(); }
 
 void ParticleAttractor::Update() { Attract(ps->Particles(), speed * Time::Delta()); }

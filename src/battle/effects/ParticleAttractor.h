@@ -13,6 +13,7 @@ struct Particle;
 class ParticleAttractor : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("speed", speed); }
+  void Need(Needs& needs) override;
   void Start() override;
   void Update() override;
 

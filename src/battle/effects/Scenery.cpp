@@ -20,6 +20,8 @@ void MovingCloud::Update() {
   Self().SetLocalPosition(Lerp(mStartPos, mTargetPos, mCurrentTime));
 }
 
+void Parallax::Need(Needs& needs) { needs.Component<SpriteRenderer>(); }
+
 void Parallax::Start() { renderer = Self().Get<SpriteRenderer>(); }
 
 void Parallax::Update() {

@@ -28,6 +28,7 @@ class MovingCloud final : public Behaviour {
 class Parallax final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("speed", speed)("offset", offset); }
+  void Need(Needs& needs) override;
   void Start() override;
   void Update() override;
 

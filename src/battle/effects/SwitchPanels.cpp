@@ -6,6 +6,8 @@ namespace zen {
 
 ZEN_REGISTER(SwitchPanels);
 
+void SwitchPanels::Need(Needs& needs) { needs.Component<Toggle>(); }
+
 void SwitchPanels::Awake() {
   const Ref<Toggle> toggle = Self().Get<Toggle>();
   toggle->onValueChanged.Subscribe(this, &SwitchPanels::OnToggleClick);

@@ -8,6 +8,7 @@ namespace zen {
 class SwitchPanels final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("Menu", Menu)("Panel", Panel); }
+  void Need(Needs& needs) override;
   void Awake() override;
 
   void OnToggleClick(bool isOn);

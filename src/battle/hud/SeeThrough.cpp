@@ -52,8 +52,9 @@ void SeeThrough::LateUpdate() {
     mGroup->alpha = 1;
     return;
   }
-  if (!BattleManager::IsInstanceValid() || !Camera::Main()) return;
-  const Rect behind = Behind();
+  const Ref<Canvas> canvas = Self().GetInParent<Canvas>();
+  if (!BattleManager::IsInstanceValid() || !Camera::Main() || !canvas) return;
+  const Rect behind = Behind(*canvas);
   const FightShapes& shapes = Gather(fightOrder);
   bool inTheWay = false;
   for (int i = 0; i < shapes.count && !inTheWay; ++i) inTheWay = behind.Overlaps(shapes.bounds[i]);
@@ -61,10 +62,9 @@ void SeeThrough::LateUpdate() {
                        (inTheWay ? kFadeRate : kReturnRate) * Time::UnscaledDelta());
 }
 
-Rect SeeThrough::Behind() const {
-  const Ref<Canvas> canvas = Self().GetInParent<Canvas>();
+Rect SeeThrough::Behind(const Canvas& canvas) const {
   const Camera& camera = *Camera::Main();
-  const auto inWorld = [&](Vec2 point) { return camera.ScreenToWorld(canvas->WorldToScreen(point)); };
+  const auto inWorld = [&](Vec2 point) { return camera.ScreenToWorld(canvas.WorldToScreen(point)); };
   // What only brushes the rim is seen well enough.
   const Rect middle = Rect::Around(Position(), Self().Size() / 2.F);
   const Vec2 a = inWorld(middle.min);

@@ -4,6 +4,7 @@
 
 namespace zen {
 
+class Canvas;
 class CanvasGroup;
 
 /// Fades a control while the fight goes on behind it: a fighter or an effect. Far apart, the fighters stand
@@ -19,7 +20,7 @@ class SeeThrough final : public Behaviour {
 
  private:
   /// The middle of the control, in the world.
-  Rect Behind() const;
+  Rect Behind(const Canvas& canvas) const;
 
   /// What is drawn above this is the fight: the fighters, their shadows and effects. The arena and the
   /// darkening of an ultimate are drawn at or below it.

@@ -6,8 +6,10 @@ namespace zen {
 
 ZEN_REGISTER(TutorialButton);
 
+void TutorialButton::Need(Needs& needs) { needs.Component<Button>(); }
+
 void TutorialButton::StartTutorial() {
-  Ref(Self().Get<Button>())->onClick.Subscribe(this, [this] { Clicked = true; });
+  Self().Get<Button>()->onClick.Subscribe(this, [this] { Clicked = true; });
 }
 
 bool TutorialButton::IsPressable() const {

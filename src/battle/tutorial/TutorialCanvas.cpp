@@ -49,6 +49,9 @@ void TutorialCanvas::Describe(Fields& fields) {
   fields("SkipButton", SkipButton);
 }
 
+// Its windows are placed in the units of its own canvas.
+void TutorialCanvas::Need(Needs& needs) { needs.Component<Canvas>(); }
+
 void TutorialCanvas::Awake() {
   SkipButton->onClick.Subscribe(this, [] { TutorialManager::I()->SkipTutorial(); });
 }
@@ -132,8 +135,9 @@ void TutorialCanvas::DoneTutorial(std::string_view content) {
 }
 
 Rect TutorialCanvas::AreaOf(const Object& object) const {
-  const float scale =
-      Ref(object.GetInParent<Canvas>())->ScaleFactor() / Ref(Self().Get<Canvas>())->ScaleFactor();
+  // A target on no canvas of its own is taken to be on this one.
+  const Ref<Canvas> its = object.GetInParent<Canvas>();
+  const float scale = its ? its->ScaleFactor() / Self().Get<Canvas>()->ScaleFactor() : 1;
   // Its own size, however it swells or shrinks under a finger.
   const Vec2 centre = object.WorldRect().Centre();
   return {(centre - object.Size() / 2.F) * scale, (centre + object.Size() / 2.F) * scale};

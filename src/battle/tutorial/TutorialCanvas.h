@@ -24,6 +24,7 @@ class TutorialCanvas final : public BaseUIComp {
 
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void LateUpdate() override;
 

@@ -61,17 +61,6 @@ void SkeletonAnimation::SetSkin(std::string_view name) {
   mFollowers.ForEach([this](BoneFollower& follower) { follower.Bind(*this); });
 }
 
-const SkeletonAnimation& SkeletonAnimation::NeedAnimation(Needs& needs, std::string_view field,
-                                                          std::string_view name) const {
-  if (needs.Failed()) return *this;
-  if (name.empty()) {
-    needs.FailAt(field, "{} is required, but not set", field);
-  } else if (mSkeleton && !mSkeleton->FindAnimation(name)) {
-    needs.FailAt(field, "there is no animation '{}'", name);
-  }
-  return *this;
-}
-
 void SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
   const Animation* const animation = mSkeleton->FindAnimation(name);
   if (!animation) return Log::Error("{} has no animation '{}'", Self().Path(), name);

@@ -30,10 +30,6 @@ class SkeletonAnimation final : public Renderer {
   /// To empty slots, or hang other pieces in them.
   Outfit& GetOutfit() { return mOutfit; }
 
-  /// For a behaviour that will play the animation that its field names on this puppet: a name that is unset,
-  /// or that the skeleton lacks, fails it where the template is built.
-  const SkeletonAnimation& NeedAnimation(Needs& needs, std::string_view field, std::string_view name) const;
-
   /// Starts it from its beginning. An unknown name is logged and changes nothing.
   void SetAnimation(std::string_view name, bool loop);
   void SetAnimation(const Animation& animation, bool loop);

@@ -76,9 +76,12 @@ void BattleCamera::Describe(Fields& fields) {
   fields("camSwitchSpeed", camSwitchSpeed)("farMargin", farMargin);
 }
 
+// The lens that it moves, and the effects that a big hit shows on the screen.
+void BattleCamera::Need(Needs& needs) { needs.InChildren<Camera>().InChildren<ScreenEffectCollection>(); }
+
 void BattleCamera::Init(MapInfo* map) {
   mMapInfo = map;
-  mMainCamera = Camera::Main();
+  mMainCamera = Self().GetInChildren<Camera>(Search::All);
   mMainCamera->orthographicSize = MinCameraOrthographicSize;
   mFocusCameraSize = MinCameraOrthographicSize * 4 / 5;
   ResetShow();

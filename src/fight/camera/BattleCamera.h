@@ -18,6 +18,7 @@ class SpriteRenderer;
 class BattleCamera final : public SingletonMono<BattleCamera> {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void LateUpdate() override;
 
   void Init(MapInfo* map);

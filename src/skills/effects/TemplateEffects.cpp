@@ -1,5 +1,6 @@
 #include "skills/effects/TemplateEffects.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
@@ -31,8 +32,16 @@ void AnimationSwitchSkill::Describe(Fields& fields) {
 }
 
 void AnimationSwitchSkill::Need(Needs& needs) {
-  if (const SkeletonAnimation* const skeleton = animator.Get()) {
-    skeleton->NeedAnimation(needs, "startAnimName", startAnimName).NeedAnimation(needs, "animName", animName);
+  const Skeleton* const skeleton = animator ? animator.Get()->GetSkeleton() : nullptr;
+  if (!skeleton) return;
+  for (const auto& [field, name] :
+       {std::pair("startAnimName", &startAnimName), std::pair("animName", &animName)}) {
+    if (needs.Failed()) return;
+    if (name->empty()) {
+      needs.Fail("{} is required, but not set", field);
+    } else if (!skeleton->FindAnimation(*name)) {
+      needs.FailAt(field, "the skeleton has no animation '{}'", *name);
+    }
   }
 }
 
