@@ -379,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "GiantFireBallChanged: {lifeTime: 2.2, moveSpeed: 420, immobileTimer: 0.75, hitFx: "
                  "/Skills/Ravuda/Inferno}\n",
                  "",
-                 "DecoyFireBall: baseSkill is required, but not set, so Skills/Ravuda/Fireball.yaml can't be "
-                 "built",
+                 "Skills/Ravuda/Fireball.yaml:4: baseSkill: 'Fireball' has no BaseSkill, so "
+                 "Skills/Ravuda/Fireball.yaml can't be built",
                  nullptr, nullptr, 22},
         // A homing blast that a cue spawns.
         Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",

@@ -104,7 +104,7 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"UI/Common/Pressable.yaml", "sed -i /^Button:/d",
        "UI/Common/Pressable.yaml:2: UIButtonScaleOnTouch: it needs a Button beside it"},
       {"UI/Main/Tile.yaml", "sed -i /^params:/d", "UI/Main/Tile.yaml:6: icon: there is no parameter 'icon'"},
-      {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2, has no Button"},
+      {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2"},
       {"skeletons/fighter.yaml", "rm", "skeleton: skeletons/fighter.yaml: no such asset"},
       // A list that code indexes, one short.
       {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost||'",

@@ -80,6 +80,7 @@ class Builder {
           AddBehaviour(object, member);
         } else if (member.key == kMadeFromKey) {
           mLeftOut.madeFrom.emplace(&object, member.text);
+          mWrittenIn.emplace(&object, source.file ? *source.file + ':' : "");
         } else if (member.key != "children") {
           settings.items.push_back(member);
         }
@@ -208,7 +209,12 @@ class Builder {
 
   /// What the behaviour finds for itself, and what doesn't fit together.
   void Check(Behaviour& behaviour, const Data& source) {
-    Needs needs(behaviour.Self(), source, mReader);
+    // Where the file that its object is made from lacks a part, for a behaviour that its user wrote.
+    const auto made = mLeftOut.madeFrom.find(&behaviour.Self());
+    const bool user =
+        made != mLeftOut.madeFrom.end() && source.Where().starts_with(mWrittenIn[&behaviour.Self()]);
+    Needs needs(behaviour.Self(), source, mReader,
+                user ? std::string_view(made->second) : std::string_view());
     behaviour.Need(needs);
     behaviour.Validate(source, mReader);
   }
@@ -274,6 +280,8 @@ class Builder {
   /// In the order in which they were built, the top object first.
   std::vector<Object*> mObjects;
   std::unordered_map<Object*, std::vector<std::string>> mProblems;
+  /// The file in which an object made from another is written, as "UI/MainMenu.yaml:".
+  std::unordered_map<const Object*, std::string> mWrittenIn;
   LeftOutObjects mLeftOut;
 };
 

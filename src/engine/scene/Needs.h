@@ -24,14 +24,19 @@ class Behaviour;
 
 class Needs {
  public:
-  /// `source` is what the template wrote for the behaviour.
-  Needs(Object& self, const Data& source, Reader& reader) : mSelf(self), mSource(source), mReader(reader) {}
+  /// `source` is what the template wrote for the behaviour; `madeFrom`, where the file that its object is
+  /// made from begins, if it is made from one.
+  Needs(Object& self, const Data& source, Reader& reader, std::string_view madeFrom = {})
+      : mSelf(self), mSource(source), mReader(reader), mMadeFrom(madeFrom) {}
 
   /// A behaviour of that type beside this one.
   template <class T>
   Needs& Component() {
-    if (!mFailed && !mSelf.Get<T>()) Fail("it needs a {} beside it", TypeName(typeid(T)));
-    return *this;
+    if (mFailed || mSelf.Get<T>()) return *this;
+    // That file most likely lost it.
+    if (!mMadeFrom.empty())
+      return Fail("it needs a {} beside it, and its object is made from {}", TypeName(typeid(T)), mMadeFrom);
+    return Fail("it needs a {} beside it", TypeName(typeid(T)));
   }
   /// One on this object or below it.
   template <class T>
@@ -104,6 +109,7 @@ class Needs {
   Object& mSelf;
   const Data& mSource;
   Reader& mReader;
+  std::string_view mMadeFrom;
   bool mFailed = false;
 };
 

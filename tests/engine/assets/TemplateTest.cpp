@@ -293,14 +293,16 @@ TEST_F(TemplateTest, WhatASharedFileLacksIsNamedInThatFile) {
       // A part that it no longer gives, which another file names.
       {"children: [{name: T, use: Bare}]\nHolder: {part: T, gadgets: T}",
        "Users3.yaml:3: gadgets: 'Users/T', made from Bare.yaml:1, has no Gadget"},
+      {"children: [{name: T, use: Bare, Needy: {slots: [1, 2, 3]}}]\nHolder: {part: T, gadgets: []}",
+       "Users4.yaml:2: Needy: it needs a Gadget beside it, and its object is made from Bare.yaml:1"},
       // A base that is gone, which would leave every key and child that it explained unknown.
       {"extends: Gone\nicon: star\nchildren: [{name: T, use: Tile}]",
-       "Users4.yaml:2: extends: Gone.yaml: no such asset"},
+       "Users5.yaml:2: extends: Gone.yaml: no such asset"},
       // A part that is left out, and what then misses it.
       {"children: [{name: Box, Holder: {part: L, gadgets: G}, children: [{name: G, Gadget: {}}, {name: L, "
        "use: "
        "Gone}]}]\nHolder: {part: Box, gadgets: Box/G}",
-       "Users5.yaml:2: use: Gone.yaml: no such asset"},
+       "Users6.yaml:2: use: Gone.yaml: no such asset"},
   };
   int number = 0;
   for (const auto& [text, says] : cases) {
