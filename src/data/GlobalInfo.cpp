@@ -35,8 +35,8 @@ void GlobalInfo::Describe(Fields& fields) {
 }
 
 void GlobalInfo::Need(Needs& needs) {
-  needs.Entries("RewardIcon", RewardIcon, IndexOf(RewardType::CHARACTER) + 1);
-  needs.Entries("TournamentNodeStatus", TournamentNodeStatus, kNodeStates);
+  needs.Entries("RewardIcon", RewardIcon, IndexOf(RewardType::CHARACTER) + 1)
+      .Entries("TournamentNodeStatus", TournamentNodeStatus, 3);
 }
 
 void GlobalInfo::Validate(const Data& source, Reader& reader) {

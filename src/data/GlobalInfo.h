@@ -113,7 +113,6 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   Color TournamentLoseColor;
   /// Not reached, reached, lost at.
   std::vector<const Sprite*> TournamentNodeStatus;
-  static constexpr std::size_t kNodeStates = 3;
   /// The cards of free and casino fighters; of zenie and story ones; of diamond ones; of video ones.
   std::array<Color, 4> HeroBackgroundColor;
 

@@ -135,7 +135,7 @@ Object* Template(std::string_view path) {
   }
 
   Reader reader;
-  const Data expanded = ExpandTemplate(std::move(*source), reader);
+  const Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/true);
   // A top object whose own part can't be expanded, such as one whose base is missing, would report every key
   // and child that only the base explains.
   if (!reader.problems.empty()) {
@@ -179,7 +179,7 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   std::optional<Data> source = Parse(path);
   if (!source) return std::nullopt;
   Reader reader;
-  Data expanded = ExpandTemplate(std::move(*source), reader);
+  Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/false);
   expanded.Take(kMadeFromKey);
   // A record whose base can't be read would report every key that only the base declares.
   if (!detail::LogProblems(path, reader)) return std::nullopt;

@@ -73,6 +73,10 @@ class Builder {
     if (!source.IsMap()) return Blame(object, [&] { mReader.Report(source, "expected an object"); });
     if (const Data* const problems = source.Find(kLeftOutKey))
       return LeaveOutUnread(object, source, *problems);
+    if (const Data* const base = source.Find(kHollowKey)) {
+      mLeftOut.hollow.emplace(&object, base->text);
+      mLeftOut.unknownContents = true;
+    }
     Data settings = Data::Of(Data::Kind::Map);
     Blame(object, [&] {
       for (const Data& member : source.items) {
@@ -81,7 +85,7 @@ class Builder {
         } else if (member.key == kMadeFromKey) {
           mLeftOut.madeFrom.emplace(&object, member.text);
           mWrittenIn.emplace(&object, source.file ? *source.file + ':' : "");
-        } else if (member.key != "children") {
+        } else if (member.key != "children" && member.key != kHollowKey) {
           settings.items.push_back(member);
         }
       }

@@ -37,8 +37,12 @@ inline constexpr std::string_view kLeftOutKey = "(left out)";
 /// finds it without the part it names can say which file should have given it.
 inline constexpr std::string_view kMadeFromKey = "(made from)";
 
+/// An object whose base exists but can't be read is built without it, from its own part of the file; this key
+/// holds the base's problem, for whatever wanted a part of the base from it.
+inline constexpr std::string_view kHollowKey = "(without its base)";
+
 /// Resolves everything in the second list above, which leaves a plain tree of objects. The problems that the
-/// reader gets are the top object's own.
-Data ExpandTemplate(Data source, Reader& reader);
+/// reader gets are the top object's own. A record (not `objects`) whose base can't be read is a problem.
+Data ExpandTemplate(Data source, Reader& reader, bool objects);
 
 }  // namespace zen

@@ -28,6 +28,9 @@ struct LeftOutObjects {
   bool unknownContents = false;
   /// Where the file that an object is made from begins, for a reference that finds it without its part.
   std::unordered_map<const Object*, std::string> madeFrom;
+  /// Objects built without their base, which couldn't be read, and its problem. A reference that wants a
+  /// part from one of them is left unset, and its owner has that problem.
+  std::unordered_map<const Object*, std::string> hollow;
 
   /// That object or one above it.
   bool Contains(const Object& object) const;
