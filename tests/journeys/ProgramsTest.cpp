@@ -97,9 +97,9 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
       // Pictures that screens index.
       {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost]|]|'",
-       "scenes/Main.yaml:21: TournamentNodeStatus: has 2 entries, and 3 are needed"},
+       "scenes/Main.yaml:19: TournamentNodeStatus: has 2 entries, and 3 are needed"},
       {"scenes/Main.yaml", "sed -i 's|, ui/icons/fighter]|]|'",
-       "scenes/Main.yaml:18: RewardIcon: has 2 entries, and 3 are needed"},
+       "scenes/Main.yaml:16: RewardIcon: has 2 entries, and 3 are needed"},
       // The main menu's own buttons, the buttons that every screen shares, and the art they are drawn from.
       {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
       {"UI/Common/Pressable.yaml", "truncate -s 0", "UI/Common/Pressable.yaml: the file is empty"},
@@ -111,9 +111,6 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"UI/Main/Tile.yaml", "sed -i /^params:/d", "UI/Main/Tile.yaml:6: icon: there is no parameter 'icon'"},
       {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2"},
       {"skeletons/fighter.yaml", "rm", "skeleton: skeletons/fighter.yaml: no such asset"},
-      // A list that code indexes, one short.
-      {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost||'",
-       "scenes/Main.yaml:19: TournamentNodeStatus: has 2 entries, and 3 are needed"},
       {"Audio/BGMusic.yaml", "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'",
        "Audio/BGMusic.yaml:2: menuMusic: expected a name"},
   };
