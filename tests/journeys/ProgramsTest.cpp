@@ -111,8 +111,6 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"UI/Main/Tile.yaml", "sed -i /^params:/d", "UI/Main/Tile.yaml:6: icon: there is no parameter 'icon'"},
       {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2"},
       {"skeletons/fighter.yaml", "rm", "skeleton: skeletons/fighter.yaml: no such asset"},
-      {"Audio/BGMusic.yaml", "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'",
-       "Audio/BGMusic.yaml:2: menuMusic: expected a name"},
   };
   for (const auto& [file, damage, says] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nstate\n");
@@ -175,6 +173,8 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"DataTable/Modes/Tournament.yaml", kTutorial, "rm"},
       // A bonus without its stars would be free, so the star bonus is off.
       {"DataTable/ConfigStoryBonus.yaml", kTutorial, "sed -i /^StarRequirement:/d"},
+      // Music given as a list is named by its line, and is silence.
+      {"Audio/BGMusic.yaml", kTutorial, "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'"},
   };
   for (const auto& [file, shows, damage] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");

@@ -15,6 +15,8 @@ class AudioClip {
 
   /// Never null: one whose recipe isn't there or can't be read is silence, which the loader has reported.
   static const AudioClip* Find(std::string_view name);
+  /// What a sound that can't be named plays.
+  static const AudioClip* Silence();
 
   explicit AudioClip(std::shared_future<Sound> sound = {}) : mSound(std::move(sound)) {}
 
