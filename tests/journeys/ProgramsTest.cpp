@@ -160,6 +160,9 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"sounds/choose.yaml", kTutorial, "rm"},
       {"skins/Roza.yaml", kMenus, "rm"},
       {"DataTable/Modes/Tournament.yaml", kTutorial, "rm"},
+      // Without ads, and without the clock that starts a new day of daily tasks.
+      {"scenes/Main.yaml", kTutorial, "sed -i '/HouseAds: {}/d'"},
+      {"scenes/Main.yaml", kTutorial, "sed -i '/name: TimeServer/d'"},
   };
   for (const auto& [file, shows, damage] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");
