@@ -312,6 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
                  "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
+        Breakage{"BannerClip", "UI/BattleMenu.yaml", "    state: VFX_YouLose_UI\n", "",
+                 "UI/BattleMenu.yaml:12: VFX_Lose: VFX_Lose has no clip 'VFX_YouLose_UI', so "
+                 "UI/BattleMenu.yaml can't be built"},
         Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"},
         // One amount for each currency that a stage may give.
         Breakage{"StoryRewardAmounts", "UI/PreBattle.yaml", "[Zenie/Amount/Label, Diamond/Amount/Label]",
