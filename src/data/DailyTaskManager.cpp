@@ -1,6 +1,7 @@
 #include "data/DailyTaskManager.h"
 
 #include <limits>
+#include <set>
 
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
@@ -17,7 +18,10 @@ constexpr float kResetCheckPeriod = 60;
 
 const ConfigDailyMissionRecord* FindMission(int id) {
   const ConfigDailyMissionRecord* const mission = ConfigDataManager::configDailyMission->GetRecord(id);
-  if (!mission) Log::Error("[DailyTaskManager] Input mission id is invalid!!!");
+  // Asked for at every fight and claim, so each missing one is named once.
+  static std::set<int> missing;
+  if (!mission && missing.insert(id).second)
+    Log::Error("DataTable/ConfigDailyMission.yaml has no mission {}, so it is left out", id);
   return mission;
 }
 

@@ -40,6 +40,11 @@ void GlobalInfo::Describe(Fields& fields) {
   fields("HeroBackgroundColor", HeroBackgroundColor);
 }
 
+void GlobalInfo::Need(Needs& needs) {
+  needs.Entries("RewardIcon", RewardIcon, IndexOf(RewardType::CHARACTER) + 1)
+      .Entries("TournamentNodeStatus", TournamentNodeStatus, 3);
+}
+
 void GlobalInfo::Validate(const Data& source, Reader& reader) {
   if (DailyRewards() && !DailyRewards()->IsAligned()) {
     reader.Report(source, "each daily reward needs an alternative");

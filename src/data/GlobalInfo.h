@@ -84,6 +84,8 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   static inline Layer IgnoreRaycastMask;
 
   void Describe(Fields& fields) override;
+
+  void Need(Needs& needs) override;
   void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
 

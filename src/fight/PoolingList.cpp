@@ -3,6 +3,7 @@
 #include "battle/effects/AutoDisableFx.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "fight/rig/Mounts.h"
 #include "skills/BaseSkill.h"
 
 namespace zen {
@@ -76,7 +77,20 @@ void PoolingList::CreateUltimates() {
   if (!characterSkillControl) {
     Log::Warning("[PoolingList] Fighter {} casts no ultimate in this fight", owner->CharacterId());
     GiveUpUltimate();
+  } else if (!HasRigFor(*characterSkillControl)) {
+    GiveUpUltimate();
   }
+}
+
+bool PoolingList::HasRigFor(Object& ultimate) const {
+  RigNeeds rig;
+  for (const BaseSkill* skill : ultimate.GetAllInChildren<BaseSkill>(Search::All)) skill->NeedRig(rig);
+  const auto lacking =
+      std::ranges::find_if(rig.Parts(), [this](RigPart part) { return !PartOf(*owner, part); });
+  if (lacking == rig.Parts().end()) return true;
+  Log::Error("[PoolingList] {} can't be cast: it aims from a {}, and {}.yaml has none", DescribeUltimate(),
+             NameOf(*lacking), owner->currentPowerData().animatorController);
+  return false;
 }
 
 bool PoolingList::Start(BaseSkill& skill, const Object& source) const {

@@ -66,6 +66,8 @@ class PoolingList final : public Behaviour {
   /// The ultimate's template at the current power level, or null if the fighter has none.
   const LazyTemplate* UltimateTemplate() const;
 
+  /// Whether the fighter's rig has each part that the ultimate aims from; logs the first that it lacks.
+  bool HasRigFor(Object& ultimate) const;
   void CreateObject();
   void Fill(Pool& pool, const Object* source, int count);
   Object* MakeSpare(const Object* source);

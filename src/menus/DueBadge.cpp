@@ -14,6 +14,8 @@ bool HasCome(DateTime time) { return time <= Utility::GetCurrentTime(); }
 
 ZEN_REGISTER(CasinoNotification, FreeMoneyNotification);
 
+void DueBadge::Need(Needs& needs) { needs.Component<Image>(); }
+
 void DueBadge::Awake() { mIcon = Self().Get<Image>(); }
 
 Routine DueBadge::CRWatch() {

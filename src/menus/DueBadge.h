@@ -10,6 +10,7 @@ class Image;
 /// it has to ask.
 class DueBadge : public Behaviour {
  public:
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override { StartRoutine(CRWatch()); }
 

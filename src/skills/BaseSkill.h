@@ -7,6 +7,7 @@
 namespace zen {
 
 class BaseCharacter;
+class RigNeeds;
 enum class HitDataIndexName;
 
 /// The root of everything that a fighter spawns for a skill. It waits inactive until a caller activates
@@ -20,6 +21,8 @@ class BaseSkill : public Behaviour {
   virtual void StartSkill(BaseCharacter* owner_);
   /// Sends the object back to its pool.
   virtual void GetDisable() { SetActive(false); }
+  /// The parts of its fighter's rig that it aims from. See `RigNeeds`.
+  virtual void NeedRig(RigNeeds& /*rig*/) const {}
   /// Such an ultimate is made afresh for each cast.
   virtual bool ServesOneCast() const { return false; }
 

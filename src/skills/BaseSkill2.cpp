@@ -9,6 +9,7 @@
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/AnimationIndex.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "fight/rig/Mounts.h"
 #include "skills/Contact.h"
 #include "skills/addons/AddOn.h"
 #include "skills/bullets/ComplexBullet_General.h"
@@ -36,12 +37,20 @@ void BaseSkill2::Describe(Fields& fields) {
   fields.Optional()("addOnList", addOnList);
 }
 
-void BaseSkill2::Validate(const Data& source, Reader& reader) {
-  if (animNameArray.size() != animPlayTimeArray.size())
-    reader.Report(source, "each animation needs a play time");
+void BaseSkill2::Need(Needs& needs) {
+  BaseSkill::Need(needs);
   // Unless the template lists them, the add-ons count in the order in which they stand on it.
   if (addOnList.empty())
     std::ranges::copy(Self().GetAllInChildren<AddOn>(Search::All), std::back_inserter(addOnList));
+}
+
+void BaseSkill2::Validate(const Data& source, Reader& reader) {
+  if (animNameArray.size() != animPlayTimeArray.size())
+    reader.Report(source, "each animation needs a play time");
+}
+
+void BaseSkill2::NeedRig(RigNeeds& rig) const {
+  EachAddOn([&rig](const AddOn& addOn) { addOn.NeedRig(rig); });
 }
 
 void BaseSkill2::StartSkill(BaseCharacter* owner_) {

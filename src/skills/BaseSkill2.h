@@ -26,8 +26,12 @@ struct HitLook {
 class BaseSkill2 : public BaseSkill {
  public:
   void Describe(Fields& fields) override;
+  /// Gathers the add-ons, which an override may then check.
+  void Need(Needs& needs) override;
   void Validate(const Data& source, Reader& reader) override;
   void StartSkill(BaseCharacter* owner_) override;
+  /// An override adds what the script aims from to what its add-ons do.
+  void NeedRig(RigNeeds& rig) const override;
 
   /// The set-up at the first start.
   virtual void AssignInformation(bool autoAssign = true);

@@ -18,7 +18,7 @@ void ForEach(const Fields& fields, Action action) {
 
 }  // namespace
 
-Object* CastEffect::Prepare(const BaseCharacter& owner) {
+Object* EffectSlot::Prepare(const BaseCharacter& owner) {
   if (!mInstance && source) {
     mInstance = owner.effectSpam->SpawnEffect(source);
     mInstance->SetActive(false);
@@ -26,7 +26,7 @@ Object* CastEffect::Prepare(const BaseCharacter& owner) {
   return mInstance;
 }
 
-Object* CastEffect::Show(const BaseCharacter& owner, Vec2 position) {
+Object* EffectSlot::Show(const BaseCharacter& owner, Vec2 position) {
   mShown = true;
   if (!Prepare(owner)) return nullptr;
   mInstance->SetPosition(position);
@@ -34,12 +34,12 @@ Object* CastEffect::Show(const BaseCharacter& owner, Vec2 position) {
   return mInstance;
 }
 
-Object* CastEffect::Follow(const BaseCharacter& owner, Vec2 position) {
+Object* EffectSlot::Follow(const BaseCharacter& owner, Vec2 position) {
   if (mShown && mInstance) mInstance->SetPosition(position);
   return ShowOnce(owner, position);
 }
 
-void CastEffect::Hide() const {
+void EffectSlot::Hide() const {
   if (mInstance) mInstance->SetActive(false);
 }
 
@@ -52,9 +52,14 @@ void RearmFields(Behaviour& behaviour) {
   const Fields fields = Fields::Of(behaviour);
   ForEach<Countdown>(fields, &Countdown::Rearm);
   ForEach<TimerSeries>(fields, &TimerSeries::Rearm);
-  ForEach<CastEffect>(fields, &CastEffect::Rearm);
+  ForEach<CastEffect>(fields, &EffectSlot::Rearm);
+  ForEach<MaybeEffect>(fields, &EffectSlot::Rearm);
 }
 
-void HideEffects(Behaviour& behaviour) { ForEach<CastEffect>(Fields::Of(behaviour), &CastEffect::Hide); }
+void HideEffects(Behaviour& behaviour) {
+  const Fields fields = Fields::Of(behaviour);
+  ForEach<CastEffect>(fields, &EffectSlot::Hide);
+  ForEach<MaybeEffect>(fields, &EffectSlot::Hide);
+}
 
 }  // namespace zen

@@ -10,7 +10,7 @@ namespace zen {
 class BaseCharacter;
 
 /// An effect that is made on first use and kept for later casts. It is written as its template.
-class CastEffect {
+class EffectSlot {
  public:
   bool IsSet() const { return source != nullptr; }
   bool WasShown() const { return mShown; }
@@ -40,12 +40,21 @@ class CastEffect {
   bool mShown = false;
 };
 
-template <std::derived_from<CastEffect> T>
+/// Required where it is listed, like any reference field: a template without it isn't built.
+class CastEffect : public EffectSlot {
+ public:
+  bool IsNamed() const { return IsSet(); }
+};
+
+/// One that a template may leave out, for an effect that only decorates: every use of it goes without it.
+class MaybeEffect : public EffectSlot {};
+
+template <std::derived_from<EffectSlot> T>
 struct Codec<T> {
-  static void Read(CastEffect& effect, const Data& data, Reader& reader) {
+  static void Read(EffectSlot& effect, const Data& data, Reader& reader) {
     ReadValue(effect.source, data, reader);
   }
-  static void Repoint(CastEffect& effect, const CloneMap& clones) { RepointValue(effect.source, clones); }
+  static void Repoint(EffectSlot& effect, const CloneMap& clones) { RepointValue(effect.source, clones); }
 };
 
 /// Delays that run one after another, each counted from the end of the one before. It is written as a list.
@@ -74,9 +83,10 @@ struct Codec<TimerSeries> {
   }
 };
 
-/// Rearms each `Countdown`, `TimerSeries` and `CastEffect` that the behaviour lists, alone or in a vector.
+/// Rearms each `Countdown`, `TimerSeries`, `CastEffect` and `MaybeEffect` that the behaviour lists, alone or
+/// in a vector.
 void RearmFields(Behaviour& behaviour);
-/// Hides each `CastEffect` that the behaviour lists, but none of a derived type.
+/// Hides each `CastEffect` and `MaybeEffect` that the behaviour lists, but none of another derived type.
 void HideEffects(Behaviour& behaviour);
 
 }  // namespace zen

@@ -13,8 +13,19 @@ void SkillTimeline::Cue::Describe(Fields& fields) {
   fields("spawn", spawn)("offset", offset)("onOpponent", onOpponent)("aimed", aimed)("endsCast", endsCast);
 }
 
+void SkillTimeline::Need(Needs& needs) {
+  needs.Component<BaseSkill>();
+  // What a cue spawns is a step of the cast, which isn't whole without it.
+  const Data* const written = needs.Source().Find("cues");
+  for (std::size_t i = 0; written && i < std::min(cues.size(), written->items.size()); ++i) {
+    const Data* const spawn = written->items[i].Find("spawn");
+    if (!needs.Failed() && spawn && !spawn->IsNull() && !cues[i].spawn)
+      needs.FailAt("cues", "template '{}' can't be built",
+                   std::string_view(spawn->text).substr(spawn->text.starts_with('/')));
+  }
+}
+
 void SkillTimeline::Validate(const Data& source, Reader& reader) {
-  if (!Self().Get<BaseSkill>()) reader.Report(source, "a timeline needs a skill beside it");
   if (!std::ranges::is_sorted(cues, {}, &Cue::time))
     reader.Report(source, "the cues must be in order of time");
 }

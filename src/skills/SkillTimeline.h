@@ -38,6 +38,8 @@ class SkillTimeline final : public Behaviour {
   };
 
   void Describe(Fields& fields) override { fields("cues", cues)("startStep", startStep); }
+  /// It plays the skill beside it, and each spawn that a cue names.
+  void Need(Needs& needs) override;
   void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void Update() override;

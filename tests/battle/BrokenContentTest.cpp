@@ -89,7 +89,7 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     EXPECT_THAT(logged, testing::HasSubstr(GetParam().error));
   }
 
-  /// The first error names it; any other only says that a template using it can't be built.
+  /// The first error names it; any other names it too, for another fighter or a template that uses it.
   void ExpectErrorsNamingIt() {
     const std::string logged = errors.Take();
     const std::string file = GetParam().file;
@@ -98,7 +98,8 @@ class BrokenContentTest : public JourneyTest, public testing::WithParamInterface
     std::string line;
     std::getline(lines, line);
     EXPECT_THAT(line, testing::HasSubstr(GetParam().error));
-    while (std::getline(lines, line)) EXPECT_THAT(line, testing::HasSubstr(used)) << logged;
+    while (std::getline(lines, line))
+      EXPECT_THAT(line, testing::AnyOf(testing::HasSubstr(used), testing::HasSubstr(file))) << logged;
   }
 };
 
@@ -351,8 +352,44 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"AddOn", "Skills/Roza/Ultimate.yaml",
                  "extends: Skills/Common/StunOpening\nstunBullet: /Skills/Roza/StunBullet\n",
                  "extends: Skills/Common/KnockBack\n",
-                 "Skills/Roza/Ultimate.yaml of fighter 1 failed: add-on 1 must be a StunningBulletControl",
+                 "Roza: its steps use 4 add-ons, and it has 3, so Skills/Roza/Ultimate.yaml can't be built",
                  nullptr, nullptr, 1},
+        Breakage{"AddOnOrder", "Skills/Brannoch/Ultimate.yaml",
+                 "LerpCharacterPositionControl: {moveSpeed: 40}", "StrongHitControl: {}",
+                 "Brannoch: add-on 2 must be a LerpCharacterPositionControl, so "
+                 "Skills/Brannoch/Ultimate.yaml can't "
+                 "be built",
+                 nullptr, nullptr, 16},
+        Breakage{"Animations", "Skills/Brannoch/Ultimate.yaml",
+                 "[ultimate/punch, ultimate/point, ultimate/hold_overhead]\n  animPlayTimeArray: [2, 0.4, 2]",
+                 "[ultimate/punch, ultimate/point]\n  animPlayTimeArray: [2, 0.4]",
+                 "Skills/Brannoch/Ultimate.yaml:4: animNameArray: has 2 entries, and 3 are needed", nullptr,
+                 nullptr, 16},
+        Breakage{"Series", "Skills/Duzera/Ultimate.yaml", ", {hitTimers: [0.2, 0.24, 0.56]}]", "]",
+                 "Duzeravad: add-on 2 gives 1 series of hits, and its steps use 2", nullptr, nullptr, 17},
+        Breakage{"Lines", "Skills/Zavire/Ultimate.yaml", "LRenderers: [Ray, Coil]", "LRenderers: [Ray]",
+                 "Zavire: add-on 3 holds 1 line, and its steps draw 2", nullptr, nullptr, 11},
+        // A blast that a timeline's cue spawns.
+        Breakage{"Cue", "Skills/Ravuda/Fireball.yaml",
+                 "GiantFireBallChanged: {lifeTime: 2.2, moveSpeed: 420, immobileTimer: 0.75, hitFx: "
+                 "/Skills/Ravuda/Inferno}\n",
+                 "",
+                 "DecoyFireBall: baseSkill is required, but not set, so Skills/Ravuda/Fireball.yaml can't be "
+                 "built",
+                 nullptr, nullptr, 22},
+        // A homing blast that a cue spawns.
+        Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
+                 "ThreePhaseHomingBullet: flyBullet is required, but not set, so Skills/Zeda/Blossom.yaml "
+                 "can't be "
+                 "built",
+                 nullptr, nullptr, 23},
+        Breakage{"Shadow", "Skills/Nyxa/Double.yaml", "startAnimName: ultimate/taunt, ", "",
+                 "AnimationSwitchSkill: startAnimName is required, but not set", nullptr, nullptr, 30},
+        // A clip that the beam plays by its caster's colour.
+        Breakage{"BeamColour", "Skills/Solvane/Ultimate.yaml",
+                 "            bullet_skill_kame_yellow:", "            bullet_skill_kame_gold:",
+                 "Skills/Solvane/Ultimate.yaml:6: animator: it has no clip 'bullet_skill_kame_yellow'",
+                 nullptr, nullptr, 26},
         Breakage{"Hit", "CharacterInfo/Solvane.yaml", "seriesDamage: 12",
                  "seriesIndex: ATK_COMBO_1\nseriesDamage: 12",
                  "Skills/Solvane/Ultimate.yaml of fighter 26 failed: fighter 26 has no hit ULTIMATE_MOVE_0",
@@ -363,14 +400,38 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{
             "Beam", "Skills/Solvane/Ultimate.yaml", "  boxColl: .\n", "",
             "UltimateBeam: boxColl is required, but not set, so Skills/Solvane/Ultimate.yaml can't be built",
-            nullptr, nullptr, 26}),
+            nullptr, nullptr, 26},
+        // What a cast shows or fires, checked as the fighter is built rather than when it is reached.
+        Breakage{"Shuttle", "Skills/Brannoch/Ultimate.yaml", "  shuttlePrefab: /Skills/Brannoch/Flagship\n",
+                 "",
+                 "Brannoch: shuttlePrefab is required, but not set, so Skills/Brannoch/Ultimate.yaml can't "
+                 "be built",
+                 nullptr, nullptr, 16},
+        Breakage{"Flagship", "Skills/Brannoch/Flagship.yaml", "children:\n", "",
+                 "Skills/Brannoch/Flagship.yaml:7: end of map not found", nullptr, nullptr, 16},
+        Breakage{"Planet", "Skills/Davi/Planet.yaml",
+                 "LerpMoveBullet: {movevementSpeed: 70, waitTime: 1.1, hitTimers: [0, 0.13, 0.13, 0.18]}\n",
+                 "", "Skills/Davi/Ultimate.yaml:9: energyGlobePrefab: what it names needs a LerpMoveBullet",
+                 nullptr, nullptr, 21},
+        Breakage{"Lamp", "Skills/Ruda/Lamp.yaml", "DaviEnergyBall: {ScaleSpeed: 70}\n", "",
+                 "Skills/Ruda/Ultimate.yaml:15: energyGlobePrefab: what it names needs a DaviEnergyBall",
+                 nullptr, nullptr, 5},
+        // The rig's part that it aims from.
+        Breakage{"CrossHair", "Rigs/Fighter.yaml",
+                 "  - {name: CrossHair, BoneFollower: {follows: nearTip}, CrossHair: {}}\n", "",
+                 "Skills/Roza/Ultimate.yaml of fighter 1 can't be cast: it aims from a CrossHair, and "
+                 "Rigs/Fighter.yaml has none",
+                 nullptr, nullptr, 1},
+        // The shot of every stun opening.
+        Breakage{"ShotCollider", "Skills/Common/Shot.yaml", "BoxCollider: {size: [0.9, 0.7]}\n", "",
+                 "Skills/Common/Shot.yaml:4: UltimateKiBlast: it needs a Collider beside it", nullptr,
+                 nullptr, 1}),
     [](const auto& info) { return info.param.name; });
 
-/// What an ultimate only spawns, which is left out, as whatever uses a template that can't be built does
-/// without it.
+/// A decoration that an ultimate shows, which is left out, as whatever uses a template that can't be built
+/// does without it.
 using BrokenSpawnTest = BrokenContentTest;
 
-// The cast spent its KI, then failed partway through every frame.
 TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
   StartFight("TRAINING", GetParam().fighter, 16);
   Play("set p1 ki 100\npress ULTIMATE\nwait 4");
@@ -384,11 +445,9 @@ TEST_P(BrokenSpawnTest, IsLeftOutOfTheCastOnceAndTheFightGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenSpawnTest,
-                         testing::Values(Breakage{
-                             "Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",
-                             "ThreePhaseHomingBullet: flyBullet is required, but not set, so "
-                             "Skills/Zeda/Blossom.yaml can't be built",
-                             nullptr, nullptr, 23}),
+                         testing::Values(Breakage{"MuzzleFlash", "Skills/Common/MuzzleFlash.yaml",
+                                                  "children:\n", "",
+                                                  "Skills/Common/MuzzleFlash.yaml:", nullptr, nullptr, 16}),
                          [](const auto& info) { return info.param.name; });
 
 class BrokenNextStageTest : public JourneyTest {};

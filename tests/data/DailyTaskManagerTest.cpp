@@ -47,8 +47,12 @@ TEST_F(DailyTaskManagerTest, AMissionPaysOnceAndCountsTowardTheMissionOfMissions
   EXPECT_EQ(profile.GetSoftCurrency(), 4 * mission.reward_info._Amount);
   EXPECT_EQ(daily->GetMissionProgress(kClaimMissions), 1);
 
-  daily->UpdateMissionProgress(77, 1);
-  EXPECT_THAT(errors.Take(), testing::HasSubstr("[DailyTaskManager] Input mission id is invalid!!!"));
+  // One that the table lacks is left out, and named once however often the game asks for it.
+  for (int ask = 0; ask < 3; ++ask) {
+    daily->UpdateMissionProgress(77, 1);
+    EXPECT_FALSE(daily->ClaimMisson(77, 1));
+  }
+  EXPECT_EQ(errors.Take(), "error: DataTable/ConfigDailyMission.yaml has no mission 77, so it is left out\n");
   EXPECT_EQ(daily->GetMissionProgress(77), 0);
 }
 

@@ -97,7 +97,10 @@ TEST_F(CanvasManagerTest, AScreenThatFailsAsItStartsIsClosedAndThePlayerIsTold) 
         {"F2", "{failIn: Init}", "failed in Init: broken"},
         {"F3", "{wayOut: false}", "UI/F3.yaml: the screen would have no way out"},
         {"F4", "{failIn: OnEnable}", "failed in OnEnable: broken"},
-        {"F5", "{failIn: Start}", "failed in Start: broken"}}) {
+        {"F5", "{failIn: Start}", "failed in Start: broken"},
+        // Its one button stretches over a part with no area.
+        {"F6", "{}, children: [{name: Panel, children: [{name: OK, margin: 10, Button: {}}]}]",
+         "UI/F6.yaml: the screen's buttons have no area"}}) {
     SCOPED_TRACE(id);
     Assets::AddFile(fmt::format("UI/{}.yaml", id), fmt::format("{{margin: 0, ProbeScreen: {}}}", broken));
     EXPECT_EQ(CanvasManager::Push(id), nullptr);

@@ -100,6 +100,11 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
        "DataTable/ConfigStoryMode.yaml: the file is empty"},
       {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
+      // Pictures that screens index.
+      {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost]|]|'",
+       "scenes/Main.yaml:21: TournamentNodeStatus: has 2 entries, and 3 are needed"},
+      {"scenes/Main.yaml", "sed -i 's|, ui/icons/fighter]|]|'",
+       "scenes/Main.yaml:18: RewardIcon: has 2 entries, and 3 are needed"},
       // The main menu's own buttons, the buttons that every screen shares, and the art they are drawn from.
       {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
       {"UI/Common/Pressable.yaml", "truncate -s 0", "UI/Common/Pressable.yaml: the file is empty"},

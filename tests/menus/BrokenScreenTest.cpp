@@ -59,10 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/Common/VideoButton.yaml:2: extends: there is no template 'UI/Common/Gone'"},
         BrokenScreen{"CasinoWithoutPlusButton", "UI/CasinoMenu.yaml", "UI/Casino/PlusButton",
                      "UI/Casino/Gone", "CasinoMenu", "there is no template 'UI/Casino/Gone'"},
-        BrokenScreen{
-            "TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
-            "TournamentMenu",
-            "UI/TournamentMenu.yaml:49: use: UI/Common/RedButton.yaml:3: end of sequence flow not found", 2},
+        BrokenScreen{"TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
+                     "TournamentMenu",
+                     "UI/TournamentMenu.yaml:8: QuitButton: UI/Common/RedButton.yaml:3: end of sequence flow "
+                     "not found",
+                     2},
         BrokenScreen{"StoryMapWithoutItsDots", "UI/StoryModeMenuNew.yaml", "NormalSprite: ui/kit/dot,",
                      "NormalSprite: ui/kit/gone,", "StoryModeMenuNew", "there is no Sprite 'ui/kit/gone'"},
         BrokenScreen{"ChooseFighterWithCellsOfWrongTypes", "UI/Fighters/Cell.yaml", "FighterAvatar: Face",
@@ -81,7 +82,87 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"CasinoWithoutItsZenieShop", "UI/CasinoMenu.yaml", "  buyCoinButton: buyCoinButton\n",
                      "", "CasinoMenu", "CasinoMenu: buyCoinButton is required"},
         BrokenScreen{"ShopWithoutTheOwnedMark", "UI/Shop/FighterCard.yaml", "  UnlockedObject: Owned\n", "",
-                     "ShopMenu", "ShopCharacterItem: UnlockedObject is required"}),
+                     "ShopMenu", "ShopCharacterItem: UnlockedObject is required"},
+        // Lists and maps that code indexes: the library's own words named no file.
+        BrokenScreen{"ShopWithoutACasinoPrice", "UI/Shop/FighterCard.yaml", "    CASINO: BuyCasino/Label\n",
+                     "", "ShopMenu", "UI/Shop/FighterCard.yaml:6: PriceText: has no entry for CASINO"},
+        BrokenScreen{"ChooseFighterWithoutACasinoPrice", "UI/ChooseFighter.yaml",
+                     "CASINO: BuyButton5/Label, ", "", "ChooseFighter",
+                     "UI/ChooseFighter.yaml:91: PriceText: has no entry for CASINO"},
+        BrokenScreen{"StoryMapAStageShort", "UI/StoryModeMenuNew.yaml", ", {at: [672, 24]}]", "]",
+                     "StoryModeMenuNew",
+                     "UI/StoryModeMenuNew.yaml:5: Items: has 5 entries, and 6 are needed"},
+        BrokenScreen{"ModeCardsWithoutASize", "UI/Main/ModeCard.yaml", "size: [330, 560]\n", "",
+                     "GameModeMenu", "has no size, so nothing could press it"},
+        BrokenScreen{"ModesACardShort", "UI/GameModeMenu.yaml",
+                     "          - {vista: Dunes, emblem: training, fighter: Ruda, pan: [-330, 0]}\n", "",
+                     "GameModeMenu", "UI/GameModeMenu.yaml:4: ModeButton: has 4 entries, and 5 are needed"},
+        BrokenScreen{"StoryMapADotShort", "UI/StoryModeMenuNew.yaml", "repeat: 6, at: [-190, 0]",
+                     "repeat: 5, at: [-190, 0]", "StoryModeMenuNew",
+                     "DotsManager: has 5 dots, and 6 are needed"},
+        BrokenScreen{"BracketNodeWithoutItsPicture", "UI/TournamentMenu.yaml", "size: 64, Image: {}}",
+                     "size: 64}", "TournamentMenu", "needs an Image"}),
+    [](const auto& info) { return info.param.name; });
+
+/// A backing or a decoration damaged, on the way to a screen that must still open, showing what stood on it.
+struct DamagedBacking {
+  const char* name;
+  const char* file;
+  const char* replace;
+  const char* with;
+  const char* taps;
+  const char* screen;
+  const char* shown;
+  /// The one error, or none.
+  const char* error;
+};
+
+void PrintTo(const DamagedBacking& damaged, std::ostream* out) { *out << damaged.name; }
+
+class DamagedBackingTest : public JourneyTest, public testing::WithParamInterface<DamagedBacking> {};
+
+// Each shut a screen, and so a way into play, for what was only drawn under it.
+TEST_P(DamagedBackingTest, IsLeftOutAndTheScreenOpensWithWhatStoodOnIt) {
+  const DamagedBacking& damaged = GetParam();
+  Game();
+  Break({damaged.name, damaged.file, damaged.replace, damaged.with, ""});
+  OpenMainMenu();
+  Play(damaged.taps);
+  EXPECT_EQ(Screens().back(), damaged.screen);
+  EXPECT_TRUE(Shows(damaged.shown));
+  EXPECT_EQ(errors.Take(), *damaged.error ? fmt::format("error: {}\n", damaged.error) : "");
+  if (damaged.screen == std::string("MainMenu")) return;
+  Play("tap BackButton\nwait 0.5");
+  EXPECT_NE(Screens().back(), damaged.screen) << "its way back works";
+}
+
+constexpr const char* kToTheFighters =
+    "tap StartButton\nwait 0.5\ntap NextButton\nwait 0.5\ntap NextButton\nwait 0.5";
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedBackingTest,
+    testing::Values(
+        DamagedBacking{"ModeCardWithoutItsFace", "UI/Main/ModeCard.yaml",
+                       "Image: {sprite: ui/kit/slab-night, slant: 0.08}\n", "", "tap StartButton\nwait 0.5",
+                       "GameModeMenu", "TOURNAMENT", ""},
+        // The mode's summary and the fighter's stats and boosters stand on plates.
+        DamagedBacking{"PlateGivenTwice", "UI/Common/Plate.yaml", "size: [230, 124]\n",
+                       "size: [230, 124]\nsize: [230, 124]\n", kToTheFighters, "ChooseFighter", "POWER",
+                       "UI/Common/Plate.yaml:3: 'size' is given twice"},
+        DamagedBacking{"PlateUnderTheModes", "UI/Common/Plate.yaml", "size: [230, 124]\n",
+                       "size: [230, 124]\nsize: [230, 124]\n", "tap StartButton\nwait 0.5", "GameModeMenu",
+                       "STORY MODE", "UI/Common/Plate.yaml:3: 'size' is given twice"},
+        DamagedBacking{"VistaGivenTwice", "UI/Vistas/Bamboo.yaml", "scenery: bamboo\n",
+                       "scenery: bamboo\nscenery: bamboo\n",
+                       "tap StartButton\nwait 0.5\ntap NextButton\nwait 0.5\ntap RightArrow\nwait 0.5",
+                       "StoryModeMenuNew", "CHAMPION 2: Zuru",
+                       "UI/Vistas/Bamboo.yaml:3: 'scenery' is given twice"},
+        // The badges on the main menu's tiles are drawn by the image that they switch.
+        DamagedBacking{"BadgeWithoutItsPicture", "UI/MainMenu.yaml",
+                       "use: UI/Main/Notice, CasinoNotification", "CasinoNotification", "wait 3", "MainMenu",
+                       "LUCKY SPIN",
+                       "UI/MainMenu.yaml:60: CasinoNotification: it needs a Image beside it, so "
+                       "MainMenu/Tiles/CasinoButton/Badge is left out of UI/MainMenu.yaml"}),
     [](const auto& info) { return info.param.name; });
 
 /// A screen that a button of the main menu asks for, damaged so that it can't open.
@@ -117,6 +198,40 @@ INSTANTIATE_TEST_SUITE_P(, AskedForScreenTest,
                                          AskedFor{"Missions", "UI/Popup/DailyTaskPopup.yaml", "DailyTask"},
                                          AskedFor{"Casino", "UI/CasinoMenu.yaml", "CasinoButton"}),
                          [](const auto& info) { return info.param.name; });
+
+using ButtonsWithoutAnAreaTest = JourneyTest;
+
+// The rate popup opened with an OK that nothing could press.
+TEST_F(ButtonsWithoutAnAreaTest, AreNoWayOutSoTheScreenIsntOpened) {
+  Game();
+  Break({"", "UI/Common/SlabButton.yaml", "size: [320, 112]\n", "", ""});
+  OpenMainMenu();
+  errors.Take();
+  EXPECT_EQ(CanvasManager::Open("Popup/RatePopup"), nullptr);
+  Frames();
+  const std::string logged = errors.Take();
+  EXPECT_THAT(logged,
+              testing::HasSubstr("UI/Common/Pressable.yaml:2: Button: 'RatePopup/Buttons/ButtonNo' has no "
+                                 "size, so nothing could press it"));
+  EXPECT_THAT(logged, testing::HasSubstr("so UI/Popup/RatePopup.yaml can't be built"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap("StartButton"));
+}
+
+using ShopFromTheCasinoTest = JourneyTest;
+
+// The casino closed before the shop was asked for, so a shop that couldn't open left the main menu.
+TEST_F(ShopFromTheCasinoTest, LeavesThePlayerInTheCasinoWhenTheShopCantOpen) {
+  Game();
+  Assets::AddFile("UI/ShopMenu.yaml", "nonsense: [\n");
+  OpenMainMenu();
+  Play("tap CasinoButton\nwait 0.5\ntap buyCoinButton\nwait 0.5");
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/ShopMenu.yaml"));
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu", "CasinoMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap("buyCoinButton"));
+}
 
 using BrokenBoosterPopupTest = JourneyTest;
 

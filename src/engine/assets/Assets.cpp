@@ -126,7 +126,7 @@ Object* Template(std::string_view path) {
   }
 
   Reader reader;
-  const Data expanded = ExpandTemplate(std::move(*source), reader);
+  const Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/true);
   Object* const root =
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
@@ -168,7 +168,7 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   std::optional<Data> source = Parse(path);
   if (!source) return std::nullopt;
   Reader reader;
-  Data expanded = ExpandTemplate(std::move(*source), reader);
+  Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/false);
   // A record whose base can't be read would report every key that only the base declares.
   if (!detail::LogProblems(path, reader)) return std::nullopt;
   return expanded;

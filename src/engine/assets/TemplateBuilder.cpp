@@ -73,12 +73,16 @@ class Builder {
     if (!source.IsMap()) return Blame(object, [&] { mReader.Report(source, "expected an object"); });
     if (const Data* const problems = source.Find(kLeftOutKey))
       return LeaveOutUnread(object, source, *problems);
+    if (const Data* const base = source.Find(kHollowKey)) {
+      mLeftOut.hollow.emplace(&object, base->text);
+      mLeftOut.unknownContents = true;
+    }
     Data settings = Data::Of(Data::Kind::Map);
     Blame(object, [&] {
       for (const Data& member : source.items) {
         if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
           AddBehaviour(object, member);
-        } else if (member.key != "children") {
+        } else if (member.key != "children" && member.key != kHollowKey) {
           settings.items.push_back(member);
         }
       }

@@ -1,5 +1,8 @@
 #include "engine/assets/TemplateSource.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/assets/Assets.h"
 
 namespace zen {
@@ -67,9 +70,16 @@ void Merge(Data& base, Data over) {
   }
 }
 
+/// The keys that place an object, as against the arguments of its base and the behaviours that it changes.
+bool IsPlacing(std::string_view key) {
+  static constexpr std::array kKeys{"name",  "tag",  "layer", "active", "at",      "angle",
+                                    "scale", "size", "pivot", "anchor", "anchors", "margin"};
+  return std::ranges::find(kKeys, key) != kKeys.end();
+}
+
 class Expander {
  public:
-  explicit Expander(Reader& reader) : mReader(reader) {}
+  Expander(Reader& reader, bool objects) : mReader(reader), mObjects(objects) {}
 
   /// `user` is the object that uses this file; the arguments are taken out of it.
   Data ExpandFile(Data file, Data& user) {
@@ -87,6 +97,10 @@ class Expander {
   Data ExpandObject(Data object, Data* user = nullptr) {
     std::optional<Data> basePath = object.Take("extends");
     if (!basePath) basePath = object.Take("use");
+    // The top object is what is asked for, and is nothing without its base.
+    const bool top = user && mNesting == 0;
+    if (basePath && mObjects && !top && IsUnreadable(basePath->text))
+      return Hollow(std::move(object), *basePath);
     const Data* const baseFile = basePath ? FindBase(*basePath) : nullptr;
     if (basePath && !baseFile) return object;  // what it would have been is unknown, so it reads no further
     if (!baseFile) return ExpandChildren(std::move(object));
@@ -95,6 +109,14 @@ class Expander {
     ++mNesting;
     Data base = ExpandFile(*baseFile, object);
     --mNesting;
+    // Built without a base further down: what is left of this object's own part was for that base too.
+    if (const Data* const hollow = base.Find(kHollowKey)) {
+      if (top) {
+        Assets::ReportNamed(mReader, *basePath, hollow->text);
+        return object;
+      }
+      object = Placing(std::move(object));
+    }
     base.file = object.file;
     base.line = object.line;
     Merge(base, ExpandChildren(std::move(object)));
@@ -107,6 +129,32 @@ class Expander {
     for (const Data& param : params->items) {
       if (std::optional<Data> argument = from.Take(param.key)) to.Set(param.key, std::move(*argument));
     }
+  }
+
+  /// There, but it can't be read, which was logged as it was read.
+  bool IsUnreadable(const std::string& path) const {
+    return mNesting <= kMaxNesting && Assets::Exists(path) && !Assets::Read(path);
+  }
+
+  /// A base that can't be read is most often a backing or a decoration: the object is built without it, in
+  /// its own place and with its own children, so that what stands on it stays. Its behaviours are left out
+  /// too, since they may only change what the base gave (a plate's slant without the plate would be a white
+  /// box), and whatever wanted a part of it reports the base's problem.
+  Data Hollow(Data object, const Data& basePath) {
+    Data kept = Placing(std::move(object));
+    kept.Set(std::string(kHollowKey), WriteValue(Assets::ProblemOf(basePath.text)));
+    return ExpandChildren(std::move(kept));
+  }
+
+  /// Its place and its children.
+  static Data Placing(Data object) {
+    Data kept = Data::Of(Data::Kind::Map);
+    kept.file = object.file;
+    kept.line = object.line;
+    for (Data& member : object.items) {
+      if (IsPlacing(member.key) || member.key == "children") kept.items.push_back(std::move(member));
+    }
+    return kept;
   }
 
   const Data* FindBase(const Data& path) {
@@ -183,15 +231,17 @@ class Expander {
   }
 
   Reader& mReader;
+  /// Objects, rather than a record.
+  bool mObjects;
   int mNesting = 0;
   std::size_t mCopies = 0;
 };
 
 }  // namespace
 
-Data ExpandTemplate(Data source, Reader& reader) {
+Data ExpandTemplate(Data source, Reader& reader, bool objects) {
   Data noArguments;
-  return Expander(reader).ExpandFile(std::move(source), noArguments);
+  return Expander(reader, objects).ExpandFile(std::move(source), noArguments);
 }
 
 }  // namespace zen

@@ -34,8 +34,12 @@ namespace zen {
 /// problems, so that it can be left out with its subtree while the rest is built.
 inline constexpr std::string_view kLeftOutKey = "(left out)";
 
+/// An object whose base exists but can't be read is built without it, from its own part of the file; this key
+/// holds the base's problem, for whatever wanted a part of the base from it.
+inline constexpr std::string_view kHollowKey = "(without its base)";
+
 /// Resolves everything in the second list above, which leaves a plain tree of objects. The problems that the
-/// reader gets are the top object's own.
-Data ExpandTemplate(Data source, Reader& reader);
+/// reader gets are the top object's own. A record (not `objects`) whose base can't be read is a problem.
+Data ExpandTemplate(Data source, Reader& reader, bool objects);
 
 }  // namespace zen

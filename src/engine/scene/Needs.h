@@ -11,6 +11,7 @@
 // the line and the first thing missing. Code may then follow the lookup without a check of its own.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,26 @@ class Needs {
     if (!mFailed && list.size() < needed)
       FailAt(field, "has {} {}, and {} are needed", list.size(), list.size() == 1 ? "entry" : "entries",
              needed);
+    return *this;
+  }
+
+  /// An entry for each of `keys` in the map that the field holds, because code looks them up.
+  template <class Map>
+  Needs& Keys(std::string_view field, const Map& map, std::initializer_list<typename Map::key_type> keys) {
+    for (const auto& key : keys) {
+      if (mFailed) break;
+      if (!map.contains(key)) FailAt(field, "has no entry for {}", EnumName(key));
+    }
+    return *this;
+  }
+  /// The same, for every member of the enum that keys it.
+  template <class Map>
+  Needs& EveryKey(std::string_view field, const Map& map) {
+    using Key = typename Map::key_type;
+    for (std::size_t i = 0; i < kEnumNames<Key>.size() && !mFailed; ++i) {
+      if (!kEnumNames<Key>[i].empty() && !map.contains(static_cast<Key>(i)))
+        FailAt(field, "has no entry for {}", kEnumNames<Key>[i]);
+    }
     return *this;
   }
 

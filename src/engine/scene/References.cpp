@@ -66,6 +66,13 @@ std::vector<Object*> FindObjects(Object* scope, std::string_view path) {
   return matches;
 }
 
+/// Why the object was built without its base, if it was.
+const std::string* HollowProblem(const Object& object) {
+  if (!sLeftOut) return nullptr;
+  const auto hollow = sLeftOut->hollow.find(&object);
+  return hollow == sLeftOut->hollow.end() ? nullptr : &hollow->second;
+}
+
 /// `key` is empty, "Class" or "Class#2".
 Tracked* Pick(Object& object, std::string_view key, const ReferenceType& type) {
   if (type.accepts(object)) return &object;
@@ -99,6 +106,9 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
       targets.push_back(nullptr);  // so that a list keeps its place
     } else if (Tracked* target = Pick(*object, key, type)) {
       targets.push_back(target);
+    } else if (const std::string* const problem = HollowProblem(*object)) {
+      Assets::ReportNamed(reader, data, *problem);
+      targets.push_back(nullptr);
     } else {
       reader.Fail(data, "'{}' has no {}", object->Path(), key.empty() ? TypeName(type.info) : key);
     }

@@ -9,6 +9,8 @@
 //   /Effects/Spark      another template, to be instantiated
 //   Star*               for a list: all the nearest objects whose names begin like that, in order
 
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +26,9 @@ struct LeftOutObjects {
   std::unordered_set<const Object*> objects;
   /// Some object is left out before its children were known.
   bool unknownContents = false;
+  /// Objects built without their base, which couldn't be read, and its problem. A reference that wants a
+  /// part from one of them is left unset, and its owner has that problem.
+  std::unordered_map<const Object*, std::string> hollow;
 
   /// That object or one above it.
   bool Contains(const Object& object) const;

@@ -14,7 +14,21 @@ class Button : public Behaviour, public PointerHandler {
   void OnPointerClick(const PointerEvent& /*event*/) override {
     if (interactable) Click();
   }
-  bool IsPressable() const override { return interactable; }
+  /// A button with no area counts as no button: nothing could press it.
+  bool IsPressable() const override { return interactable && HasArea(); }
+  /// One that doesn't stretch with its parent has the area that its size gives, wherever it is put. The top
+  /// object of a template is sized by whoever puts it somewhere.
+  void Need(Needs& needs) override {
+    if (!Self().Parent()) return;
+    const Vec2 spread = Self().Anchors().Size();
+    const Vec2 size = Self().SizeDelta();
+    if ((spread.x == 0 && size.x <= 0) || (spread.y == 0 && size.y <= 0))
+      needs.Fail("'{}' has no size, so nothing could press it", Self().Path());
+  }
+  bool HasArea() const {
+    const Vec2 size = Self().Size();
+    return size.x > 0 && size.y > 0;
+  }
 
   virtual void Click() { onClick.Raise(); }
   bool LooksDisabled() const { return !interactable && greyWhenDisabled; }

@@ -30,6 +30,8 @@ bool RollUnder(int percent) { return DrawPercent() < percent; }
 
 ZEN_REGISTER(AIControl);
 
+void AIControl::Need(Needs& needs) { needs.Component<NpcControl>(); }
+
 void AIControl::InitData() {
   _parent = Self().GetInParent<NpcControl>();
   _currentMap = MapInfo::Find();

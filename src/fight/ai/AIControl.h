@@ -26,6 +26,8 @@ enum class TaskIndex {
 /// answers by changing the state, with the chances of one row of the AI table.
 class AIControl final : public Behaviour {
  public:
+  /// It steers the fighter beside it.
+  void Need(Needs& needs) override;
   /// Draws the row for this fight.
   void InitData();
 

@@ -27,6 +27,11 @@ void FighterEffectSpam::OnDestroy() {
   for (const Copy& copy : mCopies) Destroy(copy.object);
 }
 
+void FighterEffectSpam::Need(Needs& needs) {
+  needs.Component<AudioHandle>();
+  if (!needs.Failed() && needs.Self().ChildCount() == 0) needs.Fail("it needs a child to spawn under");
+}
+
 void FighterEffectSpam::Init() {
   objectSpawn.clear();
   audioHandle = Self().Get<AudioHandle>();

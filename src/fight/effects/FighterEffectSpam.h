@@ -23,6 +23,8 @@ class FighterEffectSpam final : public Behaviour {
   static constexpr float kWorldScale = 20;
 
   void Describe(Fields& fields) override;
+  /// It plays the fighter's sounds, and spawns under its first child.
+  void Need(Needs& needs) override;
   void OnDestroy() override;
 
   void Init();

@@ -6,6 +6,8 @@ namespace zen {
 
 ZEN_REGISTER(GhostEffect);
 
+void GhostEffect::Need(Needs& needs) { needs.Carries<SpriteRenderer>("ghostTemplate", ghostTemplate.Get()); }
+
 void GhostEffect::Describe(Fields& fields) {
   fields("ghostTemplate", ghostTemplate)("spriteRenderer", spriteRenderer)("color", color);
   fields("isActive", isActive)("destroyFrame", destroyFrame);

@@ -12,6 +12,8 @@ class SpriteRenderer;
 class GhostEffect final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  /// Each after-image is a copy of the template's sprite.
+  void Need(Needs& needs) override;
   void Awake() override { alpha = color.a; }
   void Update() override;
   void OnDisable() override;

@@ -49,22 +49,15 @@ void BaseCharacter::InitFighter(int id, BattleInformation& ourInfo, BattleInform
   pool->OnCharacterCreation();
 }
 
-void BaseCharacter::Validate(const Data& source, Reader& reader) {
-  const Ref<Object> body = Self().FindChild("BODY");
+void BaseCharacter::Need(Needs& needs) {
   bool hitCollider = false;
   Self().Visit([&hitCollider](const Object& part) {
     hitCollider = hitCollider || (part.name == "ATK_COLLIDER" && part.Get<BoxCollider>());
   });
-  const std::pair<bool, const char*> parts[] = {
-      {body && body->Get<CapsuleCollider>(), "a BODY with a CapsuleCollider"},
-      {hitCollider, "an ATK_COLLIDER with a BoxCollider"},
-      {Self().Get<FighterMoveController2D>() != nullptr, "a FighterMoveController2D"},
-      {Self().Get<AudioHandle>() != nullptr, "an AudioHandle"},
-      {Self().Get<FighterEffectSpam>() != nullptr, "a FighterEffectSpam"},
-      {Self().GetInChildren<GhostEffectSkeleton>() != nullptr, "a GhostEffectSkeleton"}};
-  for (const auto& [present, part] : parts) {
-    if (!present) reader.Fail(source, "a fighter needs {}", part);
-  }
+  needs.Child<CapsuleCollider>("BODY");
+  if (!needs.Failed() && !hitCollider) needs.Fail("a fighter needs an ATK_COLLIDER with a BoxCollider");
+  needs.Component<FighterMoveController2D>().Component<AudioHandle>().Component<FighterEffectSpam>();
+  needs.InChildren<GhostEffectSkeleton>();
 }
 
 void BaseCharacter::FindParts() {

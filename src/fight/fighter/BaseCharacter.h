@@ -49,8 +49,8 @@ class BaseCharacter : public Behaviour {
   // ---- Building and life cycle (BaseCharacter.cpp) ----
 
   void Describe(Fields& fields) override;
-  /// Reports a part that the fighter's code follows without a check, so that its template isn't built.
-  void Validate(const Data& source, Reader& reader) override;
+  /// The parts that `FindParts` finds, which the fighter's code follows without a check.
+  void Need(Needs& needs) override;
   void Update() override;
   void OnDestroy() override;
 

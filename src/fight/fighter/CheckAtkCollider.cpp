@@ -1,11 +1,14 @@
 #include "fight/fighter/CheckAtkCollider.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "fight/fighter/BaseCharacter.h"
 
 namespace zen {
 
 ZEN_REGISTER(CheckAtkCollider);
+
+void CheckAtkCollider::Need(Needs& needs) { needs.Component<BoxCollider>(); }
 
 void CheckAtkCollider::Awake() {
   parent = Self().GetInParent<BaseCharacter>();

@@ -11,6 +11,8 @@ class BoxCollider;
 class CheckAtkCollider final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("opMask", opMask); }
+  /// It measures its hits with its own collider.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override { CheckHit(); }
 

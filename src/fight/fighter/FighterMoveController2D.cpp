@@ -1,5 +1,6 @@
 #include "fight/fighter/FighterMoveController2D.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "fight/MapInfo.h"
 #include "fight/camera/BattleCamera.h"
@@ -24,6 +25,8 @@ float FighterMoveController2D::MaxWidthApart(float aspect) {
 }
 
 void FighterMoveController2D::Describe(Fields& fields) { fields("EnemyMask", EnemyMask); }
+
+void FighterMoveController2D::Need(Needs& needs) { needs.InChildren<CapsuleCollider>(); }
 
 void FighterMoveController2D::Awake() {
   mapInfo = MapInfo::Find();

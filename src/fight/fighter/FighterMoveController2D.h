@@ -26,6 +26,8 @@ struct CharacterCollisionState2D {
 class FighterMoveController2D final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  /// The body's collider sizes each move.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
 

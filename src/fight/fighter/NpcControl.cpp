@@ -25,9 +25,9 @@ constexpr float kEasedHealth = 0.3F;
 
 ZEN_REGISTER(NpcControl);
 
-void NpcControl::Validate(const Data& source, Reader& reader) {
-  BaseCharacter::Validate(source, reader);
-  if (!Self().Get<AIControl>()) reader.Fail(source, "the computer's fighter needs an AIControl");
+void NpcControl::Need(Needs& needs) {
+  BaseCharacter::Need(needs);
+  if (!needs.Failed() && !Self().Get<AIControl>()) needs.Fail("the computer's fighter needs an AIControl");
 }
 
 void NpcControl::InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,

@@ -13,7 +13,8 @@ class NPCNormalSkillState;
 class NpcControl final : public BaseCharacter {
  public:
   bool IsPlayer() const override { return false; }
-  void Validate(const Data& source, Reader& reader) override;
+  /// Its AI, besides a fighter's parts.
+  void Need(Needs& needs) override;
   void InitFighter(int id, BattleInformation& ourInfo, BattleInformation& enemyInfo,
                    std::vector<CharacterInfo*> _lvPowerInfo) override;
   void OnGetDame(int dame) override;

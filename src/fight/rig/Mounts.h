@@ -3,11 +3,45 @@
 // The parts of a rig that tell their fighter where they are, when they start. Outside a fighter, as in a
 // menu's preview, they do nothing.
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 
 namespace zen {
 
 class BaseCharacter;
+
+/// A part of the rig that a skill aims from, as a fighter registers it.
+enum class RigPart {
+  head,
+  leftHand,
+  rightHand,
+  weaponTip,
+  crossHair,
+  highLaser,
+  lowLaser,
+  leftRocket,
+  rightRocket
+};
+
+/// How the rig writes the part, for messages.
+const char* NameOf(RigPart part);
+/// Empty until that part has started.
+const Ref<Object>& PartOf(const BaseCharacter& fighter, RigPart part);
+
+/// The parts of its fighter's rig that a skill aims from. A template alone can't show them, so the pool
+/// asks when it makes the skill for a fighter, and a skill whose fighter lacks one is never cast.
+class RigNeeds {
+ public:
+  RigNeeds& Part(RigPart part) {
+    mParts.push_back(part);
+    return *this;
+  }
+  const std::vector<RigPart>& Parts() const { return mParts; }
+
+ private:
+  std::vector<RigPart> mParts;
+};
 
 class Mount : public Behaviour {
  public:

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/DamageNotice.h"
@@ -22,6 +23,13 @@ Object* CreateFullScreen(std::string name, Object& parent) {
   Object* const object = Object::Create(std::move(name), &parent);
   object->Stretch();
   return object;
+}
+
+/// Buttons that are all without an area are no way out; a screen without buttons is left by other means.
+bool HasButtonToPress(BaseUIMenu& menu) {
+  const std::vector<Button*> buttons = menu.Self().GetAllInChildren<Button>();
+  return buttons.empty() ||
+         std::ranges::any_of(buttons, [](const Button* button) { return button->HasArea(); });
 }
 
 /// Sets the room left below and above the area.
@@ -78,6 +86,13 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& i
   menu->Self().SetAsLastSibling();
   // Its Start runs here, so that one which fails is not opened either.
   if (!menu->Guard("Init", [&] { menu->Init(initParams); }) || !World::Current().StartNow(*menu)) {
+    std::erase(Opened(menu->UILayer()), menu);
+    return Discard(*menu);
+  }
+  // Which buttons it shows is known once it is set up.
+  if (!HasButtonToPress(*menu)) {
+    Log::Error("{}{}.yaml: the screen's buttons have no area, so it would have no way out and isn't opened",
+               I()->DefaultDataPath, identifier);
     std::erase(Opened(menu->UILayer()), menu);
     return Discard(*menu);
   }

@@ -8,6 +8,8 @@ ZEN_REGISTER(HoldToScaleButton);
 
 void HoldToScaleButton::Describe(Fields& fields) { fields("ScaleValue", ScaleValue); }
 
+void HoldToScaleButton::Need(Needs& needs) { needs.Component<Button>(); }
+
 void HoldToScaleButton::Awake() {
   mBaseScale = Self().Scale();
   mButton = Self().Get<Button>();

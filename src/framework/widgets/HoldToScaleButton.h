@@ -11,6 +11,7 @@ class Button;
 class HoldToScaleButton final : public Behaviour, public PointerHandler {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnDisable() override { Release(); }
 

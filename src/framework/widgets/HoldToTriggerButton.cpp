@@ -8,6 +8,8 @@ ZEN_REGISTER(HoldToTriggerButton);
 
 void HoldToTriggerButton::Describe(Fields& fields) { fields("RateTime", RateTime); }
 
+void HoldToTriggerButton::Need(Needs& needs) { needs.Component<Button>(); }
+
 void HoldToTriggerButton::Awake() { mButton = Self().Get<Button>(); }
 
 void HoldToTriggerButton::OnPointerDown(const PointerEvent& /*event*/) {

@@ -11,6 +11,7 @@ class Button;
 class HoldToTriggerButton final : public Behaviour, public PointerHandler {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   /// An inactive object never hears of the release.

@@ -8,6 +8,8 @@ ZEN_REGISTER(ImageAutoFit);
 
 void ImageAutoFit::Describe(Fields& fields) { fields("AutoDestroy", AutoDestroy); }
 
+void ImageAutoFit::Need(Needs& needs) { needs.Component<Image>(); }
+
 void ImageAutoFit::Start() {
   const Ref<Image> image = Self().Get<Image>();
   if (const Sprite* const sprite = image->sprite.Get()) {

@@ -8,6 +8,7 @@ namespace zen {
 class ImageAutoFit final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Start() override;
 
  private:

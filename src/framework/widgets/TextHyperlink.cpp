@@ -7,6 +7,8 @@ namespace zen {
 
 ZEN_REGISTER(TextHyperlink);
 
+void TextHyperlink::Need(Needs& needs) { needs.Component<Label>(); }
+
 void TextHyperlink::OnPointerClick(const PointerEvent& event) {
   const Ref<Label> label = Self().Get<Label>();
   const std::string_view link = label->LinkAt(event.position);

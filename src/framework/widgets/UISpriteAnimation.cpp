@@ -14,10 +14,12 @@ ZEN_REGISTER(UISpriteAnimation);
 
 void UISpriteAnimation::Describe(Fields& fields) { fields("SpriteList", SpriteList)("SwapDelay", SwapDelay); }
 
+void UISpriteAnimation::Need(Needs& needs) { needs.Component<Image>().Entries("SpriteList", SpriteList, 1); }
+
 void UISpriteAnimation::Awake() {
   if (SwapDelay <= kShortestDelay) SwapDelay = kDefaultDelay;
   mUIImage = Self().Get<Image>();
-  mUIImage->sprite = SpriteList.at(0);
+  mUIImage->sprite = SpriteList.front();
 }
 
 void UISpriteAnimation::OnEnable() {

@@ -13,6 +13,7 @@ class Sprite;
 class UISpriteAnimation final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void Update() override;

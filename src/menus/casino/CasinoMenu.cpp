@@ -194,8 +194,9 @@ void CasinoMenu::UpdateButtons(bool /*videoAvailable*/) {
 }
 
 void CasinoMenu::OpenMoneyShop() {
-  BaseUIMenu::Pop();
-  ShopMenu::OpenFrom(*mOpener, {ShopMenu::eShopMenuType::Money});
+  // The casino closes only once the shop has opened over it, so that a shop which can't open leaves the
+  // player here.
+  if (ShopMenu::OpenFrom(*mOpener, {ShopMenu::eShopMenuType::Money})) BaseUIMenu::Pop();
 }
 
 void CasinoMenu::ShowAds() {

@@ -22,7 +22,6 @@ bool IsReached(const CasinoRewardConfig& milestone) {
 ZEN_REGISTER(CasinoSpecialRewardItem, CasinoMilestones);
 
 void CasinoSpecialRewardItem::Describe(Fields& fields) {
-  fields("amountText", amountText);
   fields("rewardImages", rewardImages);
   fields("claimedImageObj", claimedImageObj)("glowImage", glowImage);
 }

@@ -23,8 +23,6 @@ class CasinoSpecialRewardItem final : public BaseUIComp {
 
  private:
   std::map<RewardType, Ref<Object>> rewardImages;
-  /// Nothing changes it.
-  Maybe<Ref<Label>> amountText;
   Ref<Object> claimedImageObj;
   Ref<Object> glowImage;
 };

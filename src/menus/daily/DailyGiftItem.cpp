@@ -16,6 +16,10 @@ void DailyGiftItem::Describe(Fields& fields) {
   fields("glowImg", glowImg);
 }
 
+void DailyGiftItem::Need(Needs& needs) {
+  needs.Keys("RewardAmount", RewardAmount, {RewardType::ZENIE, RewardType::DIAMOND});
+}
+
 void DailyGiftItem::ShowReward(const RewardData& reward, Color amountColor) {
   for (const auto& [type, group] : RewardTypeObject) group->SetActive(type == reward._Type);
   if (reward.IsCurrency()) {

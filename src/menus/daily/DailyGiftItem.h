@@ -15,6 +15,7 @@ class Portrait;
 class DailyGiftItem final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
 
   void ShowReward(const RewardData& reward, Color amountColor);
   /// Days count from 1.

@@ -24,8 +24,6 @@ void DailyGiftPopup::Describe(Fields& fields) {
   fields("NormalClaimTextColor", NormalClaimTextColor)("CurrentClaimTextColor", CurrentClaimTextColor);
   fields("NormalClaimAmountTextColor", NormalClaimAmountTextColor);
   fields("CurrentClaimAmountTextColor", CurrentClaimAmountTextColor);
-  fields("NormalBackgroundSprite", NormalBackgroundSprite)("CurrentBackgroundSprite",
-                                                           CurrentBackgroundSprite);
   fields("ClaimedBackgroundSprite", ClaimedBackgroundSprite)("SpecialBackgroundSprite",
                                                              SpecialBackgroundSprite);
 }

@@ -41,9 +41,6 @@ class DailyGiftPopup final : public BaseUIMenu {
   Color CurrentClaimTextColor;
   Color NormalClaimAmountTextColor;
   Color CurrentClaimAmountTextColor;
-  // Not shown: the current day differs from the others by its tint and its glow.
-  Maybe<const Sprite*> NormalBackgroundSprite;
-  Maybe<const Sprite*> CurrentBackgroundSprite;
   /// For every day but the last.
   const Sprite* ClaimedBackgroundSprite = nullptr;
   const Sprite* SpecialBackgroundSprite = nullptr;

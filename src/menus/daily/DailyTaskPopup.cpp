@@ -36,7 +36,6 @@ void DailyTaskPopup::Describe(Fields& fields) {
   fields("RowTemplate", RowTemplate)("RefreshTasks", RefreshTasks)("AllClaimed", AllClaimed);
   fields("claimButtonNormalSprite", claimButtonNormalSprite)("claimButtonLockedSprite",
                                                              claimButtonLockedSprite);
-  fields("claimButtonClaimedSprite", claimButtonClaimedSprite);
 }
 
 void DailyTaskPopup::Awake() {

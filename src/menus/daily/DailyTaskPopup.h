@@ -33,8 +33,6 @@ class DailyTaskPopup final : public ClosablePopup {
   /// Holds `RefreshTasks`, and says what that is for.
   Ref<Object> AllClaimed;
   const Sprite* claimButtonNormalSprite = nullptr;
-  /// Not shown: a claimed row has no button.
-  Maybe<const Sprite*> claimButtonClaimedSprite;
   const Sprite* claimButtonLockedSprite = nullptr;
 
   std::vector<Ref<DailyTaskPopup_Item>> mItemList;

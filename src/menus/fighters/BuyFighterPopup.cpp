@@ -17,7 +17,6 @@ ZEN_REGISTER(BuyFighterPopup);
 
 void BuyFighterPopup::Describe(Fields& fields) {
   BaseUIMenu::Describe(fields);
-  fields("ContentText", ContentText);
   fields("ButtonNo", ButtonNo)("ButtonYes", ButtonYes)("AdsButtonYes", AdsButtonYes);
   fields("PriceText", PriceText)("AdsPriceText", AdsPriceText)("CurrencyImage", CurrencyImage);
   fields("CharacterAvatar", CharacterAvatar)("CharacterName", CharacterName);

@@ -28,8 +28,6 @@ class BuyFighterPopup final : public BaseUIMenu {
   void Pay();
   void Watch();
 
-  /// Nothing changes it.
-  Maybe<Ref<Label>> ContentText;
   Ref<Button> ButtonNo;
   Ref<Button> ButtonYes;
   Ref<Button> AdsButtonYes;

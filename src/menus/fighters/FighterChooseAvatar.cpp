@@ -18,7 +18,7 @@ ZEN_REGISTER(FighterChooseAvatar);
 void FighterChooseAvatar::Describe(Fields& fields) {
   fields("AvatarBG", AvatarBG)("Ground", Ground)("FighterAvatar", FighterAvatar);
   fields("TrialImage", TrialImage);
-  fields("AvatarBorder", AvatarBorder)("CommingSoonImage", CommingSoonImage);
+  fields("CommingSoonImage", CommingSoonImage);
   fields("CharacterStatus", CharacterStatus)("OwnedStatus", OwnedStatus);
   fields("selectedImage", selectedImage);
 }

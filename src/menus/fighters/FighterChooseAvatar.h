@@ -32,8 +32,6 @@ class FighterChooseAvatar final : public BaseUIComp {
  private:
   Ref<Image> Ground;
   Ref<Portrait> FighterAvatar;
-  /// Nothing changes it.
-  Maybe<Ref<Image>> AvatarBorder;
   /// Optional, and always hidden: every fighter in the table can be had.
   Maybe<Ref<Object>> CommingSoonImage;
   Ref<Object> TrialImage;

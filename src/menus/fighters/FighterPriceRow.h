@@ -15,6 +15,8 @@ struct ConfigFighterRecord;
 class FighterPriceRow final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override { fields("BuyButton", BuyButton)("PriceText", PriceText); }
+  /// Any price may be asked for, since the remote configuration may change it.
+  void Need(Needs& needs) override { needs.EveryKey("PriceText", PriceText); }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -46,6 +46,13 @@ void GameModeMenu::Describe(Fields& fields) {
   fields("GameModeArtTint", GameModeArtTint);
 }
 
+void GameModeMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  // A card and its caption for every mode, so that none can't be chosen.
+  needs.Entries("ModeButton", ModeButton, mAvailableMode.size())
+      .Entries("ModeButtonText", ModeButtonText, mAvailableMode.size());
+}
+
 void GameModeMenu::Awake() {
   mCurrentGameMode = GameData::I()->CurrentGameMode();
   for (const GameMode mode : mAvailableMode) mCurrentDifficult[mode] = GameData::I()->GetDifficulty(mode);
@@ -53,7 +60,7 @@ void GameModeMenu::Awake() {
   for (std::size_t i = 0; i < ModeButton.size(); ++i) {
     ModeButton[i]->SetActive(i < mAvailableMode.size());
     if (i >= mAvailableMode.size()) continue;
-    ModeButtonText.at(i)->SetText(EnumName(mAvailableMode[i]));
+    ModeButtonText[i]->SetText(EnumName(mAvailableMode[i]));
     BindButton(*ModeButton[i], MenuSoundIndex::CHOOSE, [this, i] {
       if (!IsAvailable(mAvailableMode[i])) return MessagePopup::Show("Unavailable", kUnavailableText);
       OnSelectMode(mAvailableMode[i]);
@@ -80,9 +87,12 @@ void GameModeMenu::OnSelectMode(GameMode newMode) {
     Object& card = ModeButton[i]->Self();
     ModeButton[i]->interactable = !selected;
     ModeButtonText[i]->color = GameModeTextColor[selected];
-    if (auto face = card.Get<Image>()) face->sprite = GameModeButtonSprite[selected];
-    if (auto art = card.GetInChildren<CanvasGroup>()) art->tint = GameModeArtTint[selected];
-    (IsAvailable(mAvailableMode[i]) ? Material{} : GlobalInfo::I()->GreyMaterial).ApplyTo(*card.Get<Image>());
+    // The card's face is its backing, which a card can be shown without.
+    if (const Ref<Image> face = card.Get<Image>()) {
+      face->sprite = GameModeButtonSprite[selected];
+      (IsAvailable(mAvailableMode[i]) ? Material{} : GlobalInfo::I()->GreyMaterial).ApplyTo(*face);
+    }
+    if (const Ref<CanvasGroup> art = card.GetInChildren<CanvasGroup>()) art->tint = GameModeArtTint[selected];
   }
   mCurrentGameMode = newMode;
   OnSelectDifficult(mCurrentDifficult[newMode]);

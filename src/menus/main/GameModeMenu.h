@@ -18,6 +18,7 @@ class Sprite;
 class GameModeMenu final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void Init(const InitParams& params) override;
   void HandleSafeChoice() override;

@@ -31,6 +31,9 @@ void ShopCharacterItem::Describe(Fields& fields) {
   fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
 }
 
+// Any price may be asked for, since the remote configuration may change it.
+void ShopCharacterItem::Need(Needs& needs) { needs.EveryKey("PriceText", PriceText); }
+
 void ShopCharacterItem::Awake() {
   for (const auto& [price, button] : BuyButton)
     button->onClick.Subscribe(this, &ShopCharacterItem::OnClicked);

@@ -18,6 +18,7 @@ struct ConfigFighterRecord;
 class ShopCharacterItem final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -31,12 +31,16 @@ bool ShopMenu::CanOpenFrom(const BaseUIMenu& page) {
          id == GlobalInfo::UIMenuShop;
 }
 
-void ShopMenu::OpenFrom(BaseUIMenu& page, const InitParams& params) {
-  if (page.UIIdentifier == GlobalInfo::UIMenuShop) return page.Init(params);
+bool ShopMenu::OpenFrom(BaseUIMenu& page, const InitParams& params) {
+  if (page.UIIdentifier == GlobalInfo::UIMenuShop) {
+    page.Init(params);
+    return true;
+  }
   auto* const shop = CanvasManager::Open<ShopMenu>(GlobalInfo::UIMenuShop, params);
-  if (!shop) return;
+  if (!shop) return false;
   shop->SetBackMenu(page.UIIdentifier);
   page.Pop();
+  return true;
 }
 
 void ShopMenu::Describe(Fields& fields) {

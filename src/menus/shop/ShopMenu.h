@@ -21,8 +21,8 @@ class ShopMenu final : public BaseUIMenu {
 
   /// Whether the shop can take the place of that page, and bring it back afterwards.
   static bool CanOpenFrom(const BaseUIMenu& page);
-  /// Does so. The page may be the shop itself.
-  static void OpenFrom(BaseUIMenu& page, const InitParams& params = {});
+  /// Does so. The page may be the shop itself. False, with the notice, if the shop can't open.
+  static bool OpenFrom(BaseUIMenu& page, const InitParams& params = {});
 
   void Describe(Fields& fields) override;
   void Awake() override;

@@ -14,6 +14,7 @@ class StoreModeDotsManager final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
   void Awake() override;
+  std::size_t DotCount() const { return ImgDots.size(); }
 
   void SetDot(int dotIndex);
 

@@ -41,7 +41,6 @@ void StoryModeLevelItem::Describe(Fields& fields) {
   fields("ImgBorderOuter1", ImgBorderOuter1)("ImgBorderOuter2", ImgBorderOuter2);
   fields("Lock", Lock);
   fields("UnlockInfoGroup", UnlockInfoGroup)("SelectOuter", SelectOuter);
-  fields("TextRewardValue", TextRewardValue)("ImgReward", ImgReward);
   fields("claimNotification", claimNotification);
 }
 

@@ -58,10 +58,6 @@ class StoryModeLevelItem final : public BaseUIComp {
   Ref<Object> UnlockInfoGroup;
   Ref<Object> SelectOuter;
   Ref<Object> claimNotification;
-
-  // A template may name these, and the node leaves them as they are.
-  Maybe<Ref<Label>> TextRewardValue;
-  Maybe<Ref<Image>> ImgReward;
 };
 
 }  // namespace zen

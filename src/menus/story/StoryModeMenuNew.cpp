@@ -55,11 +55,13 @@ void StoryModeMenuNew::Describe(Fields& fields) {
   fields("SpecialRewardClaimButton", SpecialRewardClaimButton);
   fields("BonusProgressBackground", BonusProgressBackground);
   fields("ConfirmButton", ConfirmButton)("MiniPopup", MiniPopup);
-  fields.Optional()("MapSprite", MapSprite);
-  fields("MissionMapBackground", MissionMapBackground)("MapLevelText", MapLevelText);
-  fields("RewardObject", RewardObject)("RewardAmount", RewardAmount);
-  fields.Optional()("RewardImage", RewardImage);
-  fields.Optional()("LeftCharacter", LeftCharacter)("RightCharacter", RightCharacter);
+}
+
+void StoryModeMenuNew::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  needs.Entries("Items", Items, kStagesPerPage);
+  if (DotsManager && DotsManager->DotCount() < kPages)
+    needs.FailAt("DotsManager", "has {} dots, and {} are needed", DotsManager->DotCount(), kPages);
 }
 
 void StoryModeMenuNew::Awake() {
@@ -97,7 +99,8 @@ void StoryModeMenuNew::UpdateMissionStatus() {
   currentMissionRewardText->SetText(reward.IsFighter() ? "" : std::to_string(amount));
   for (std::size_t i = 0; i < mapRewardImages.size(); ++i)
     mapRewardImages[i]->SetActive(i == IndexOf(reward._Type));
-  const Ref<Portrait> portrait = reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
+  const Ref<Portrait> portrait =
+      reward.IsFighter() ? mapRewardImages.back()->GetInChildren<Portrait>() : nullptr;
   if (portrait) portrait->SetSkin(FighterOrFirst(amount).avatar_SelectFighter);
 }
 
@@ -137,8 +140,8 @@ void StoryModeMenuNew::UpdateMissionUIInfo() {
   for (int page = 0; page < std::ssize(Vistas); ++page) Vistas[page]->SetActive(page == GroupIndex);
   for (int i = 0; i < kStagesPerPage; ++i) {
     const StoryModeMission& stage = Stages().at(first + i);
-    Items.at(i)->Show(stage, OpponentOf(stage), champion);
-    Items.at(i)->Enter(static_cast<float>(i) * kEntranceStagger);
+    Items[i]->Show(stage, OpponentOf(stage), champion);
+    Items[i]->Enter(static_cast<float>(i) * kEntranceStagger);
   }
 }
 

@@ -26,6 +26,8 @@ class StoryModeMenuNew final : public BaseUIMenu {
   static void SetNextMission(const StoryModeMission* nextConfig) { CurrentMission = nextConfig; }
 
   void Describe(Fields& fields) override;
+
+  void Need(Needs& needs) override;
   void Awake() override;
   void Init(const InitParams& params) override;
   void HandleSafeChoice() override;
@@ -78,16 +80,6 @@ class StoryModeMenuNew final : public BaseUIMenu {
   PerSlot<Label> BonusRewardAmount;
   Ref<Label> SpecialRewardProgressText;
   Ref<Button> SpecialRewardClaimButton;
-
-  // A template may name these, and the map leaves them as they are.
-  std::vector<const Sprite*> MapSprite;
-  Maybe<Ref<Image>> MissionMapBackground;
-  Maybe<Ref<Label>> MapLevelText;
-  Maybe<Ref<Object>> RewardObject;
-  Maybe<Ref<Label>> RewardAmount;
-  std::vector<Ref<Image>> RewardImage;
-  std::vector<Ref<Image>> LeftCharacter;
-  std::vector<Ref<Image>> RightCharacter;
 };
 
 }  // namespace zen

@@ -28,6 +28,17 @@ void TournamentCharacterItem::Describe(Fields& fields) {
   fields("StartLine", StartLine);
 }
 
+/// Each node on the entrant's way up the bracket shows how far it got.
+void TournamentCharacterItem::Need(Needs& needs) {
+  for (const Object* piece = StartLine; piece && piece->Get<Image>(); piece = piece->Parent()) {
+    const Ref<Object> node = piece->FindChild("MatchStatusIcon");
+    if (node && !node->Get<Image>()) {
+      needs.Fail("the bracket's node '{}' needs an Image", node->Path());
+      return;
+    }
+  }
+}
+
 void TournamentCharacterItem::Awake() { FighterAvatar->Self().Parent()->SetActive(false); }
 
 void TournamentCharacterItem::SetFighter(int id, bool isPlayer) {

@@ -15,6 +15,7 @@ class Portrait;
 class TournamentCharacterItem final : public BaseUIComp {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
 
   void SetFighter(int id, bool isPlayer);

@@ -5,6 +5,7 @@
 namespace zen {
 
 class BaseSkill2;
+class RigNeeds;
 
 /// A step that several ultimates share. It sits beside its script, which calls it in each frame of that step.
 class AddOn : public Behaviour {
@@ -17,6 +18,8 @@ class AddOn : public Behaviour {
   virtual void TriggerEndSkillSequence();
   /// At the end of every cast.
   virtual void OnAddOnDisable() {}
+  /// The parts of the fighter's rig that it aims from whatever its script asks.
+  virtual void NeedRig(RigNeeds& /*rig*/) const {}
 
   Ref<BaseSkill2> parentSkill;
 

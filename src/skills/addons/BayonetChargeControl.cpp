@@ -5,6 +5,7 @@
 #include "fight/camera/BattleCamera.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/fighter/FighterMoveController2D.h"
+#include "fight/rig/Mounts.h"
 #include "skills/BaseSkill2.h"
 
 namespace zen {
@@ -20,6 +21,8 @@ void BayonetChargeControl::ReloadInformation() {
   AddOn::ReloadInformation();
   dashDir.reset();
 }
+
+void BayonetChargeControl::NeedRig(RigNeeds& rig) const { rig.Part(RigPart::crossHair); }
 
 void BayonetChargeControl::BayonetChaaaaaarge(bool disableBodyCollier, bool useCrossHair) {
   if (!dashDir) {

@@ -9,6 +9,8 @@ class BayonetChargeControl final : public AddOn {
  public:
   void Describe(Fields& fields) override;
   void ReloadInformation() override;
+  /// The edges are measured from the cross-hair.
+  void NeedRig(RigNeeds& rig) const override;
 
   /// Never ends the step. Without the cross-hair, the opponent is held at `lockEnemySpot`.
   void BayonetChaaaaaarge(bool disableBodyCollier = false, bool useCrossHair = true);

@@ -10,6 +10,8 @@ class MovingDuringUltiPhaseAddon final : public AddonWithGhostEffect {
   void Describe(Fields& fields) override;
 
   void UpdateRunning();
+  /// How many of the script's animations it needs.
+  std::size_t AnimationsUsed() const { return std::max(anim1, anim2) + std::size_t{1}; }
 
  private:
   float smoothedMovementFactor = 20;

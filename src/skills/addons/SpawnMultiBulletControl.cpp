@@ -48,6 +48,15 @@ void SpawnMultiBulletControl::ReloadInformation() {
   lastBulletHit = false;
 }
 
+void SpawnMultiBulletControl::Need(Needs& needs) {
+  AddOn::Need(needs);
+  needs.Carries<BaseSkill>("bulletTemplate", bulletTemplate.Get());
+}
+
+bool SpawnMultiBulletControl::FiresArrows() const {
+  return bulletTemplate && bulletTemplate->Get<UltimateKiBlast>();
+}
+
 void SpawnMultiBulletControl::SpawnProjectiles(Vec2 position_, bool spawnAtCrossHair_, bool endStep) {
   parentSkill->UpdateDirection();
   if (spawnTimers.IsOver()) {

@@ -8,6 +8,8 @@ namespace zen {
 class SpawnMultiBulletControl final : public AddOn {
  public:
   void Describe(Fields& fields) override;
+  /// Each bullet is started as a skill.
+  void Need(Needs& needs) override;
   void SetUpInfo(BaseCharacter* owner_, BaseSkill2* parentSKill_) override;
   void ReloadInformation() override;
 
@@ -15,6 +17,8 @@ class SpawnMultiBulletControl final : public AddOn {
   void SpawnProjectiles(Vec2 position_ = {}, bool spawnAtCrossHair_ = true, bool endStep = false);
   /// A silent volley whose last arrow but one stuns. It never ends the step.
   void SpawnArrowVolley(Vec2 position_, bool spawnAtCrossHair = false);
+  /// For the `Need` of a script that fires arrow volleys: true if its bullet is an `UltimateKiBlast`.
+  bool FiresArrows() const;
   /// For the last bullet to call when it lands.
   void OnLastBulletHit() { lastBulletHit = waiTilThelastBulletFindsItsMark; }
 

@@ -16,6 +16,11 @@ void StunningBulletControl::ReloadInformation() {
   AddOn::ReloadInformation();
 }
 
+void StunningBulletControl::Need(Needs& needs) {
+  AddOn::Need(needs);
+  needs.Carries<UltimateKiBlast>("bulletTransformTemplate", bullet.source.Get());
+}
+
 void StunningBulletControl::SpawnBullet(Vec2 spawnPos, bool spawnAtCrossHairPoint) {
   parentSkill->UpdateDirection();
   owner->audioHandle->PlaySound(SoundIndex::ATK_2);

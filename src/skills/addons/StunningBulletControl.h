@@ -8,6 +8,8 @@ namespace zen {
 class StunningBulletControl final : public AddOn {
  public:
   void Describe(Fields& fields) override { fields("bulletTransformTemplate", bullet); }
+  /// The shot reports back as an `UltimateKiBlast`.
+  void Need(Needs& needs) override;
   void ReloadInformation() override;
 
   /// `spawnPos` is in the frame of the owner's body.

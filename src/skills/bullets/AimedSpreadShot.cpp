@@ -19,6 +19,11 @@ void AimedSpreadShot::Describe(Fields& fields) {
   fields("moveSpeed", moveSpeed)("hitFx", hitFx)("initDone", initDone);
 }
 
+void AimedSpreadShot::Need(Needs& needs) {
+  StrikingSkill::Need(needs);
+  needs.Component<Collider>();
+}
+
 void AimedSpreadShot::StartSkill(BaseCharacter* owner_) {
   StrikingSkill::StartSkill(owner_);
   hitCollider = Self().Get<Collider>();

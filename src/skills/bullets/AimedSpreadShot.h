@@ -8,6 +8,8 @@ namespace zen {
 class AimedSpreadShot final : public StrikingSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Update() override;
   /// A miss has no life time of its own.
   void OnBecameInvisible() override { GetDisable(); }

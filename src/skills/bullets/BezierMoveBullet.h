@@ -21,7 +21,7 @@ class BezierMoveBullet final : public ComplexBullet_General {
   void Land();
 
   float moveSpeed = 0;
-  CastEffect additionalHit;
+  MaybeEffect additionalHit;
   /// How far the effect of its hit may stray.
   float randomX = 0;
   float randomY = 0;

@@ -14,6 +14,11 @@ class DudoziDualBlade final : public ComplexBullet_General {
     fields("phaseNTimers", phaseNTimers)("hitTimers", hitTimers);
   }
 
+  void Need(Needs& needs) override {
+    ComplexBullet_General::Need(needs);
+    needs.Entries("phaseNTimers", phaseNTimers, kBack);
+  }
+
   void StartSkill(BaseCharacter* owner_) override {
     ComplexBullet_General::StartSkill(owner_);
     opponent = owner->Opponent();

@@ -14,6 +14,11 @@ void GiantFireBallChanged::Describe(Fields& fields) {
   fields("immobileTimer", immobileTimer)("immobile", immobile);
 }
 
+void GiantFireBallChanged::Need(Needs& needs) {
+  StrikingSkill::Need(needs);
+  needs.Component<Collider>();
+}
+
 void GiantFireBallChanged::StartSkill(BaseCharacter* owner_) {
   StrikingSkill::StartSkill(owner_);
   hitCollider = Self().Get<Collider>();

@@ -8,6 +8,8 @@ namespace zen {
 class GiantFireBallChanged final : public StrikingSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Update() override;
   void StartSkill(BaseCharacter* owner_) override;
   bool ServesOneCast() const override { return true; }

@@ -27,7 +27,7 @@ class LerpMoveBullet final : public ComplexBullet_General {
   Countdown waitTime = 0.33F;
   TimerSeries hitTimers;
   /// Its own copy serves the last hit of a volley; the other hits use the script's.
-  CastEffect explosionFx;
+  MaybeEffect explosionFx;
   /// For the last hit of a bullet that isn't the last.
   bool doNotUseHitFx = false;
 

@@ -27,6 +27,11 @@ void TeleportingBullet::Describe(Fields& fields) {
   fields("rotationSpeed", rotationSpeed)("moveSpeed", moveSpeed)("initDone", initDone);
 }
 
+void TeleportingBullet::Need(Needs& needs) {
+  StrikingSkill::Need(needs);
+  needs.Component<Collider>();
+}
+
 void TeleportingBullet::Start() {
   if (owner) owner->PlaySound(SoundIndex::DASH);
   Tilt();

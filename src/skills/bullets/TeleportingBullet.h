@@ -9,6 +9,8 @@ namespace zen {
 class TeleportingBullet final : public StrikingSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Start() override;
   void Update() override;
   void StartSkill(BaseCharacter* owner_) override;

@@ -25,6 +25,11 @@ void ThreePhaseHomingBullet::Describe(Fields& fields) {
   fields("flyBullet", flyBullet)("idleBullet", idleBullet);
 }
 
+void ThreePhaseHomingBullet::Need(Needs& needs) {
+  StrikingSkill::Need(needs);
+  needs.Component<Collider>();
+}
+
 void ThreePhaseHomingBullet::StartSkill(BaseCharacter* owner_) {
   StrikingSkill::StartSkill(owner_);
   if (!initDone) return;

@@ -9,6 +9,8 @@ namespace zen {
 class ThreePhaseHomingBullet final : public StrikingSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Update() override;
   void OnDisable() override;
   void StartSkill(BaseCharacter* owner_) override;

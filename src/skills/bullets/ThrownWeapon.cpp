@@ -12,6 +12,15 @@ void ThrownWeapon::Throw(BaseSkill2& script, Vec2 position) {
   mInstance = script.SpawnSpecialProjectile(*source, {}, true);
 }
 
+void ThrownWeapon::Need(Needs& needs, std::string_view field) const {
+  if (!IsSet()) needs.FailAt(field, "{} is required, but not set", field);
+  needs.Carries<BaseSkill>(field, source.Get());
+}
+
+void ThrownGlobe::Need(Needs& needs, std::string_view field) const {
+  needs.Carries<LerpMoveBullet>(field, source.Get()).Carries<DaviEnergyBall>(field, source.Get());
+}
+
 void ThrownGlobe::Start(BaseSkill2& script) {
   Hide();  // the last one may still be flying, fully grown
   const Ref<Object> globe = Show(*script.owner, script.owner->Position());

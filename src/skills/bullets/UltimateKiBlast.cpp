@@ -16,6 +16,11 @@ void UltimateKiBlast::Describe(Fields& fields) {
   fields("additionalHitFxTemplate", addtnHitFx);
 }
 
+void UltimateKiBlast::Need(Needs& needs) {
+  StunBullet_General::Need(needs);
+  needs.Component<Collider>();
+}
+
 void UltimateKiBlast::Awake() { collider2D = Self().Get<Collider>(); }
 
 void UltimateKiBlast::StartSkill(BaseCharacter* owner_) {

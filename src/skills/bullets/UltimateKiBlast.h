@@ -11,6 +11,8 @@ class Collider;
 class UltimateKiBlast final : public StunBullet_General {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   void StartSkill(BaseCharacter* owner_) override;
@@ -26,7 +28,7 @@ class UltimateKiBlast final : public StunBullet_General {
   Countdown lifeTime = 5;
   /// It and any blast that it touches cancel each other.
   bool isKiBlast = true;
-  CastEffect addtnHitFx;
+  MaybeEffect addtnHitFx;
 
   Ref<Collider> collider2D;
 };

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -16,6 +18,21 @@ class Bee final : public UltimateScript {
     fields("isBeeSKill", isBeeSKill)("enemyLockIntoWeaponTimer", enemyLockIntoWeaponTimer);
     fields("enemyReleaseTimer", enemyReleaseTimer);
     fields("isStaffSkill", isStaffSkill)("stickPrefab", stick)("throwStickTimer", throwStickTimer);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kSeries + 1);
+    NeedSeries(needs, kHitsSlot, 1);
+    // Only a staff is thrown.
+    if (isStaffSkill) stick.Need(needs, "stickPrefab");
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    if (isBeeSKill) rig.Part(RigPart::weaponTip);
+    if (isStaffSkill) rig.Part(RigPart::crossHair);
   }
 
  private:

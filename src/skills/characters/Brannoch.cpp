@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -13,9 +15,21 @@ class Brannoch final : public UltimateScript {
     fields("anim1SpawnTime", anim1SpawnTime)("shuttleSpawnPos", shuttleSpawnPos)("shuttlePrefab", shuttle);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, LerpCharacterPositionControl,
+               SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kAirRaid };
-  enum Anim { kPoseAnim = 1, kAirRaidAnim };
+  enum Anim { kPoseAnim = 1, kAirRaidAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kFlightSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kAirRaid; }

@@ -1,6 +1,7 @@
 #include "fight/MapInfo.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/MultiHitControl.h"
@@ -27,9 +28,25 @@ class DariruZez final : public UltimateScript {
     fields("spiderWebPrefab", spiderWeb)("flashFxPrefab", flashFx);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, LineRenderderControl, LerpCharacterPositionControl,
+               MultiHitControl, DashingControl, StrongHitControl, LerpCharacterPositionControl>(needs);
+    NeedAnimations(needs, kSwingAnims + 3);
+    needs.Entries("dashPositions", dashPositions, 1);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kThreadsSlot, 3);
+  }
+
   void ReloadSkillControlInformation() override {
     UltimateScript::ReloadSkillControlInformation();
     RepeatTime = 0;
+  }
+
+  /// The threads run to the opponent's hands too, on the same rig.
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair).Part(RigPart::head).Part(RigPart::leftHand).Part(RigPart::rightHand);
   }
 
  private:

@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
@@ -18,9 +19,21 @@ class Davi final : public UltimateScript {
     PlaceVolley(kVolleySlot, spawnPoints);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+    energyGlobe.Need(needs, "energyGlobePrefab");
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand);
+  }
+
  private:
   enum Step { kKnockBack, kVolley, kStun, kGlobe };
-  enum Anim { kVolleyAnim, kGlobeAnim };
+  enum Anim { kVolleyAnim, kGlobeAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kGlobe; }

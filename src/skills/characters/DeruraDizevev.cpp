@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -12,6 +14,13 @@ class DeruraDizevev final : public UltimateScript {
     UltimateScript::Describe(fields);
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints)("spawnTimers", spawnTimers);
     fields("portalFxPrefab", portalFxPrefab);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedLines(needs, kBeamsSlot, 12);
   }
 
   void Validate(const Data& source, Reader& reader) override {
@@ -37,9 +46,14 @@ class DeruraDizevev final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kOpenPortals, kVolley };
-  enum Anim { kPortalsAnim = 1, kVolleyAnim };
+  enum Anim { kPortalsAnim = 1, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kVolleySlot, kBeamsSlot };
   static constexpr std::size_t kCorners = 6;
 

@@ -1,6 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -11,6 +13,18 @@ class DeruzAduved final : public UltimateScript {
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("rotateSlashPrefab", rotateSlash);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kFinish + 1);
+    NeedSeries(needs, kHitsSlot, 1);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
   }
 
  private:

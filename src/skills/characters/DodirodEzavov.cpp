@@ -1,7 +1,11 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
 #include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/LaserScript.h"
 
 namespace zen {
@@ -14,12 +18,26 @@ class DodirodEzavov final : public LaserScript {
     fields("anim1SpawnTime", anim1SpawnTime)("dashFxPrefab", dashFx)("dashFxOffset", dashFxOffset);
   }
 
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, BayonetChargeControl, MultiHitControl,
+               MeleeStunControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
+    NeedLines(needs, kLinesSlot, 2);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kWindUp, kDash, kCharge, kDaze, kPose, kLaser };
   /// The wind-up's animation runs on through the dash and the charge.
-  enum Anim { kWindUpAnim = 1, kDazeAnim, kPoseAnim, kLaserAnim };
+  enum Anim { kWindUpAnim = 1, kDazeAnim, kPoseAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kChargeSlot, kHitsSlot, kDazeSlot, kLinesSlot };
-  enum Series { kChargeHits, kLaserHits };
+  enum Series { kChargeHits, kLaserHits, kSeries };
 
   bool IsOver() const override { return currentStep > kLaser; }
 

@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
@@ -22,9 +23,22 @@ class Dudozi final : public UltimateScript {
     UltimateScript::AboutToBeDisabled();
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
+    dualBlade.Need(needs, "dualBladePrefab");
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand);
+  }
+
  private:
   enum Step { kDash, kSlashes, kThrow, kStun, kCharge, kVolley };
-  enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim };
+  enum Anim { kDashAnim, kSlashesAnim, kThrowAnim, kChargeAnim, kVolleyAnim, kAnims };
   enum Slot { kDashSlot, kHitsSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

@@ -1,5 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -14,9 +17,22 @@ class DuvididAdaduru final : public UltimateScript {
     fields("shieldPrefab", shield)("bonusDashSpeed", bonusDashSpeed);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, KnockBackControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
+    shield.Need(needs, "shieldPrefab");
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kBatter, kThrow, kCatch };
-  enum Anim { kDashAnim = 1, kBatterAnim, kThrowAnim, kCatchAnim };
+  enum Anim { kDashAnim = 1, kBatterAnim, kThrowAnim, kCatchAnim, kAnims };
   enum Slot { kStunSlot, kDashSlot, kHitsSlot, kKnockBackSlot };
 
   bool IsOver() const override { return AnimationDone(kCatchAnim); }

@@ -1,4 +1,5 @@
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -6,8 +7,17 @@ namespace zen {
 
 /// Rouses itself, rams the opponent across the arena, catches up with it, and pounds it.
 class Duzeravad final : public UltimateScript {
+ public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, BayonetChargeControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
+  }
+
+ private:
   enum Step { kIntro, kDash, kRam, kChase, kPound };
-  enum Anim { kIntroAnim, kDashAnim, kPoundAnim };
+  enum Anim { kIntroAnim, kDashAnim, kPoundAnim, kAnims };
   enum Slot { kDashSlot, kChargeSlot, kHitsSlot };
 
   bool IsOver() const override { return currentStep > kPound; }

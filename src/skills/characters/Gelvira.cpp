@@ -1,5 +1,7 @@
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -10,6 +12,13 @@ class Gelvira final : public UltimateScript {
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("alternativeHitFxPrefab", alternativeHitFxPrefab);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MultiHitControl, BayonetChargeControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kFinish + 1);
+    NeedSeries(needs, kHitsSlot, 2);
   }
 
  private:

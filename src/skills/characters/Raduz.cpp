@@ -1,4 +1,5 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -12,9 +13,20 @@ class Raduz final : public UltimateScript {
     fields("gunFxPrefab", gunFx)("bulletCaseFxPrefab", bulletCase);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kDraw, kFire, kClose };
-  enum Anim { kDrawAnim, kFireAnim, kCloseAnim };
+  enum Anim { kDrawAnim, kFireAnim, kCloseAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot };
 
   bool IsOver() const override { return AnimationDone(kCloseAnim); }

@@ -1,3 +1,4 @@
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MovingDuringUltiPhaseAddon.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/UltimateScript.h"
@@ -6,6 +7,20 @@ namespace zen {
 
 /// Strafes the opponent with a volley, and can be steered while it does.
 class Ravuda final : public UltimateScript {
+ public:
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl, MovingDuringUltiPhaseAddon>(needs);
+    if (!needs.Failed())
+      NeedAnimations(needs, AddOnAt<MovingDuringUltiPhaseAddon>(kSteeringSlot).AnimationsUsed());
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
+ private:
   enum Step { kKnockBack, kStrafe };
   enum Slot { kKnockBackSlot, kVolleySlot, kSteeringSlot };
 

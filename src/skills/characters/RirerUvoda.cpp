@@ -1,5 +1,9 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StrongHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -13,9 +17,22 @@ class RirerUvoda final : public UltimateScript {
     fields("electricShockEffectSpawntimer", electricShockEffectSpawntimer);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<StunningBulletControl, DashingControl, MultiHitControl, StrongHitControl, KnockBackControl>(
+        needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 2);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kKicks, kShock, kFinish };
-  enum Anim { kDashAnim = 1, kKicksAnim, kShockAnim, kFinishAnim };
+  enum Anim { kDashAnim = 1, kKicksAnim, kShockAnim, kFinishAnim, kAnims };
   enum Slot { kStunSlot, kDashSlot, kHitsSlot, kFinishSlot, kKnockBackSlot };
   static constexpr Vec2 kShockHitPosition{0, -5};
 

@@ -1,3 +1,5 @@
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
@@ -12,9 +14,21 @@ class Roza final : public UltimateScript {
     fields("anim1SpawnTimer", anim1SpawnTimer);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kFlurry };
-  enum Anim { kDashAnim = 1, kFlurryAnim };
+  enum Anim { kDashAnim = 1, kFlurryAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kHitsSlot };
 
   bool IsOver() const override {

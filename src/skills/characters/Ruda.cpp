@@ -1,4 +1,8 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/bullets/ThrownWeapon.h"
 #include "skills/characters/LaserScript.h"
 
@@ -15,9 +19,23 @@ class Ruda final : public LaserScript {
     fields("energyGlobePrefab", energyGlobe);
   }
 
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, MultiHitControl, LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kLinesSlot, 2);
+    energyGlobe.Need(needs, "energyGlobePrefab");
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kSpell, kLaser, kGlobe };
-  enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim };
+  enum Anim { kSpellAnim = 1, kLaserAnim, kGlobeAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kHitsSlot, kLinesSlot };
 
   bool IsOver() const override { return currentStep > kGlobe; }

@@ -1,5 +1,7 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -11,6 +13,18 @@ class Tarrovan final : public UltimateScript {
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("chargeEnergyFxPrefab", chargeFx)("spearEffectPrefab", spearFx);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, MultiHitControl, BayonetChargeControl>(needs);
+    NeedAnimations(needs, kCharge + 1);
+    NeedSeries(needs, kHitsSlot, 1);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::rightHand);
   }
 
  private:

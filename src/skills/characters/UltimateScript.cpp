@@ -4,7 +4,9 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "fight/states/CharacterSkillStates.h"
 #include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/MeleeStunControl.h"
+#include "skills/addons/MultiHitControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/addons/StrongHitControl.h"
 #include "skills/addons/StunningBulletControl.h"
@@ -32,6 +34,21 @@ void UltimateScript::GiveUp(std::string_view reason) {
     owner->SetKI(owner->KI() + owner->ultimateSkillState->UltimateData().kiCost);
   EndCast();
   owner->pool->GiveUpUltimate();
+}
+
+void UltimateScript::NeedSeries(Needs& needs, std::size_t slot, std::size_t count) const {
+  if (needs.Failed()) return;
+  const std::size_t given = AddOnAt<MultiHitControl>(slot).multiHitData.size();
+  if (given < count)
+    needs.Fail("add-on {} gives {} series of hits, and its steps use {}", slot, given, count);
+}
+
+void UltimateScript::NeedLines(Needs& needs, std::size_t slot, std::size_t count) const {
+  if (needs.Failed()) return;
+  const std::size_t given = AddOnAt<LineRenderderControl>(slot).LRenderers.size();
+  if (given < count)
+    needs.Fail("add-on {} holds {} {}, and its steps draw {}", slot, given, given == 1 ? "line" : "lines",
+               count);
 }
 
 bool UltimateScript::HasLostOpponent() const { return !opponent || !owner || opponent != owner->Opponent(); }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "fight/rig/Mounts.h"
 #include "skills/BaseSkill2.h"
 #include "skills/addons/DashingControl.h"
 
@@ -35,6 +36,26 @@ class UltimateScript : public BaseSkill2 {
   /// help.
   Vec2 TowardOpponent(Vec2 offset) const { return offset * Vec2(OpponentSide(), 1); }
 
+  /// For `Need`: the add-on in each slot, in order, as the steps will ask for them with `AddOnAt`. `AddOn`
+  /// stands for a slot that no step uses.
+  template <std::derived_from<AddOn>... T>
+  void NeedAddOns(Needs& needs) const {
+    if (addOnList.size() < sizeof...(T))
+      needs.Fail("its steps use {} add-ons, and it has {}", sizeof...(T), addOnList.size());
+    std::size_t slot = 0;
+    (NeedAddOnAt<T>(needs, slot++), ...);
+  }
+
+  /// For `Need`: the steps play animations up to `count` - 1.
+  void NeedAnimations(Needs& needs, std::size_t count) const {
+    needs.Entries("animNameArray", animNameArray, count);
+  }
+
+  /// For `Need`, once the add-ons are checked: the `MultiHitControl` in `slot` gives `count` series of hits.
+  void NeedSeries(Needs& needs, std::size_t slot, std::size_t count) const;
+  /// The same: the `LineRenderderControl` in `slot` draws as many as `count` lines at once.
+  void NeedLines(Needs& needs, std::size_t slot, std::size_t count) const;
+
   /// A template with another add-on there fails the frame's step, and `Update` gives the cast up.
   template <std::derived_from<AddOn> T>
   T& AddOnAt(std::size_t index) const {
@@ -61,6 +82,12 @@ class UltimateScript : public BaseSkill2 {
   void PlaceVolley(std::size_t addOn, const std::vector<Vec2>& offsets) const;
 
  private:
+  template <class T>
+  void NeedAddOnAt(Needs& needs, std::size_t slot) const {
+    if (!needs.Failed() && !dynamic_cast<const T*>(addOnList[slot].Get()))
+      needs.Fail("add-on {} must be a {}", slot, TypeName(typeid(T)));
+  }
+
   /// In a survival fight, the next one may step in while the cast still runs.
   bool HasLostOpponent() const;
   void GiveUp(std::string_view reason);

@@ -1,5 +1,6 @@
 #include "fight/fighter/BaseCharacter.h"
 #include "framework/anim/QuillonBaseAnimator.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
@@ -25,15 +26,24 @@ class Vedadaro final : public UltimateScript {
                                                                            kunaiSpawnpoint);
     fields("chargeEnergyPrefab", energyFx);
   }
-  void Validate(const Data& source, Reader& reader) override {
-    UltimateScript::Validate(source, reader);
-    // The chain, the reel and the pull all follow the hook.
-    if (!kunai.IsSet()) reader.Report(source, "kunaiPrefab is required, but not set");
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl, LerpCharacterPositionControl, LineRenderderControl,
+               LerpCharacterPositionControl, StrongHitControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedLines(needs, kChainSlot, 1);
+  }
+
+  /// The hook bites the opponent's head, on the same rig.
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::leftHand).Part(RigPart::rightHand).Part(RigPart::head);
   }
 
  private:
   enum Step { kKnockBack, kDarts, kThrow, kBite, kPull, kBlow, kVolley };
-  enum Anim { kDartsAnim, kThrowAnim, kPullAnim, kBlowAnim, kVolleyAnim };
+  enum Anim { kDartsAnim, kThrowAnim, kPullAnim, kBlowAnim, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kDartsSlot, kThrowSlot, kChainSlot, kPullSlot, kBlowSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

@@ -1,4 +1,6 @@
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -11,14 +13,25 @@ class Voskaren final : public UltimateScript {
     fields("anim1SpawnTime", anim1SpawnTime)("spawnPoints", spawnPoints);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, SpawnMultiBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+  }
+
   void ReloadSkillControlInformation() override {
     UltimateScript::ReloadSkillControlInformation();
     PlaceVolley(kVolleySlot, spawnPoints);
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kVolley };
-  enum Anim { kPoseAnim = 1, kVolleyAnim };
+  enum Anim { kPoseAnim = 1, kVolleyAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kVolleySlot };
 
   bool IsOver() const override { return currentStep > kVolley; }

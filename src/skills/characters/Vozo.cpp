@@ -1,7 +1,10 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
 #include "skills/addons/LerpCharacterPositionControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/StrongHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -25,16 +28,29 @@ class Vozo final : public UltimateScript {
     fields("groundFxPrefab", groundFx)("slashFxPrefab", slashFx);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, StunningBulletControl, DashingControl, MultiHitControl,
+               LerpCharacterPositionControl, StrongHitControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
+  }
+
   void AboutToBeDisabled() override {
     if (owner && IsSet(directionSet)) TurnRoot(1);
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kDash, kHack, kHold, kDescend, kGrind, kHurl };
-  enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim };
+  enum Anim { kDashAnim = 1, kHackAnim, kHoldAnim, kDescendAnim, kHurlAnim, kAnims };
   enum Slot { kKnockBackSlot, kStunSlot, kDashSlot, kHitsSlot, kDescentSlot, kHurlSlot };
-  enum Series { kHackHits, kDescentHits, kGrindHits };
+  enum Series { kHackHits, kDescentHits, kGrindHits, kSeries };
 
   bool IsOver() const override { return AnimationDone(kHurlAnim); }
 

@@ -1,6 +1,8 @@
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
 #include "skills/addons/LineRenderderControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/characters/UltimateScript.h"
 
@@ -12,6 +14,19 @@ class Zavire final : public UltimateScript {
   void Describe(Fields& fields) override {
     UltimateScript::Describe(fields);
     fields("CoverFxPrefab", coverFx)("coverFxSpawnTimer", coverFxSpawnTimer);
+  }
+
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<DashingControl, MeleeStunControl, AddOn, LineRenderderControl, MultiHitControl>(needs);
+    NeedAnimations(needs, kGaze + 1);
+    NeedSeries(needs, kHitsSlot, 1);
+    NeedLines(needs, kLinesSlot, 2);
+  }
+
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::head).Part(RigPart::highLaser);
   }
 
  private:

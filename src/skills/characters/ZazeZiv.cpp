@@ -1,4 +1,7 @@
 #include "fight/fighter/BaseCharacter.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/LineRenderderControl.h"
 #include "skills/addons/MultiHitControl.h"
 #include "skills/addons/SpawnMultiBulletControl.h"
 #include "skills/characters/LaserScript.h"
@@ -8,16 +11,29 @@ namespace zen {
 /// Empties both rocket pods, rushes in to pummel the opponent, and chases it with a laser.
 class ZazeZiv final : public LaserScript {
  public:
+  void Need(Needs& needs) override {
+    LaserScript::Need(needs);
+    NeedAddOns<KnockBackControl, SpawnMultiBulletControl, DashingControl, MultiHitControl,
+               LineRenderderControl>(needs);
+    NeedAnimations(needs, kAnims);
+    NeedSeries(needs, kHitsSlot, kSeries);
+    NeedLines(needs, kLinesSlot, 2);
+  }
   void AssignInformation(bool autoAssign) override {
     LaserScript::AssignInformation(autoAssign);
     LoadPods();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    LaserScript::NeedRig(rig);
+    rig.Part(RigPart::leftRocket).Part(RigPart::rightRocket);
+  }
+
  private:
   enum Step { kKnockBack, kRockets, kDash, kPummel, kLaser };
-  enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim };
+  enum Anim { kRocketsAnim, kDashAnim, kPummelAnim, kLaserAnim, kAnims };
   enum Slot { kKnockBackSlot, kVolleySlot, kDashSlot, kHitsSlot, kLinesSlot };
-  enum Series { kPummelHits, kLaserHits };
+  enum Series { kPummelHits, kLaserHits, kSeries };
 
   bool IsOver() const override { return currentStep > kLaser; }
 

@@ -1,7 +1,11 @@
 #include "engine/core/Random.h"
 #include "fight/fighter/BaseCharacter.h"
 #include "skills/addons/BayonetChargeControl.h"
+#include "skills/addons/DashingControl.h"
+#include "skills/addons/KnockBackControl.h"
+#include "skills/addons/MeleeStunControl.h"
 #include "skills/addons/MultiHitControl.h"
+#include "skills/addons/StunningBulletControl.h"
 #include "skills/characters/UltimateScript.h"
 
 namespace zen {
@@ -37,16 +41,30 @@ class Zuru final : public UltimateScript {
     fields("lightningPhase2ActiveTimer", lightningPhase2ActiveTimer);
   }
 
+  void Need(Needs& needs) override {
+    UltimateScript::Need(needs);
+    NeedAddOns<KnockBackControl, BayonetChargeControl, MeleeStunControl, MultiHitControl, DashingControl,
+               StunningBulletControl>(needs);
+    NeedAnimations(needs, kAnims);
+    needs.Entries("lightningEnds", lightningEnds, kStrikeZones.size());
+    NeedSeries(needs, kHitsSlot, kSeries);
+  }
+
   void AboutToBeDisabled() override {
     HideBolts();
     UltimateScript::AboutToBeDisabled();
   }
 
+  void NeedRig(RigNeeds& rig) const override {
+    UltimateScript::NeedRig(rig);
+    rig.Part(RigPart::crossHair);
+  }
+
  private:
   enum Step { kKnockBack, kStun, kPose, kDash, kCharge, kDaze, kStorm };
-  enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim };
+  enum Anim { kPoseAnim = 1, kDashAnim, kDazeAnim, kStormAnim, kAnims };
   enum Slot { kKnockBackSlot, kChargeSlot, kDazeSlot, kHitsSlot, kDashSlot, kStunSlot };
-  enum Series { kChargeHits, kStormHits };
+  enum Series { kChargeHits, kStormHits, kSeries };
 
   bool IsOver() const override { return currentStep > kStorm; }
 

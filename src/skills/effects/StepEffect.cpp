@@ -17,7 +17,8 @@ class StepEffect final : public Behaviour {
   void OnDisable() override { Show(false); }
 
   void LateUpdate() override {
-    if (!mSkill->initDone || !mSkill->owner) return;
+    // A part is also built alone, under no script.
+    if (!mSkill || !mSkill->initDone || !mSkill->owner) return;
     const Object& body = *mSkill->owner->bodyTrans;
     Self().SetPosition(body.Position());
     Self().SetAngle(body.Angle());

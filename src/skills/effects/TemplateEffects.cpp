@@ -1,5 +1,6 @@
 #include "skills/effects/TemplateEffects.h"
 
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/fighter/BaseCharacter.h"
@@ -28,6 +29,20 @@ Routine PairedEffectsSkill::CRActiveStuff() {
 
 void AnimationSwitchSkill::Describe(Fields& fields) {
   fields("animator", animator)("startAnimName", startAnimName)("animName", animName)("timer", timer);
+}
+
+void AnimationSwitchSkill::Need(Needs& needs) {
+  const Skeleton* const skeleton = animator ? animator.Get()->GetSkeleton() : nullptr;
+  if (!skeleton) return;
+  for (const auto& [field, name] :
+       {std::pair("startAnimName", &startAnimName), std::pair("animName", &animName)}) {
+    if (needs.Failed()) return;
+    if (name->empty()) {
+      needs.Fail("{} is required, but not set", field);
+    } else if (!skeleton->FindAnimation(*name)) {
+      needs.FailAt(field, "the skeleton has no animation '{}'", *name);
+    }
+  }
 }
 
 void AnimationSwitchSkill::Update() {

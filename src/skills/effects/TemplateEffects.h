@@ -29,6 +29,8 @@ class PairedEffectsSkill final : public Behaviour {
 class AnimationSwitchSkill final : public Behaviour {
  public:
   void Describe(Fields& fields) override;
+  /// Both names are animations of its skeleton.
+  void Need(Needs& needs) override;
   void OnEnable() override { Play(startAnimName); }
   void Start() override { Play(startAnimName); }
   void Update() override;

@@ -15,6 +15,11 @@ void DelayMultiHitSkill::Describe(Fields& fields) {
   fields("HitOtherBlast", HitOtherBlast)("AutoDestroyIfEnemyDie", AutoDestroyIfEnemyDie);
 }
 
+void DelayMultiHitSkill::Need(Needs& needs) {
+  UltimateSkill::Need(needs);
+  needs.Component<Collider>();
+}
+
 void DelayMultiHitSkill::Awake() {
   hitCollider = Self().Get<Collider>();
   hitChecked.assign(HitCheckTime.size(), false);

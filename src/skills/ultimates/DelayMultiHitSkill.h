@@ -11,6 +11,8 @@ namespace zen {
 class DelayMultiHitSkill final : public UltimateSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   void StartSkill(BaseCharacter* owner_) override;

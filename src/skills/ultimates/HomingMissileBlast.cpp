@@ -43,6 +43,11 @@ void HomingMissileBlast::Describe(Fields& fields) {
   fields("initDone", initDone)("zigzagMovement", zigzagMovement)("zigzagRate", zigzagRate);
 }
 
+void HomingMissileBlast::Need(Needs& needs) {
+  UltimateSkill::Need(needs);
+  needs.Component<CircleCollider>();
+}
+
 void HomingMissileBlast::Awake() {
   mapInfo = MapInfo::Find();
   curMoveSpeed = moveSpeed;

@@ -14,6 +14,8 @@ enum class homingMissleType { normalKi, fireBall };
 class HomingMissileBlast final : public UltimateSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override { Touch(other, !useCollider); }

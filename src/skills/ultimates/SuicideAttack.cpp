@@ -41,6 +41,11 @@ void SuicideAttack::Describe(Fields& fields) {
                                                                          autodestroyTimer);
 }
 
+void SuicideAttack::Need(Needs& needs) {
+  UltimateSkill::Need(needs);
+  needs.Component<CircleCollider>();
+}
+
 void SuicideAttack::Awake() { hitCollider = Self().Get<CircleCollider>(); }
 
 void SuicideAttack::StartSkill(BaseCharacter* owner_) {

@@ -11,6 +11,8 @@ class CircleCollider;
 class SuicideAttack final : public UltimateSkill {
  public:
   void Describe(Fields& fields) override;
+  /// It hits through its own collider.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override { OnTriggerStay(other); }

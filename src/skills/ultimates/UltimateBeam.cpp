@@ -24,6 +24,17 @@ void UltimateBeam::Describe(Fields& fields) {
   fields("shaft", shaft)("tip", tip);
 }
 
+void UltimateBeam::Need(Needs& needs) {
+  UltimateSkill::Need(needs);
+  if (!canChangeColor || !animator) return;
+  for (const std::string_view colour : kEnumNames<chargeColor>) {
+    if (colour.empty()) continue;
+    const std::string clip = fmt::format("bullet_skill_kame_{}", colour);
+    if (!needs.Failed() && animator->LengthOf(clip) < 0)
+      needs.FailAt("animator", "it has no clip '{}'", clip);
+  }
+}
+
 void UltimateBeam::Awake() {
   colliderOrgnSize = boxColl->size;
   colliderOrgnOffset = boxColl->offset;

@@ -15,6 +15,8 @@ class ClipAnimator;
 class UltimateBeam final : public UltimateSkill {
  public:
   void Describe(Fields& fields) override;
+  /// A beam that takes its caster's colour has a clip for each colour.
+  void Need(Needs& needs) override;
   void Awake() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;

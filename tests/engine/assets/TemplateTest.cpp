@@ -226,8 +226,9 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
   const Case cases[] = {
       {"{name: L, use: Part}", "Gadget: {target: L, parts: [K, L, K]}",
        "Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Menu1/L is left out of Menu1.yaml"},
-      {"{name: L, use: Unreadable}", "Gadget: {target: Inner, parts: [K, L, K]}",
-       "Unreadable.yaml:1: end of sequence flow not found"},
+      {"{name: L, Gadget: {mood: Glum}, children: [{name: Inner}]}",
+       "Gadget: {target: Inner, parts: [K, L, K]}",
+       "Menu2.yaml:1: mood: expected one of Calm, Angry, not 'Glum', so Menu2/L is left out of Menu2.yaml"},
       {"{name: L, use: Gone}", "Gadget: {twin: L, parts: [K, L, K]}",
        "Menu3.yaml:1: use: there is no template 'Gone', so Menu3/L is left out of Menu3.yaml"},
       {"{name: L, Gizmo: {}, children: [{name: Inner}]}", "Gadget: {target: Inner, parts: [K, L, K]}",
@@ -269,6 +270,63 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
       errors.Take(),
       "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
   EXPECT_EQ(Instantiate(*again)->ChildCount(), 0);
+}
+
+// A backing that couldn't be read took with it whatever stood on it, a screen's labels with their plate.
+TEST_F(TemplateTest, AnObjectWhoseBaseCantBeReadIsBuiltWithoutItAndKeepsItsChildren) {
+  struct Case {
+    const char* text;  // each names a base of its own
+    const char* kept;  // a child that stays, or null if the template can't be built
+    const char* error;
+  };
+  const Case cases[] = {
+      {"children: [{name: K}, {name: L, use: Base1, label: b, at: [3, 4], Gadget: {mood: Angry}, children: "
+       "[{name: Inner}]}]\n"
+       "Gadget: {target: Inner, parts: [K, L, K]}",
+       "L/Inner", "error: Base1.yaml:3: end of sequence flow not found\n"},
+      // As a fighter's stat extends a plate.
+      {"children: [{name: S, use: Stat}]\nGadget: {target: Inner, parts: [S]}", "S/Inner",
+       "error: Base2.yaml:3: end of sequence flow not found\n"},
+      // Its own arguments and behaviours were for that base too.
+      {"children: [{name: K}, {name: L, use: Stat, label: b, Gadget: {text: c}}]\nGadget: {target: Inner, "
+       "parts: [L]}",
+       "L/Inner", ""},
+      // What wants a part that the base would have given is told why it isn't there.
+      {"children: [{name: K}, {name: L, use: Base4}]\nGadget: {parts: [K]}\nHolder: {part: K, gadgets: [L]}",
+       nullptr,
+       "error: Base4.yaml:3: end of sequence flow not found\nerror: Backed4.yaml:3: Base4.yaml:3: end of "
+       "sequence "
+       "flow not found; Backed4.yaml:3: Holder: gadgets is required, but not set, so Backed4.yaml can't be "
+       "built\n"},
+      // The object asked for is nothing without its base, however far down that is.
+      {"extends: Stat\nGadget: {}", nullptr,
+       "error: Backed5.yaml:1: extends: Base2.yaml:3: end of sequence flow not found, so Backed5.yaml can't "
+       "be "
+       "built\n"},
+  };
+  Assets::AddFile("Stat.yaml", "extends: Base2\nlabel: b\nGadget: {}\nchildren: [{name: Inner}]");
+  int number = 0;
+  for (const auto& [text, kept, error] : cases) {
+    ++number;
+    Assets::AddFile(fmt::format("Base{}.yaml", number),
+                    "params: {label: a}\nGadget: {text: $label}\nchildren: [{name: [");
+    const std::string path = fmt::format("Backed{}", number);
+    Assets::AddFile(path + ".yaml", text);
+    const Object* const menu = Assets::Template(path);
+    EXPECT_EQ(errors.Take(), error) << text;
+    if (!kept) {
+      EXPECT_EQ(menu, nullptr) << text;
+      continue;
+    }
+    ASSERT_NE(menu, nullptr) << text;
+    const Ref<Object> inner = menu->FindChild(kept);
+    ASSERT_TRUE(inner) << text;
+    EXPECT_EQ(menu->Get<Gadget>()->target, inner);
+    // Nothing of the base, nor the behaviours that may only change it, nor its arguments.
+    EXPECT_EQ(menu->Get<Gadget>()->text, "") << text;
+    EXPECT_FALSE(inner->Parent()->Get<Gadget>()) << text;
+  }
+  EXPECT_EQ(Assets::Template("Backed1")->FindChild("L")->AnchoredPosition(), Vec2(3, 4));
 }
 
 TEST_F(TemplateTest, ARecordWhoseBaseCantBeReadIsOneError) {
