@@ -1,6 +1,5 @@
 #include "services/QuillonPlayerFilter.h"
 
-#include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GlobalInfo.h"
 #include "engine/assets/Assets.h"
@@ -85,11 +84,8 @@ Routine QuillonPlayerFilter::CRCheckThread() {
   const std::string main = fmt::format("scenes/{}", GlobalInfo::MainSceneName);
   Object* const scene = Assets::Template(main);
   const std::string_view gap = scene ? LaunchGap(*scene) : std::string_view();
-  if (!(gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))) co_return;
-  // The game can go on without the tutorials, which a new player would otherwise be led through.
-  if (!scene->GetInChildren<TutorialManager>(Search::All))
-    Log::Error("{}.yaml: no object has a TutorialManager, so the tutorials are skipped", main);
-  World::Current().LoadScene(GlobalInfo::MainSceneName);
+  if (gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))
+    World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon
