@@ -1,5 +1,6 @@
 #include "services/QuillonPlayerFilter.h"
 
+#include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GlobalInfo.h"
 #include "engine/assets/Assets.h"
@@ -82,10 +83,14 @@ Routine QuillonPlayerFilter::CRCheckThread() {
       co_return LogRefusal("country", country, "restrict_regions_by_ip");
   }
   const std::string main = fmt::format("scenes/{}", GlobalInfo::MainSceneName);
+  const int errors = Log::ErrorCount();
   Object* const scene = Assets::Template(main);
   const std::string_view gap = scene ? LaunchGap(*scene) : std::string_view();
-  if (gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))
-    World::Current().LoadScene(GlobalInfo::MainSceneName);
+  if (!(gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))) co_return;
+  // The game goes on without the tutorials. One left out as the scene was built has been named already.
+  if (!scene->GetInChildren<TutorialManager>(Search::All) && Log::ErrorCount() == errors)
+    Log::Error("{}.yaml: no object has a TutorialManager, so the tutorials are skipped", main);
+  World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon

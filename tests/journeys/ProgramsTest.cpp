@@ -173,6 +173,7 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       // Without ads, and without the clock that starts a new day of daily tasks.
       {"scenes/Main.yaml", kTutorial, "sed -i '/HouseAds: {}/d'"},
       {"scenes/Main.yaml", kTutorial, "sed -i '/name: TimeServer/d'"},
+      {"scenes/Main.yaml", kMenus, "sed -i '/name: TutorialManager/d'"},
   };
   for (const auto& [file, shows, damage] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");
