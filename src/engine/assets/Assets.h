@@ -105,8 +105,12 @@ namespace zen {
 template <class T>
 struct Codec<T*> {
   static void Read(T*& asset, const Data& data, Reader& reader) {
-    asset = data.IsNull() ? nullptr : Find(data.text);
-    if (asset || data.IsNull()) return;
+    asset = nullptr;
+    if (data.IsNull()) return;
+    // A list or a map would be looked up as a file with no name.
+    if (!data.IsScalar() || data.text.empty()) return reader.Fail(data, "expected a name");
+    asset = Find(data.text);
+    if (asset) return;
     // A file that is there but can't be read has said why.
     if (const std::string problem = ProblemOf(data.text); !problem.empty()) {
       if constexpr (requires { T::kUnreadableFails; }) Assets::ReportNamed(reader, data, problem);

@@ -25,20 +25,25 @@ class Behaviour;
 
 class Needs {
  public:
-  /// `source` is what the template wrote for the behaviour.
-  Needs(Object& self, const Data& source, Reader& reader) : mSelf(self), mSource(source), mReader(reader) {}
+  /// `source` is what the template wrote for the behaviour; `madeFrom`, where the file that its object is
+  /// made from begins, if it is made from one.
+  Needs(Object& self, const Data& source, Reader& reader, std::string_view madeFrom = {})
+      : mSelf(self), mSource(source), mReader(reader), mMadeFrom(madeFrom) {}
 
   /// A behaviour of that type beside this one.
   template <class T>
   Needs& Component() {
-    if (!mFailed && !mSelf.Get<T>()) Fail("it needs a {} beside it", TypeName(typeid(T)));
-    return *this;
+    if (mFailed || mSelf.Get<T>()) return *this;
+    // That file most likely lost it.
+    if (!mMadeFrom.empty())
+      return Fail("it needs {} beside it, and its object is made from {}", Named<T>(), mMadeFrom);
+    return Fail("it needs {} beside it", Named<T>());
   }
   /// One on this object or below it.
   template <class T>
   Needs& InChildren() {
     if (!mFailed && !mSelf.GetInChildren<T>(Search::All))
-      Fail("it needs a {} on its object or below it", TypeName(typeid(T)));
+      Fail("it needs {} on its object or below it", Named<T>());
     return *this;
   }
   /// An object at that path below this one, such as "Panel/Title".
@@ -54,14 +59,20 @@ class Needs {
     if (!child) {
       Fail("it needs a child '{}'", path);
     } else if (!child->Get<T>()) {
-      Fail("its child '{}' needs a {}", path, TypeName(typeid(T)));
+      Fail("its child '{}' needs {}", path, Named<T>());
     }
+    return *this;
+  }
+  /// At least that many children, which code takes by their place.
+  Needs& Children(int count) {
+    if (!mFailed && mSelf.ChildCount() < count)
+      Fail("it needs {} {}, and has {}", count, count == 1 ? "child" : "children", mSelf.ChildCount());
     return *this;
   }
   /// A template that it instantiates, which must carry a behaviour of that type on its top object.
   template <class T>
   Needs& Carries(std::string_view field, const Object* made) {
-    if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs a {}", TypeName(typeid(T)));
+    if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs {}", Named<T>());
     return *this;
   }
   /// At least `needed` entries in the list or map that the field holds, because code indexes that far.
@@ -116,9 +127,17 @@ class Needs {
   bool Failed() const { return mFailed; }
 
  private:
+  /// "a Button", "an Image".
+  template <class T>
+  static std::string Named() {
+    const std::string name = TypeName(typeid(T));
+    return (std::string_view("AEIOU").find(name.front()) == std::string_view::npos ? "a " : "an ") + name;
+  }
+
   Object& mSelf;
   const Data& mSource;
   Reader& mReader;
+  std::string_view mMadeFrom;
   bool mFailed = false;
 };
 
