@@ -120,7 +120,10 @@ class Expander {
     }
     base.file = object.file;
     base.line = object.line;
-    base.Set(std::string(kMadeFromKey), Data::Of(Data::Kind::Text, baseFile->Where()));
+    // The whole chain, since the file deepest down that lost its own base is the one to mend.
+    std::string madeFrom = baseFile->Where();
+    if (const Data* const inner = base.Find(kMadeFromKey)) madeFrom += ", which is made from " + inner->text;
+    base.Set(std::string(kMadeFromKey), Data::Of(Data::Kind::Text, std::move(madeFrom)));
     Merge(base, ExpandChildren(std::move(object)));
     return base;
   }

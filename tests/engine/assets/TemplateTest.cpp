@@ -280,6 +280,7 @@ TEST_F(TemplateTest, WhatASharedFileLacksIsNamedInThatFile) {
   Assets::AddFile("Pressable.yaml", "name: Pressable\nNeedy: {slots: [1, 2, 3]}");
   Assets::AddFile("Tile.yaml", "name: Tile\nchildren: [{name: Icon, Gadget: {text: $icon}}]");
   Assets::AddFile("Bare.yaml", "name: Bare\nat: [1, 1]");
+  Assets::AddFile("Gilded.yaml", "extends: Bare\nname: Gilded");
   struct Case {
     const char* text;  // of the file that uses the shared one
     const char* says;  // its first problem, which the launch notice shows
@@ -304,6 +305,10 @@ TEST_F(TemplateTest, WhatASharedFileLacksIsNamedInThatFile) {
        "use: "
        "Gone}]}]\nHolder: {part: Box, gadgets: Box/G}",
        "Users6.yaml:2: use: Gone.yaml: no such asset"},
+      // Made from a file that is made from the one that lost it, as a gold button is from a slab.
+      {"children: [{name: T, use: Gilded}]\nHolder: {part: T, gadgets: T}",
+       "Users7.yaml:3: gadgets: 'Users/T', made from Gilded.yaml:1, which is made from Bare.yaml:1, has no "
+       "Gadget"},
   };
   int number = 0;
   for (const auto& [text, says] : cases) {
