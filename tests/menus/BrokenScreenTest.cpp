@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"StoryMapADotShort", "UI/StoryModeMenuNew.yaml", "repeat: 6, at: [-190, 0]",
                      "repeat: 5, at: [-190, 0]", "StoryModeMenuNew",
                      "DotsManager: has 5 dots, and 6 are needed"},
+        BrokenScreen{
+            "ChooseFighterWithoutItsGrid", "UI/ChooseFighter.yaml",
+            "        Layout: {direction: Grid, columns: 5, spacing: 20, padding: 20, fitHeight: true}\n", "",
+            "ChooseFighter", "Roster: its content 'Cells' needs a Layout to place the cells"},
         BrokenScreen{"BracketNodeWithoutItsPicture", "UI/TournamentMenu.yaml", "size: 64, Image: {}}",
                      "size: 64}", "TournamentMenu", "needs an Image"}),
     [](const auto& info) { return info.param.name; });
