@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
             "ChooseFighterWithoutItsGrid", "UI/ChooseFighter.yaml",
             "        Layout: {direction: Grid, columns: 5, spacing: 20, padding: 20, fitHeight: true}\n", "",
             "ChooseFighter", "Roster: its content 'Cells' needs a Layout to place the cells"},
+        BrokenScreen{"DailyGiftADayShort", "UI/Popup/DailyGiftPopup.yaml", ", Day7]", "]",
+                     "Popup/DailyGiftPopup",
+                     "UI/Popup/DailyGiftPopup.yaml:6: DailyGift: has 6 entries, and 7 are needed"},
+        BrokenScreen{"BracketAnEntrantShort", "UI/TournamentMenu.yaml", "FighterItems: Bracket/Entrant*",
+                     "FighterItems: [Bracket/Final/Entrant]", "TournamentMenu",
+                     "UI/TournamentMenu.yaml:4: FighterItems: has 1 entry, and 16 are needed"},
         BrokenScreen{"BracketNodeWithoutItsPicture", "UI/TournamentMenu.yaml", "size: 64, Image: {}}",
                      "size: 64}", "TournamentMenu", "needs an Image"}),
     [](const auto& info) { return info.param.name; });
