@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"ChooseFighterWithoutItsWindow", "UI/ChooseFighter.yaml",
                      "    margin: [-1096, 292, 48, 126]\n", "", "ChooseFighter",
                      "'ChooseFighter/Roster' has no size, so nothing in it could be seen"},
+        BrokenScreen{
+            "StoryTableAStageShort", "DataTable/ConfigStoryMode.yaml",
+            "  - {CharacterIds: [26], MapId: 5, AILevel: 9, HPScale: 1.26, DamageScale: 1.08, IsBoss: true,\n"
+            "     Reward: {_Type: CHARACTER, _Amount: 26}, AlterReward: {_Type: DIAMOND, _Amount: 30}}\n",
+            "", "StoryModeMenuNew", "DataTable/ConfigStoryMode.yaml has 35 stages, and its 6 pages show 36"},
+        BrokenScreen{"StoryTableAStageWithoutItsOpponent", "DataTable/ConfigStoryMode.yaml",
+                     "{CharacterIds: [26], MapId: 5", "{CharacterIds: [], MapId: 5", "StoryModeMenuNew",
+                     "DataTable/ConfigStoryMode.yaml: stage 36 has no CharacterIds"},
         BrokenScreen{"DailyGiftADayShort", "UI/Popup/DailyGiftPopup.yaml", ", Day7]", "]",
                      "Popup/DailyGiftPopup",
                      "UI/Popup/DailyGiftPopup.yaml:6: DailyGift: has 6 entries, and 7 are needed"},
