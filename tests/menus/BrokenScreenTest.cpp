@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScreen{"ModesACardShort", "UI/GameModeMenu.yaml",
                      "          - {vista: Dunes, emblem: training, fighter: Ruda, pan: [-330, 0]}\n", "",
                      "GameModeMenu", "UI/GameModeMenu.yaml:4: ModeButton: has 4 entries, and 5 are needed"},
+        BrokenScreen{"ModesWithoutTheirRow", "UI/GameModeMenu.yaml", "    Layout: {spacing: 18}\n", "",
+                     "GameModeMenu", "UI/GameModeMenu.yaml:4: ModeButton: the row 'Modes' needs a Layout"},
         BrokenScreen{"StoryMapADotShort", "UI/StoryModeMenuNew.yaml", "repeat: 6, at: [-190, 0]",
                      "repeat: 5, at: [-190, 0]", "StoryModeMenuNew",
                      "DotsManager: has 5 dots, and 6 are needed"},
