@@ -22,20 +22,15 @@ ZEN_REGISTER(GlobalInfo);
 
 void GlobalInfo::Describe(Fields& fields) {
   fields("GreyMaterial", GreyMaterial);
-  fields("GhostMaterial", GhostMaterial);
   fields("_ConfigDailyReward", _ConfigDailyReward);
   fields("_ConfigStoryMode", _ConfigStoryMode);
   // A mode whose table is broken is shown as unavailable.
   fields.Optional()("_ConfigGameMode", _ConfigGameMode);
   fields("_ConfigStoryBonus", _ConfigStoryBonus);
-  // No screen shows these three lists yet, so a scene may leave them out.
-  fields.Optional()("CurrencyIcon", CurrencyIcon);
   fields("RewardIcon", RewardIcon);
   fields("TournamentWinColor", TournamentWinColor);
   fields("TournamentLoseColor", TournamentLoseColor);
   fields("TournamentNodeStatus", TournamentNodeStatus);
-  fields.Optional()("MissionIconSprites", MissionIconSprites);
-  fields.Optional()("LevelCompleteRankSprites", LevelCompleteRankSprites);
   fields("HeroBackgroundColor", HeroBackgroundColor);
 }
 
@@ -47,9 +42,6 @@ void GlobalInfo::Need(Needs& needs) {
 void GlobalInfo::Validate(const Data& source, Reader& reader) {
   if (DailyRewards() && !DailyRewards()->IsAligned()) {
     reader.Report(source, "each daily reward needs an alternative");
-  }
-  if (StoryBonuses() && !StoryBonuses()->IsAligned()) {
-    reader.Report(source, "each story bonus needs an alternative and a star requirement");
   }
 }
 

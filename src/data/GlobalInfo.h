@@ -84,7 +84,7 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   static inline Layer IgnoreRaycastMask;
 
   void Describe(Fields& fields) override;
-
+  /// Screens index the reward icons by `RewardType` and the bracket's nodes by their state.
   void Need(Needs& needs) override;
   void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
@@ -95,7 +95,11 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
   const ConfigGameMode& GetConfigGameMode(GameMode mode) const;
   /// Null where that table can't be read: the feature is then off, and the mode unavailable.
   const ConfigDailyReward* DailyRewards() const { return _ConfigDailyReward.Get(); }
-  const ConfigStoryBonus* StoryBonuses() const { return _ConfigStoryBonus.Get(); }
+  /// Null when the star bonus is off, as it is when its table is broken.
+  const ConfigStoryBonus* StoryBonuses() const {
+    const ConfigStoryBonus* const bonuses = _ConfigStoryBonus.Get();
+    return bonuses && bonuses->IsAligned() ? bonuses : nullptr;
+  }
   const ConfigGameMode* FindConfigGameMode(GameMode mode) const;
 
   /// Shows the sprite at its own pivot and a multiple of its own size.
@@ -103,17 +107,12 @@ class GlobalInfo final : public SingletonMono<GlobalInfo> {
 
   /// For pictures. A button that can't be pressed greys itself.
   Material GreyMaterial;
-  Material GhostMaterial;
-  std::vector<const Sprite*> CurrencyIcon;
   /// By `RewardType`.
   std::vector<const Sprite*> RewardIcon;
   Color TournamentWinColor;
   Color TournamentLoseColor;
   /// Not reached, reached, lost at.
   std::vector<const Sprite*> TournamentNodeStatus;
-  std::vector<const Sprite*> MissionIconSprites;
-  /// By the number of stars.
-  std::vector<const Sprite*> LevelCompleteRankSprites;
   /// The cards of free and casino fighters; of zenie and story ones; of diamond ones; of video ones.
   std::array<Color, 4> HeroBackgroundColor;
 

@@ -13,7 +13,7 @@ MapInfo* MapInfo::Find() {
 
 void MapInfo::Describe(Fields& fields) {
   fields("left", left)("right", right)("sky", sky)("ground", ground);
-  fields("p1SpawmPoint", p1SpawmPoint)("p2SpawmPoint", p2SpawmPoint)("MapGround", MapGround);
+  fields("p1SpawmPoint", p1SpawmPoint)("p2SpawmPoint", p2SpawmPoint);
 }
 
 }  // namespace zen

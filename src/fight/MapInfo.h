@@ -22,7 +22,6 @@ class MapInfo final : public Behaviour {
   float ground = 0;
   Ref<Object> p1SpawmPoint;
   Ref<Object> p2SpawmPoint;
-  Maybe<Ref<Object>> MapGround;
   Rect MapBound;
   Ref<BoxCollider> botCollider;
   Ref<BoxCollider> topCollider;

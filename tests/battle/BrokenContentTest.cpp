@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},
         Breakage{"CameraShake", "scenes/Battle.yaml", "        CameraShake: {}\n", "",
-                 "BattleCamera: shake is required, but not set, so scenes/Battle.yaml can't be built"},
+                 "scenes/Battle.yaml:10: shake: 'Battle/BattleCamera/Lens' has no CameraShake, so "
+                 "scenes/Battle.yaml can't be built"},
         // What the battle's code finds in its scene for itself.
         Breakage{"Manager", "scenes/Battle.yaml",
                  "    BattleManager: {P1Indicator: P1Indicator, P2Indicator: P2Indicator}\n", "",
@@ -378,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "GiantFireBallChanged: {lifeTime: 2.2, moveSpeed: 420, immobileTimer: 0.75, hitFx: "
                  "/Skills/Ravuda/Inferno}\n",
                  "",
-                 "DecoyFireBall: baseSkill is required, but not set, so Skills/Ravuda/Fireball.yaml can't be "
-                 "built",
+                 "Skills/Ravuda/Fireball.yaml:4: baseSkill: 'Fireball' has no BaseSkill, so "
+                 "Skills/Ravuda/Fireball.yaml can't be built",
                  nullptr, nullptr, 22},
         // A homing blast that a cue spawns.
         Breakage{"Wisp", "Skills/Zeda/Blossom.yaml", "  flyBullet: Flying\n", "",

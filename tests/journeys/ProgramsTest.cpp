@@ -102,14 +102,20 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
        "UI/MainMenu.yaml:7: CasinoButton: 'CasinoButton' needs a TutorialButton, which a tutorial points at"},
       // Pictures that screens index.
       {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost]|]|'",
-       "scenes/Main.yaml:21: TournamentNodeStatus: has 2 entries, and 3 are needed"},
+       "scenes/Main.yaml:19: TournamentNodeStatus: has 2 entries, and 3 are needed"},
       {"scenes/Main.yaml", "sed -i 's|, ui/icons/fighter]|]|'",
-       "scenes/Main.yaml:18: RewardIcon: has 2 entries, and 3 are needed"},
+       "scenes/Main.yaml:16: RewardIcon: has 2 entries, and 3 are needed"},
       // The main menu's own buttons, the buttons that every screen shares, and the art they are drawn from.
       {"UI/Common/SlabButton.yaml", "truncate -s 0", "UI/Common/SlabButton.yaml: the file is empty"},
       {"UI/Common/Pressable.yaml", "truncate -s 0", "UI/Common/Pressable.yaml: the file is empty"},
       {"art/ui/kit.svg", "truncate -s 0", "art/ui/kit.svg:1: expected <svg> and </svg>"},
       {"art/ui/icons.svg", "rm", "art/ui/icons.svg: no such file"},
+      // A shared file that loses a line is named itself, not only the line of the main menu that uses it.
+      {"UI/Common/Pressable.yaml", "sed -i /^Button:/d",
+       "UI/Common/Pressable.yaml:2: UIButtonScaleOnTouch: it needs a Button beside it"},
+      {"UI/Main/Tile.yaml", "sed -i /^params:/d", "UI/Main/Tile.yaml:6: icon: there is no parameter 'icon'"},
+      {"UI/Main/Tile.yaml", "sed -i /^extends:/d", "made from UI/Main/Tile.yaml:2"},
+      {"skeletons/fighter.yaml", "rm", "skeleton: skeletons/fighter.yaml: no such asset"},
   };
   for (const auto& [file, damage, says] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nstate\n");
@@ -170,6 +176,10 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"sounds/choose.yaml", kTutorial, "rm"},
       {"skins/Roza.yaml", kMenus, "rm"},
       {"DataTable/Modes/Tournament.yaml", kTutorial, "rm"},
+      // A bonus without its stars would be free, so the star bonus is off.
+      {"DataTable/ConfigStoryBonus.yaml", kTutorial, "sed -i /^StarRequirement:/d"},
+      // Music given as a list is named by its line, and is silence.
+      {"Audio/BGMusic.yaml", kTutorial, "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'"},
   };
   for (const auto& [file, shows, damage] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");

@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenScreen{"WinWithoutIconButton", "UI/Common/VideoButton.yaml", "UI/Common/IconButton",
                      "UI/Common/Gone", "Popup/WinPopup",
-                     "UI/Common/VideoButton.yaml:2: extends: there is no template 'UI/Common/Gone'"},
+                     "UI/Common/VideoButton.yaml:2: extends: UI/Common/Gone.yaml: no such asset"},
         BrokenScreen{"CasinoWithoutPlusButton", "UI/CasinoMenu.yaml", "UI/Casino/PlusButton",
-                     "UI/Casino/Gone", "CasinoMenu", "there is no template 'UI/Casino/Gone'"},
+                     "UI/Casino/Gone", "CasinoMenu", "use: UI/Casino/Gone.yaml: no such asset"},
         BrokenScreen{"TournamentWithAnUnreadableButton", "UI/Common/RedButton.yaml", "", "nonsense: [\n",
                      "TournamentMenu",
                      "UI/TournamentMenu.yaml:8: QuitButton: UI/Common/RedButton.yaml:3: end of sequence flow "
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/ChooseFighter.yaml:90: ZENIE: there is no object or template 'Nowhere'"},
         BrokenScreen{"MissionsWithoutAClaimButton", "UI/Daily/Mission.yaml", "use: UI/Common/GoldButton",
                      "use: UI/Common/Gone", "Popup/DailyTaskPopup",
-                     "UI/Daily/Mission.yaml:18: use: there is no template 'UI/Common/Gone'"},
+                     "UI/Daily/Mission.yaml:18: use: UI/Common/Gone.yaml: no such asset"},
         BrokenScreen{"HelpWithoutAWayOut", "UI/Popup/ControlPopup.yaml", "{BackButton: BackButton}", "{}",
                      "Popup/ControlPopup", "BackButton is required"},
         BrokenScreen{"RateWithoutAWayOut", "UI/Popup/RatePopup.yaml", "ButtonNo: ButtonNo, ", "",
@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "UI/CasinoMenu.yaml:7: FreeButton: the column 'Controls' needs a Layout"},
         BrokenScreen{"CasinoWithoutItsZenieShop", "UI/CasinoMenu.yaml", "  buyCoinButton: buyCoinButton\n",
                      "", "CasinoMenu", "CasinoMenu: buyCoinButton is required"},
+        // A base or a part that is gone is named as the file, first, and with nothing that only it explained.
+        BrokenScreen{"ModesWithoutTheirPage", "UI/GameModeMenu.yaml", "extends: UI/Common/Page",
+                     "extends: UI/Common/Gone", "GameModeMenu",
+                     "error: UI/GameModeMenu.yaml:1: extends: UI/Common/Gone.yaml: no such asset, so"},
+        BrokenScreen{"ChooseFighterWithoutItsBoosters", "UI/ChooseFighter.yaml", "use: UI/Fighters/Booster",
+                     "use: UI/Fighters/Gone", "ChooseFighter",
+                     "error: UI/ChooseFighter.yaml:68: use: UI/Fighters/Gone.yaml: no such asset;"},
         BrokenScreen{"ShopWithoutTheOwnedMark", "UI/Shop/FighterCard.yaml", "  UnlockedObject: Owned\n", "",
                      "ShopMenu", "ShopCharacterItem: UnlockedObject is required"},
         // Lists and maps that code indexes: the library's own words named no file.

@@ -40,6 +40,18 @@ void ConfigStoryBonus::Describe(Fields& fields) {
   fields("StarRequirement", StarRequirement);
 }
 
+void ConfigStoryBonus::Validate(const Data& source, Reader& reader) {
+  Check(source, reader, "the story", "star bonus");
+  if (StarRequirement.size() >= OriginReward.size()) return;
+  const Data* const list = source.Find("StarRequirement");
+  if (list) {
+    reader.Fail(*list, "lists {} of the {} star bonuses, so the star bonus is off", StarRequirement.size(),
+                OriginReward.size());
+  } else {
+    reader.Fail(source, "StarRequirement is missing, so the star bonus is off");
+  }
+}
+
 void ConfigGameMode::Describe(Fields& fields) { fields("Description", Description)("Rewards", Rewards); }
 
 void ConfigGameMode::Validate(const Data& source, Reader& reader) {

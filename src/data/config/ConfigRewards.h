@@ -37,7 +37,9 @@ struct ConfigStoryBonus : RewardLadder {
   std::vector<int> StarRequirement;
 
   void Describe(Fields& fields);
-  void Validate(const Data& source, Reader& reader) { Check(source, reader, "the story", "star bonus"); }
+  /// A bonus without its stars could be claimed at any time, so a short `StarRequirement` turns the star
+  /// bonus off (`IsAligned` is then false).
+  void Validate(const Data& source, Reader& reader);
   bool IsAligned() const {
     return RewardLadder::IsAligned() && StarRequirement.size() >= OriginReward.size();
   }

@@ -25,7 +25,7 @@ void BoneFollower::Validate(const Data& source, Reader& reader) {
 
 void BoneFollower::OnEnable() {
   mPuppet = FindPuppet();
-  if (!mPuppet || !mPuppet->GetSkeleton()) return;
+  if (!mPuppet) return;
   mPuppet->mFollowers.Add(*this);
   Bind(*mPuppet);
 }

@@ -22,16 +22,21 @@ void Skeleton::Bone::Describe(Fields& fields) {
 const Skeleton* Skeleton::Find(std::string_view name) {
   return Assets::Cached<Skeleton>(name, [name]() -> std::shared_ptr<Skeleton> {
     const std::string path = fmt::format("skeletons/{}", name);
-    const std::optional<Data> source = Assets::Exists(path) ? Assets::Parse(path) : std::nullopt;
+    // One that isn't there is reported by the parser, as one that can't be read is.
+    const std::optional<Data> source = Assets::Parse(path);
     if (!source) return nullptr;
     auto skeleton = std::make_shared<Skeleton>();
     Reader reader;
     ReadValue(*skeleton, *source, reader);
     const bool sound = skeleton->Link(*source, reader);
     if (sound) skeleton->animations = ReadAnimations(*skeleton, skeleton->mAnimationFiles, reader);
-    reader.LogProblems();
+    Assets::detail::LogProblems(path, reader);
     return sound ? skeleton : nullptr;
   });
+}
+
+std::string Skeleton::ProblemOf(std::string_view name) {
+  return Assets::ProblemOf(fmt::format("skeletons/{}", name));
 }
 
 void Skeleton::Describe(Fields& fields) {

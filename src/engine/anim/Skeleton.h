@@ -60,8 +60,11 @@ class Skeleton {
     float bend = 1;
   };
 
-  /// Loads skeletons/`name`.yaml with its animations. Null if it is missing or its bones are broken.
+  /// Loads skeletons/`name`.yaml with its animations. Null if it is missing or its bones are broken, which is
+  /// logged once and fails whatever shows it.
   static const Skeleton* Find(std::string_view name);
+  static std::string ProblemOf(std::string_view name);
+  static constexpr bool kUnreadableFails = true;
   void Describe(Fields& fields);
 
   std::optional<std::size_t> FindBone(std::string_view name) const;

@@ -16,14 +16,13 @@ void SkeletonAnimation::Describe(Fields& fields) {
 }
 
 void SkeletonAnimation::Validate(const Data& source, Reader& reader) {
-  if (!mSkeleton) return reader.Report(source, "a SkeletonAnimation needs a skeleton");
-  if (!mFirstAnimation.empty() && !mSkeleton->FindAnimation(mFirstAnimation)) {
+  // One without a skeleton is reported as such.
+  if (mSkeleton && !mFirstAnimation.empty() && !mSkeleton->FindAnimation(mFirstAnimation)) {
     reader.Fail(source, "there is no animation '{}'", mFirstAnimation);
   }
 }
 
 void SkeletonAnimation::Awake() {
-  if (!mSkeleton) return;
   if (const Skin* const skin = mSkin.Get()) mOutfit = Outfit(*mSkeleton, *skin);
   if (!mAnimation) mAnimation = mSkeleton->FindAnimation(mFirstAnimation);
   ResetPose();
@@ -32,7 +31,7 @@ void SkeletonAnimation::Awake() {
 void SkeletonAnimation::OnEnable() {
   Renderer::OnEnable();
   mTrailing.Reset();
-  if (mSkeleton) World::Get<AnimationSystem>().skeletons.Add(*this);
+  World::Get<AnimationSystem>().skeletons.Add(*this);
 }
 
 void SkeletonAnimation::OnDisable() {
@@ -42,7 +41,7 @@ void SkeletonAnimation::OnDisable() {
 
 void SkeletonAnimation::Draw(Painter& painter) const {
   const Skin* const skin = mSkin.Get();
-  if (!mSkeleton || !skin) return;
+  if (!skin) return;
   const Affine toWorld = ToWorld();
   const Color tint = color.WithAlpha(color.a * mPose.opacity);
   if (mAnimation) {
@@ -56,14 +55,14 @@ Rect SkeletonAnimation::Bounds() const { return ToWorld().Bounds(mOutfit.Bounds(
 
 void SkeletonAnimation::SetSkin(std::string_view name) {
   const Skin* const skin = Skin::Load(name);
-  if (!skin || !mSkeleton) return;
+  if (!skin) return;
   mSkin = skin;
   mOutfit = Outfit(*mSkeleton, *skin);
   mFollowers.ForEach([this](BoneFollower& follower) { follower.Bind(*this); });
 }
 
 void SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
-  const Animation* const animation = mSkeleton ? mSkeleton->FindAnimation(name) : nullptr;
+  const Animation* const animation = mSkeleton->FindAnimation(name);
   if (!animation) return Log::Error("{} has no animation '{}'", Self().Path(), name);
   SetAnimation(*animation, loop);
 }
@@ -75,7 +74,7 @@ void SkeletonAnimation::SetAnimation(const Animation& animation, bool loop) {
 
 void SkeletonAnimation::SetEmptyAnimation(float fade) {
   Begin(nullptr, false, fade);
-  if (mSkeleton) mFadeFrom.UnwindToward(mSkeleton->SetupPose());
+  mFadeFrom.UnwindToward(mSkeleton->SetupPose());
 }
 
 void SkeletonAnimation::ClearState() {
@@ -95,7 +94,6 @@ void SkeletonAnimation::Begin(const Animation* animation, bool loop, float fade)
 }
 
 void SkeletonAnimation::ResetPose() {
-  if (!mSkeleton) return;
   mFade = 0;
   mHolding = false;
   mTrailing.Reset();

@@ -22,7 +22,7 @@ class SkeletonAnimation final : public Renderer {
   void Draw(Painter& painter) const override;
   Rect Bounds() const override;
 
-  /// Null only if the template is broken.
+  /// Set wherever it runs: null only while a template that names none is being built.
   const Skeleton* GetSkeleton() const { return mSkeleton; }
   const Skin* GetSkin() const { return mSkin.Get(); }
   /// Shows at once, with every slot refilled. An unknown skin is logged and changes nothing.

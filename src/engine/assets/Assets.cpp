@@ -65,6 +65,15 @@ std::string Summary(const std::vector<std::string>& problems) {
   return fmt::format("{}{}", fmt::join(problems.begin(), problems.begin() + shown, "; "), more);
 }
 
+/// One error for a template that can't be built, which names its first few problems.
+void Unbuilt(std::string_view path, const std::vector<std::string>& found) {
+  const std::vector<std::string> problems = Distinct(found);
+  Note(path, problems.front());
+  Unlogged(problems);
+  Log::Error("{}, so {} can't be built", Summary(problems), FileOf(path));
+  World::Get<Store>().brokenTemplates.emplace(path);
+}
+
 }  // namespace
 
 void SetRoot(std::filesystem::path folder) { sRoot = std::move(folder); }
@@ -127,6 +136,12 @@ Object* Template(std::string_view path) {
 
   Reader reader;
   const Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/true);
+  // A top object whose own part can't be expanded, such as one whose base is missing, would report every key
+  // and child that only the base explains.
+  if (!reader.problems.empty()) {
+    Unbuilt(path, reader.problems);
+    return nullptr;
+  }
   Object* const root =
       Object::Create(std::string(path.substr(path.rfind('/') + 1)), World::Current().TemplateScene());
   templates.emplace(path, root);  // before its fields are read, since templates may refer to each other
@@ -145,13 +160,9 @@ Object* Template(std::string_view path) {
   std::vector<std::string> problems;
   for (const LeftOutChild& child : leftOut) std::ranges::copy(child.problems, std::back_inserter(problems));
   std::ranges::copy(reader.problems, std::back_inserter(problems));
-  problems = Distinct(problems);
-  Note(path, problems.front());
-  Unlogged(problems);
-  Log::Error("{}, so {} can't be built", Summary(problems), FileOf(path));
   templates.erase(templates.find(path));
-  store.brokenTemplates.emplace(path);
   Destroy(root);
+  Unbuilt(path, problems);
   return nullptr;
 }
 
@@ -169,6 +180,7 @@ std::optional<Data> detail::ParseRecord(std::string_view path) {
   if (!source) return std::nullopt;
   Reader reader;
   Data expanded = ExpandTemplate(std::move(*source), reader, /*objects=*/false);
+  expanded.Take(kMadeFromKey);
   // A record whose base can't be read would report every key that only the base declares.
   if (!detail::LogProblems(path, reader)) return std::nullopt;
   return expanded;

@@ -105,8 +105,20 @@ namespace zen {
 template <class T>
 struct Codec<T*> {
   static void Read(T*& asset, const Data& data, Reader& reader) {
-    asset = data.IsNull() ? nullptr : Find(data.text);
-    if (asset || data.IsNull()) return;
+    asset = nullptr;
+    if (data.IsNull()) return;
+    // A list or a map would be looked up as a file with no name.
+    if (!data.IsScalar() || data.text.empty()) {
+      // A sound is silence whatever is wrong with it, so its line is named and its template still built.
+      if constexpr (requires { T::Silence(); }) {
+        Log::Error("{}: {}: expected a name, so it is silent", data.Where(), data.key);
+        asset = T::Silence();
+        return;
+      }
+      return reader.Fail(data, "expected a name");
+    }
+    asset = Find(data.text);
+    if (asset) return;
     // A file that is there but can't be read has said why.
     if (const std::string problem = ProblemOf(data.text); !problem.empty()) {
       if constexpr (requires { T::kUnreadableFails; }) Assets::ReportNamed(reader, data, problem);

@@ -24,7 +24,11 @@ template <>
 struct Codec<LazyTemplate> {
   static void Read(LazyTemplate& lazy, const Data& data, Reader& reader) {
     const bool exists = data.text.starts_with('/') && Assets::Exists(data.text.substr(1));
-    if (!exists && !data.IsNull()) reader.Fail(data, "there is no template '{}'", data.text);
+    if (!exists && data.text.starts_with('/')) {
+      reader.Fail(data, "{}.yaml: no such asset", data.text.substr(1));  // the file to mend
+    } else if (!exists && !data.IsNull()) {
+      reader.Fail(data, "there is no template '{}'", data.text);
+    }
     lazy.mPath = exists ? data.text.substr(1) : "";
   }
 };

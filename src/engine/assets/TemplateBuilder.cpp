@@ -82,6 +82,9 @@ class Builder {
       for (const Data& member : source.items) {
         if (std::isupper(static_cast<unsigned char>(member.key[0])) || TypeRegistry::Find(member.key)) {
           AddBehaviour(object, member);
+        } else if (member.key == kMadeFromKey) {
+          mLeftOut.madeFrom.emplace(&object, member.text);
+          mWrittenIn.emplace(&object, source.file ? *source.file + ':' : "");
         } else if (member.key != "children" && member.key != kHollowKey) {
           settings.items.push_back(member);
         }
@@ -119,10 +122,13 @@ class Builder {
       if (object == &mRoot || !mLeftOut.objects.contains(object) || mLeftOut.Contains(*object->Parent()))
         continue;
       LeftOutChild& child = leftOut.emplace_back(LeftOutChild{object->Path(), {}});
-      for (Object* inside : mObjects) {
-        if (!mLeftOut.Contains(*inside) || !IsWithin(*inside, *object)) continue;
-        std::ranges::move(mProblems[inside], std::back_inserter(child.problems));
-      }
+      std::vector<Object*> inside;
+      std::ranges::copy_if(mObjects, std::back_inserter(inside), [&](const Object* below) {
+        return mLeftOut.Contains(*below) && IsWithin(*below, *object);
+      });
+      // What an object misses is mostly what was left out below it, so the deepest problems come first.
+      std::ranges::stable_sort(inside, std::greater{}, &Depth);
+      for (Object* below : inside) std::ranges::move(mProblems[below], std::back_inserter(child.problems));
       object->MoveToScene(mRoot.GetScene());
       Destroy(object);
     }
@@ -149,6 +155,12 @@ class Builder {
     std::vector<std::string>& own = mProblems[&object];
     own.insert(own.end(), std::make_move_iterator(first), std::make_move_iterator(problems.end()));
     problems.erase(first, problems.end());
+  }
+
+  static int Depth(const Object* object) {
+    int depth = 0;
+    for (const Object* above = object->Parent(); above; above = above->Parent()) ++depth;
+    return depth;
   }
 
   static bool IsWithin(const Object& inside, const Object& object) {
@@ -178,14 +190,15 @@ class Builder {
         if (mWholeChildren && object->Parent() == &mRoot && mProblems.contains(object))
           std::ranges::copy(mProblems[object], std::back_inserter(mProblems[&mRoot]));
       }
-      if (mProblems.contains(&mRoot)) return;
+      // A top object that fails is often failed by what lacks a part of its own, which then comes first.
+      const bool failed = mProblems.contains(&mRoot);
       bool more = false;
       for (Object* object : mObjects) {
         if (object == &mRoot || !mProblems.contains(object) || mLeftOut.Contains(*object)) continue;
         mLeftOut.objects.insert(object);
         more = true;
       }
-      if (!more) return;
+      if (failed || !more) return;
       CloneMap unset;
       for (Object* object : mObjects) {
         if (!mLeftOut.Contains(*object)) continue;
@@ -200,7 +213,12 @@ class Builder {
 
   /// What the behaviour finds for itself, and what doesn't fit together.
   void Check(Behaviour& behaviour, const Data& source) {
-    Needs needs(behaviour.Self(), source, mReader);
+    // Where the file that its object is made from lacks a part, for a behaviour that its user wrote.
+    const auto made = mLeftOut.madeFrom.find(&behaviour.Self());
+    const bool user =
+        made != mLeftOut.madeFrom.end() && source.Where().starts_with(mWrittenIn[&behaviour.Self()]);
+    Needs needs(behaviour.Self(), source, mReader,
+                user ? std::string_view(made->second) : std::string_view());
     behaviour.Need(needs);
     behaviour.Validate(source, mReader);
   }
@@ -212,6 +230,7 @@ class Builder {
         mReader.Fail(source, "{} is required, but not set", field.name);
       if (!field.IsMissing()) continue;
       const Data* const written = source.Find(field.name);
+      if (written && WasReported(behaviour.Self(), *written)) continue;
       // What it names was left out, or couldn't be read, which was reported where it happened. A file that
       // couldn't be read is named, since that is what to mend.
       if (written && !written->IsNull()) {
@@ -227,6 +246,16 @@ class Builder {
         mReader.Fail(source, "{} is required, but not set", field.name);
       }
     }
+  }
+
+  /// What was written there has had its own problem, such as a file that can't be read or a list where a
+  /// name was expected, which says more than that the field is unset.
+  bool WasReported(const Object& object, const Data& written) const {
+    const auto own = mProblems.find(const_cast<Object*>(&object));
+    if (own == mProblems.end()) return false;
+    const std::string at = fmt::format("{}: {}: ", written.Where(), written.key);
+    return std::ranges::any_of(own->second,
+                               [&at](const std::string& problem) { return problem.starts_with(at); });
   }
 
   void ApplySettings(Object& object, const Data& source) {
@@ -255,6 +284,8 @@ class Builder {
   /// In the order in which they were built, the top object first.
   std::vector<Object*> mObjects;
   std::unordered_map<Object*, std::vector<std::string>> mProblems;
+  /// The file in which an object made from another is written, as "UI/MainMenu.yaml:".
+  std::unordered_map<const Object*, std::string> mWrittenIn;
   LeftOutObjects mLeftOut;
 };
 

@@ -89,6 +89,7 @@ class Expander {
       }
       Substitute(file, *params);
     }
+    ReportUnknownParameters(file);
     return ExpandObject(std::move(file), &user);
   }
 
@@ -119,8 +120,27 @@ class Expander {
     }
     base.file = object.file;
     base.line = object.line;
+    base.Set(std::string(kMadeFromKey), Data::Of(Data::Kind::Text, baseFile->Where()));
     Merge(base, ExpandChildren(std::move(object)));
     return base;
+  }
+
+  /// What the file's parameters left is a counter of `repeat`, or a parameter that the file doesn't declare,
+  /// which would otherwise be passed on and show only where the value arrives.
+  void ReportUnknownParameters(const Data& data) {
+    // As `Substitute` reads them: a whole key or value, or "${name}" inside a text.
+    std::vector<std::string_view> names;
+    for (const std::string_view whole : {std::string_view(data.key), std::string_view(data.text)}) {
+      if (whole.starts_with('$') && !whole.starts_with("${")) names.push_back(whole.substr(1));
+    }
+    const std::string_view text = data.text;
+    for (auto at = text.find("${"); at != std::string_view::npos; at = text.find("${", at + 2)) {
+      names.push_back(text.substr(at + 2, text.find('}', at) - at - 2));
+    }
+    for (const std::string_view name : names) {
+      if (name != "i" && name != "n") return mReader.Fail(data, "there is no parameter '{}'", name);
+    }
+    for (const Data& item : data.items) ReportUnknownParameters(item);
   }
 
   static void ForwardArguments(const Data& baseFile, Data& from, Data& to) {
@@ -160,8 +180,11 @@ class Expander {
   const Data* FindBase(const Data& path) {
     if (mNesting > kMaxNesting) {
       mReader.Fail(path, "'{}' contains itself", path.text);
+    } else if (!path.IsScalar() || path.text.empty()) {
+      mReader.Fail(path, "expected the name of a template");
     } else if (!Assets::Exists(path.text)) {
-      mReader.Fail(path, "there is no template '{}'", path.text);
+      // Named as the file it would be, which is what to mend; each user says so once, in its own line.
+      mReader.Fail(path, "{}.yaml: no such asset", path.text);
     } else if (const Data* const base = Assets::Read(path.text)) {
       return base;
     } else {

@@ -19,7 +19,7 @@
 //                                one.
 //   params: {label: OK}          declares parameters and their defaults. Whoever uses the file passes them as
 //                                plain keys. "$label" stands for a whole value or key, "${label}" inside a
-//                                text.
+//                                text. One that the file doesn't declare is an error where it is written.
 //   repeat: 3                    makes that many siblings, in which "$i" counts from 0 and "$n" from 1
 //   each: [{...}, {...}]         the same, with one sibling per entry, merged over the rest
 //   step: [dx, dy]               moves each of those siblings on from the one before
@@ -33,6 +33,9 @@ namespace zen {
 /// A child whose own part of the file can't be expanded keeps only its name and this key, which lists its
 /// problems, so that it can be left out with its subtree while the rest is built.
 inline constexpr std::string_view kLeftOutKey = "(left out)";
+/// An object made from another file keeps where that file begins under this key, so that a reference which
+/// finds it without the part it names can say which file should have given it.
+inline constexpr std::string_view kMadeFromKey = "(made from)";
 
 /// An object whose base exists but can't be read is built without it, from its own part of the file; this key
 /// holds the base's problem, for whatever wanted a part of the base from it.

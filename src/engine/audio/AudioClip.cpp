@@ -29,6 +29,11 @@ const AudioClip* AudioClip::Find(std::string_view name) {
   });
 }
 
+const AudioClip* AudioClip::Silence() {
+  static const AudioClip silence;
+  return &silence;
+}
+
 AudioClip::Sound AudioClip::Samples() const {
   const bool ready = mSound.valid() && mSound.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   return ready ? mSound.get() : nullptr;

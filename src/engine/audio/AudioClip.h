@@ -13,8 +13,10 @@ class AudioClip {
  public:
   using Sound = std::shared_ptr<Pcm>;
 
-  /// Null if there is none; silent if its recipe can't be read.
+  /// Never null: one whose recipe isn't there or can't be read is silence, which the loader has reported.
   static const AudioClip* Find(std::string_view name);
+  /// What a sound that can't be named plays.
+  static const AudioClip* Silence();
 
   explicit AudioClip(std::shared_future<Sound> sound = {}) : mSound(std::move(sound)) {}
 

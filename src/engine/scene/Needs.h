@@ -25,14 +25,19 @@ class Behaviour;
 
 class Needs {
  public:
-  /// `source` is what the template wrote for the behaviour.
-  Needs(Object& self, const Data& source, Reader& reader) : mSelf(self), mSource(source), mReader(reader) {}
+  /// `source` is what the template wrote for the behaviour; `madeFrom`, where the file that its object is
+  /// made from begins, if it is made from one.
+  Needs(Object& self, const Data& source, Reader& reader, std::string_view madeFrom = {})
+      : mSelf(self), mSource(source), mReader(reader), mMadeFrom(madeFrom) {}
 
   /// A behaviour of that type beside this one.
   template <class T>
   Needs& Component() {
-    if (!mFailed && !mSelf.Get<T>()) Fail("it needs {} beside it", Named<T>());
-    return *this;
+    if (mFailed || mSelf.Get<T>()) return *this;
+    // That file most likely lost it.
+    if (!mMadeFrom.empty())
+      return Fail("it needs {} beside it, and its object is made from {}", Named<T>(), mMadeFrom);
+    return Fail("it needs {} beside it", Named<T>());
   }
   /// One on this object or below it.
   template <class T>
@@ -56,6 +61,12 @@ class Needs {
     } else if (!child->Get<T>()) {
       Fail("its child '{}' needs {}", path, Named<T>());
     }
+    return *this;
+  }
+  /// At least that many children, which code takes by their place.
+  Needs& Children(int count) {
+    if (!mFailed && mSelf.ChildCount() < count)
+      Fail("it needs {} {}, and has {}", count, count == 1 ? "child" : "children", mSelf.ChildCount());
     return *this;
   }
   /// A template that it instantiates, which must carry a behaviour of that type on its top object.
@@ -126,6 +137,7 @@ class Needs {
   Object& mSelf;
   const Data& mSource;
   Reader& mReader;
+  std::string_view mMadeFrom;
   bool mFailed = false;
 };
 

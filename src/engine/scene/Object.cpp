@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/World.h"
@@ -97,6 +98,13 @@ Object* Object::Attach(std::unique_ptr<Object> object, Object* parent, Scene& sc
   Object* const attached = siblings.emplace_back(std::move(object)).get();
   attached->RefreshActivity();
   return attached;
+}
+
+Object& Object::Child(int index) const {
+  if (index < 0 || index >= ChildCount())
+    throw std::logic_error(
+        fmt::format("'{}' has {} children, so none at place {}", Path(), ChildCount(), index + 1));
+  return *mChildren[static_cast<std::size_t>(index)];
 }
 
 Ref<Object> Object::FindChild(std::string_view path) const {

@@ -55,7 +55,8 @@ class Object final : public Tracked, public Transform {
   /// Don't add, move or remove children while walking this.
   const Objects& Children() const { return mChildren; }
   int ChildCount() const { return static_cast<int>(mChildren.size()); }
-  Object& Child(int index) const { return *mChildren.at(static_cast<std::size_t>(index)); }
+  /// One that isn't there is an error naming this object, for a template whose children are taken by place.
+  Object& Child(int index) const;
   /// A direct child, or a path of them such as "Panel/Title". Empty if there is none.
   Ref<Object> FindChild(std::string_view path) const;
   int SiblingIndex() const;

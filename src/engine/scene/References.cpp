@@ -96,8 +96,11 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
   std::vector<Object*> objects = FindObjects(reader.scope, path);
   // A template that is there but can't be built has said why.
   const bool unbuilt = path.starts_with('/') && Assets::Exists(path.substr(1));
-  if (objects.empty() && !unbuilt && !(sLeftOut && sLeftOut->unknownContents))
+  if (objects.empty() && path.starts_with('/') && !unbuilt) {
+    reader.Fail(data, "{}.yaml: no such asset", path.substr(1));  // the file to mend
+  } else if (objects.empty() && !unbuilt && !(sLeftOut && sLeftOut->unknownContents)) {
     reader.Fail(data, "there is no object or template '{}'", path);
+  }
   if (objects.size() > 1 && path.find('*') == std::string_view::npos) objects.resize(1);
 
   std::vector<Tracked*> targets;
@@ -110,7 +113,13 @@ std::vector<Tracked*> ResolvePattern(const Data& data, Reader& reader, const Ref
       Assets::ReportNamed(reader, data, *problem);
       targets.push_back(nullptr);
     } else {
-      reader.Fail(data, "'{}' has no {}", object->Path(), key.empty() ? TypeName(type.info) : key);
+      // The file that it is made from is most likely the one that lost the part.
+      std::string from;
+      if (sLeftOut) {
+        const auto made = sLeftOut->madeFrom.find(object);
+        if (made != sLeftOut->madeFrom.end()) from = fmt::format(", made from {},", made->second);
+      }
+      reader.Fail(data, "'{}'{} has no {}", object->Path(), from, key.empty() ? TypeName(type.info) : key);
     }
   }
   return targets;

@@ -26,6 +26,8 @@ struct LeftOutObjects {
   std::unordered_set<const Object*> objects;
   /// Some object is left out before its children were known.
   bool unknownContents = false;
+  /// Where the file that an object is made from begins, for a reference that finds it without its part.
+  std::unordered_map<const Object*, std::string> madeFrom;
   /// Objects built without their base, which couldn't be read, and its problem. A reference that wants a
   /// part from one of them is left unset, and its owner has that problem.
   std::unordered_map<const Object*, std::string> hollow;

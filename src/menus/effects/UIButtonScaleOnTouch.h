@@ -10,11 +10,12 @@ class UIButtonScaleOnTouch final : public Behaviour, public PointerHandler {
   void Describe(Fields& fields) override {
     fields("ScaleRatio", ScaleRatio, Within{0, 10})("ScaleSpeed", ScaleSpeed, Within{0, 60});
   }
+  void Need(Needs& needs) override { needs.Component<Button>(); }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override { mOnSelect = false; }
   void Update() override;
-  void OnPointerDown(const PointerEvent& /*event*/) override { mOnSelect = mButton && mButton->interactable; }
+  void OnPointerDown(const PointerEvent& /*event*/) override { mOnSelect = mButton->interactable; }
   void OnPointerUp(const PointerEvent& /*event*/) override { mOnSelect = false; }
 
   /// Ignored: only the press decides the scale.

@@ -25,6 +25,10 @@ class StoryModeLevelItem final : public BaseUIComp {
   };
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override {
+    BaseUIComp::Need(needs);
+    needs.Children(1);
+  }
   void Awake() override;
 
   /// `champion` is the name that a boss stage goes by.

@@ -65,11 +65,23 @@ TEST_F(SkeletonTest, MistakesAreReportedWithTheirPlaceAndSpareTheRest) {
   EXPECT_EQ(puppet.GetSkin()->name, "plain");
 }
 
-TEST_F(SkeletonTest, ABrokenSkeletonIsRefused) {
+TEST_F(SkeletonTest, ABrokenOrMissingSkeletonIsRefusedNamingItsFile) {
   Assets::AddFile("skeletons/stick.yaml", "bones: [{name: a, parent: b}, {name: b}]");
-  Assets::AddFile("Puppet.yaml", "SkeletonAnimation: {skeleton: stick, skin: plain}");
-  EXPECT_EQ(Assets::Template("Puppet"), nullptr);
-  EXPECT_THAT(errors.Take(), HasSubstr("'a' must come after its parent"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"stick", "skeleton: skeletons/stick.yaml:1: [^\n]*'a' must come after its parent"},
+      {"gone", "skeleton: skeletons/gone.yaml: no such asset"},
+  };
+  for (const auto& [skeleton, says] : cases) {
+    const std::string path = fmt::format("Puppet-{}", skeleton);
+    Assets::AddFile(path + ".yaml",
+                    fmt::format("SkeletonAnimation: {{skeleton: {}, skin: plain}}", skeleton));
+    EXPECT_EQ(Assets::Template(path), nullptr);
+    // The skeleton's own line, then one for the template, which says nothing more.
+    const std::string logged = errors.Take();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
+    EXPECT_THAT(logged, testing::ContainsRegex(fmt::format(
+                            "\nerror: {}.yaml:1: {}, so {}.yaml can't be built\n$", path, says, path)));
+  }
 }
 
 TEST_F(SkeletonTest, EveryEventAndEndIsToldOnceAtAnySpeed) {

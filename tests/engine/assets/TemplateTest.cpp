@@ -55,11 +55,11 @@ struct Naming : Behaviour {
   void Describe(Fields& fields) override { fields.Named()("part", part); }
   Maybe<Ref<Object>> part;
 };
-/// Finds a gadget beside it and a title below it, and indexes three slots.
+/// Finds a gadget beside it and a title below it, indexes three slots, and takes its second child by place.
 struct Needy : Behaviour {
   void Describe(Fields& fields) override { fields("slots", slots); }
   void Need(Needs& needs) override {
-    needs.Component<Gadget>().Child<Gadget>("Panel/Title").Entries("slots", slots, 3);
+    needs.Component<Gadget>().Child<Gadget>("Panel/Title").Entries("slots", slots, 3).Children(2);
   }
   std::vector<int> slots;
 };
@@ -145,10 +145,11 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
       {"Gadget: {txet: a}", "txet: unknown key"},
       {"Gadget: {mood: Sad}", "mood: expected one of Calm, Angry"},
       {"Gadget: {target: Nobody}", "target: there is no object"},
-      {"Gadget: {target: /Nothing}", "target: there is no object or template"},
+      {"Gadget: {target: /Nothing}", "target: Nothing.yaml: no such asset"},
       {"at: [1, x]", "expected a number"},
       {"layer: Attic", "layer: layers.yaml has no layer"},
-      {"extends: Nothing", "extends: there is no template"},
+      {"extends: Nothing", "extends: Nothing.yaml: no such asset"},
+      {"Image: {sprite: [a, b]}", "sprite: expected a name"},
       {"name: Again", "'name' is given twice"},
       {"at: [1, 2", ""},
   };
@@ -195,6 +196,9 @@ TEST_F(TemplateTest, OneWhoseTopObjectCantBeBuiltIsNullAndSaysWhy) {
       {"Gadget: {}\nNeedy:\n  slots: [1, 2]\nchildren: [{name: Panel, children: [{name: Title, Gadget: "
        "{}}]}]",
        ":4: slots: has 2 entries, and 3 are needed"},
+      {"Gadget: {}\nNeedy: {slots: [1, 2, 3]}\nchildren: [{name: Panel, children: [{name: Title, Gadget: "
+       "{}}]}]",
+       ":3: Needy: it needs 2 children, and has 1"},
   };
   int number = 0;
   for (const auto& [text, message] : cases) {
@@ -230,7 +234,7 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
        "Gadget: {target: Inner, parts: [K, L, K]}",
        "Menu2.yaml:1: mood: expected one of Calm, Angry, not 'Glum', so Menu2/L is left out of Menu2.yaml"},
       {"{name: L, use: Gone}", "Gadget: {twin: L, parts: [K, L, K]}",
-       "Menu3.yaml:1: use: there is no template 'Gone', so Menu3/L is left out of Menu3.yaml"},
+       "Menu3.yaml:1: use: Gone.yaml: no such asset, so Menu3/L is left out of Menu3.yaml"},
       {"{name: L, Gizmo: {}, children: [{name: Inner}]}", "Gadget: {target: Inner, parts: [K, L, K]}",
        "Menu4.yaml:1: Gizmo: unknown behaviour, so Menu4/L is left out of Menu4.yaml"},
       {"{name: L, use: Shown}", "Gadget: {target: L, parts: [K, L, K]}",
@@ -270,6 +274,48 @@ TEST_F(TemplateTest, AChildThatCantBeBuiltIsLeftOutWithOneErrorThatNamesTheDamag
       errors.Take(),
       "error: Part.yaml:2: mood: expected one of Calm, Angry, not 'Sad', so Part.yaml can't be built\n");
   EXPECT_EQ(Instantiate(*again)->ChildCount(), 0);
+}
+
+TEST_F(TemplateTest, WhatASharedFileLacksIsNamedInThatFile) {
+  Assets::AddFile("Pressable.yaml", "name: Pressable\nNeedy: {slots: [1, 2, 3]}");
+  Assets::AddFile("Tile.yaml", "name: Tile\nchildren: [{name: Icon, Gadget: {text: $icon}}]");
+  Assets::AddFile("Bare.yaml", "name: Bare\nat: [1, 1]");
+  struct Case {
+    const char* text;  // of the file that uses the shared one
+    const char* says;  // its first problem, which the launch notice shows
+  };
+  const Case cases[] = {
+      // A part that the shared file lacks, which its own behaviour finds for itself.
+      {"children: [{name: T, use: Pressable}]\nHolder: {part: T, gadgets: T}",
+       "Pressable.yaml:2: Needy: it needs a Gadget beside it"},
+      // A parameter that it uses and no longer declares.
+      {"children: [{name: T, use: Tile, icon: star}]\nHolder: {part: T, gadgets: []}",
+       "Tile.yaml:2: text: there is no parameter 'icon'"},
+      // A part that it no longer gives, which another file names.
+      {"children: [{name: T, use: Bare}]\nHolder: {part: T, gadgets: T}",
+       "Users3.yaml:3: gadgets: 'Users/T', made from Bare.yaml:1, has no Gadget"},
+      {"children: [{name: T, use: Bare, Needy: {slots: [1, 2, 3]}}]\nHolder: {part: T, gadgets: []}",
+       "Users4.yaml:2: Needy: it needs a Gadget beside it, and its object is made from Bare.yaml:1"},
+      // A base that is gone, which would leave every key and child that it explained unknown.
+      {"extends: Gone\nicon: star\nchildren: [{name: T, use: Tile}]",
+       "Users5.yaml:2: extends: Gone.yaml: no such asset"},
+      // A part that is left out, and what then misses it.
+      {"children: [{name: Box, Holder: {part: L, gadgets: G}, children: [{name: G, Gadget: {}}, {name: L, "
+       "use: "
+       "Gone}]}]\nHolder: {part: Box, gadgets: Box/G}",
+       "Users6.yaml:2: use: Gone.yaml: no such asset"},
+  };
+  int number = 0;
+  for (const auto& [text, says] : cases) {
+    const std::string path = fmt::format("Users{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Users\n{}", text));
+    EXPECT_EQ(Assets::Template(path), nullptr) << text;
+    EXPECT_THAT(Assets::ProblemOf(path), testing::StartsWith(says)) << text;
+    const std::string logged = errors.Take();
+    EXPECT_THAT(logged, HasSubstr(fmt::format("error: {}", says))) << logged;
+    EXPECT_THAT(logged, testing::EndsWith(fmt::format("so {}.yaml can't be built\n", path))) << logged;
+    EXPECT_THAT(logged, testing::Not(HasSubstr("unknown key"))) << logged;
+  }
 }
 
 // A backing that couldn't be read took with it whatever stood on it, a screen's labels with their plate.
