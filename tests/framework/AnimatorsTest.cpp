@@ -1,6 +1,6 @@
+#include "engine/assets/Assets.h"
 #include "framework/anim/QuillonClipAnimator.h"
 #include "framework/anim/QuillonSkeletonAnimator.h"
-#include "engine/assets/Assets.h"
 #include "support/PuppetTest.h"
 
 namespace zen {
