@@ -27,6 +27,7 @@
 namespace zen {
 namespace {
 
+constexpr const char* kMainScene = "scenes/Main.yaml";
 constexpr float kMainMenuDelay = 0.5F;
 constexpr float kAutoSavePeriod = 5;
 /// Seconds in the background after which coming back counts as a new session.
@@ -76,20 +77,48 @@ void GameManager::Describe(Fields& fields) {
 }
 
 void GameManager::Start() {
-  mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
-  ConfigDataManager::I()->Init([this] { OnConfigLoaded(); });
+  LaunchStep("its start", [this] {
+    mFirstMenu = CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIFirstMenu);
+    mLaunchRoutines.push_back(ConfigDataManager::I()->Init(
+        [this] { LaunchStep("the loaded tables", [this] { OnConfigLoaded(); }); }));
+    FitCanvas();
+  });
+}
+
+void GameManager::Update() {
+  // A routine of the launch that failed, or that ended without going on, would leave the cover up for ever.
+  if (mLaunchStepsToGo > 0 && std::ranges::none_of(mLaunchRoutines, IsTaskRunning)) {
+    World::Current().StopLaunch(fmt::format("{}: the launch ended before the menus", kMainScene));
+  }
+  // Every frame, because a window can be resized.
   FitCanvas();
 }
 
-/// Every frame, because a window can be resized.
-void GameManager::Update() { FitCanvas(); }
+bool GameManager::LaunchStep(std::string_view name, const Action& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& failure) {
+    mLaunchStepsToGo = 0;
+    World::Current().StopLaunch(
+        fmt::format("{}: the launch failed in {}: {}", kMainScene, name, failure.what()));
+    return false;
+  }
+}
+
+void GameManager::StartLaunchRoutine(Routine routine) {
+  mLaunchRoutines.push_back(StartRoutine(std::move(routine)));
+}
+
+void GameManager::LaunchStepDone() { --mLaunchStepsToGo; }
 
 void GameManager::OnConfigLoaded() {
   AdsManager::EventOnBannerAdsChanged.Subscribe(this, &GameManager::OnBannerChanged);
   RegisterSavedComponents();
   SaveGameManager::I()->Load(/*mandatory=*/true, /*optional=*/true, /*notification=*/true);
   if (BGMusic::I()) BGMusic::I()->UpdateMusic(GameData::I()->GetMusicStatus());
-  StartRoutine(Utility::CRDelayFunction(kMainMenuDelay, [this] { ShowMainMenu(); }));
+  StartLaunchRoutine(Utility::CRDelayFunction(
+      kMainMenuDelay, [this] { LaunchStep("the main menu", [this] { ShowMainMenu(); }); }));
 
   const GameData& profile = *GameData::I();
   // A tutorial that can't be shown is skipped, and a new player goes on to the menus.
@@ -97,7 +126,8 @@ void GameManager::OnConfigLoaded() {
   if (tutorial &&
       (profile.LastSelectFighter()[0] < 0 || !profile.IsFightTutorialCompleted(kTutorialFightGroup)) &&
       HasFirstStage()) {
-    StartRoutine(CRFirstPlay());
+    ++mLaunchStepsToGo;
+    StartLaunchRoutine(CRFirstPlay());
   } else {
     if (mFirstMenu) mFirstMenu->Pop();
     UpdateAdThread();
@@ -110,17 +140,21 @@ void GameManager::ShowMainMenu() {
   const std::string path = std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIMenuMain;
   if (!Assets::Require(path, CanvasManager::Push(GlobalInfo::UIMenuMain))) return;
   Destroy(mStartupBackdrop.Get());
+  LaunchStepDone();
 }
 
 Routine GameManager::CRFirstPlay() {
   co_await WaitUntil(MainMenu::HasVisitMainMenu);
-  GameData::I()->SetLastSelectFighter(std::vector(1, -1));
-  StoryModeMenuNew::SetNextMission(&GlobalInfo::I()->GetConfigStoryMode().Data.at(0));
-  P1FighterID[0] = kTutorialPlayer;
-  P2FighterID[0] = kTutorialOpponent;
-  BattleManager::IsTutorialBattle = true;
-  GameData::I()->SetCurrentGameMode(GameMode::STORY);
-  PreBattleMenu::Open();
+  LaunchStep("the tutorial's fight", [this] {
+    GameData::I()->SetLastSelectFighter(std::vector(1, -1));
+    StoryModeMenuNew::SetNextMission(&GlobalInfo::I()->GetConfigStoryMode().Data.at(0));
+    P1FighterID[0] = kTutorialPlayer;
+    P2FighterID[0] = kTutorialOpponent;
+    BattleManager::IsTutorialBattle = true;
+    GameData::I()->SetCurrentGameMode(GameMode::STORY);
+    PreBattleMenu::Open();
+    LaunchStepDone();
+  });
 }
 
 Routine GameManager::CRAutoSave() {

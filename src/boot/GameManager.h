@@ -59,6 +59,12 @@ class GameManager final : public SingletonMono<GameManager> {
  private:
   void OnConfigLoaded();
   void ShowMainMenu();
+  /// One step of the launch, which stops it, naming the scene, if it fails. True if it didn't.
+  bool LaunchStep(std::string_view name, const Action& step);
+  /// Runs a routine of the launch, which goes on while any of them runs.
+  void StartLaunchRoutine(Routine routine);
+  /// Done with one of the steps that lead to the menus.
+  void LaunchStepDone();
   void SaveOncePerInterruption();
   Routine CRFirstPlay();
   Routine CRAutoSave();
@@ -66,6 +72,10 @@ class GameManager final : public SingletonMono<GameManager> {
   /// Fills the screen between the cover page and the main menu.
   Maybe<Ref<Object>> mStartupBackdrop;
   Ref<Quillon::UI::BaseUIMenu> mFirstMenu;
+  /// The launch's routines, and how many of its steps are still to reach the menus: the main menu, and the
+  /// tutorial's fight if there is one. Until then, its routines ending would leave the cover up for ever.
+  std::vector<TaskId> mLaunchRoutines;
+  int mLaunchStepsToGo = 1;
   bool mInited = false;
   bool mSaveInInterrupt = false;
   /// The wall clock's seconds at the last pause.

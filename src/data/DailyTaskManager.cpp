@@ -68,7 +68,14 @@ void DailyTaskManager::AddMissingMissions() {
   }
 }
 
-void DailyTaskManager::Start() { StartRoutine(CRCheckReset()); }
+void DailyTaskManager::Start() {
+  // The clock that a new day is read from is placed in the scene by hand.
+  if (!TimeServer::IsInstanceValid()) {
+    return Log::Error("scenes/{}.yaml: no object has a TimeServer, so the daily tasks never start a new day",
+                      Self().GetScene().Name());
+  }
+  StartRoutine(CRCheckReset());
+}
 
 void DailyTaskManager::OnAllDataLoaded() {
   mLoaded = true;
@@ -84,7 +91,7 @@ Routine DailyTaskManager::CRCheckReset() {
 }
 
 void DailyTaskManager::CheckReset() {
-  if (!TimeServer::I()->IsServerTime()) return;
+  if (!TimeServer::IsInstanceValid() || !TimeServer::I()->IsServerTime()) return;
   const int today = Utility::DayOfYear(TimeServer::I()->CurrentDateTime());
   if (today == mData.CurrentDay) return;
   DailyTaskRecord& record = Edit();

@@ -22,7 +22,8 @@ ZEN_REGISTER(GlobalInfo);
 
 void GlobalInfo::Describe(Fields& fields) {
   fields("GreyMaterial", GreyMaterial);
-  fields("_ConfigDailyReward", _ConfigDailyReward);
+  // A gift table that is broken switches the calendar off, but the scene must name it.
+  fields.Named()("_ConfigDailyReward", _ConfigDailyReward);
   fields("_ConfigStoryMode", _ConfigStoryMode);
   // A mode whose table is broken is shown as unavailable.
   fields.Optional()("_ConfigGameMode", _ConfigGameMode);

@@ -1,13 +1,16 @@
 #include "services/QuillonPlayerFilter.h"
 
+#include "battle/tutorial/TutorialManager.h"
 #include "boot/GameManager.h"
 #include "data/GlobalInfo.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
+#include "framework/MainThreadDispatcher.h"
 #include "services/HttpTransfer.h"
 #include "services/Settings.h"
+#include "services/ads/GameAds.h"
 #include "services/analytics/GameTracking.h"
 
 namespace zen::Quillon {
@@ -38,6 +41,11 @@ std::string_view LaunchGap(Object& main) {
     return "no object has a GameManager, which opens the menus";
   if (!main.GetInChildren<GameTracking>(Search::All))
     return "no object has a GameTracking, whose record the saved game holds";
+  if (!main.GetInChildren<GameAds>(Search::All))
+    return "no object has a GameAds, through which a watched video pays";
+  // Nothing else runs what the ads and the network hand back, so a video's reward would never come.
+  if (!main.GetInChildren<MainThreadDispatcher>(Search::All))
+    return "no object has a MainThreadDispatcher, which hands the ads' answers to the game";
   return {};
 }
 
@@ -75,10 +83,14 @@ Routine QuillonPlayerFilter::CRCheckThread() {
       co_return LogRefusal("country", country, "restrict_regions_by_ip");
   }
   const std::string main = fmt::format("scenes/{}", GlobalInfo::MainSceneName);
+  const int errors = Log::ErrorCount();
   Object* const scene = Assets::Template(main);
   const std::string_view gap = scene ? LaunchGap(*scene) : std::string_view();
-  if (gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))
-    World::Current().LoadScene(GlobalInfo::MainSceneName);
+  if (!(gap.empty() ? Assets::Require(main, scene) : Assets::Require(main, nullptr, gap))) co_return;
+  // The game goes on without the tutorials. One left out as the scene was built has been named already.
+  if (!scene->GetInChildren<TutorialManager>(Search::All) && Log::ErrorCount() == errors)
+    Log::Error("{}.yaml: no object has a TutorialManager, so the tutorials are skipped", main);
+  World::Current().LoadScene(GlobalInfo::MainSceneName);
 }
 
 }  // namespace zen::Quillon

@@ -311,27 +311,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "scenes/Battle.yaml:10: BattleCamera: it needs a Camera on its object or below it, so "
                  "scenes/Battle.yaml can't be built"},
         Breakage{"Hud", "UI/BattleMenu.yaml", "", "nonsense: [\n", "UI/BattleMenu.yaml:"},
+        // The rig that every fighter wears, without the puppet that its parts follow.
+        Breakage{"Puppet", "Rigs/Fighter.yaml",
+                 "SkeletonAnimation: {skeleton: fighter, skin: Roza, animation: basic/idle, loop: true, "
+                 "unit: 0.01, "
+                 "origin: [0, -0.575]}\n",
+                 "", "Rigs/Fighter.yaml:4: SkeletonGhost: it needs a SkeletonAnimation beside it"},
         // A clip that the counter plays by name.
         Breakage{"HitCounterClip", "UI/Battle/HitCounter.yaml", "        anim_01:", "        anim_03:",
                  "UI/Battle/HitCounter.yaml:7: HitCountEffect: Counter has no clip 'anim_01'"},
+        Breakage{"BannerClip", "UI/BattleMenu.yaml", "    state: VFX_YouLose_UI\n", "",
+                 "UI/BattleMenu.yaml:12: VFX_Lose: VFX_Lose has no clip 'VFX_YouLose_UI', so "
+                 "UI/BattleMenu.yaml can't be built"},
         Breakage{"Page", "UI/PreBattle.yaml", "", "nonsense: [\n", "UI/PreBattle.yaml:"},
         // One amount for each currency that a stage may give.
         Breakage{"StoryRewardAmounts", "UI/PreBattle.yaml", "[Zenie/Amount/Label, Diamond/Amount/Label]",
                  "[Zenie/Amount/Label]", "UI/PreBattle.yaml:9: RewardAmount: has 1 entry, and 2 are needed"}),
     [](const auto& info) { return info.param.name; });
-
-/// The rig that every fighter wears, without its puppet: each part of it that follows a bone says so too.
-using BrokenRigTest = BrokenContentTest;
-
-TEST_P(BrokenRigTest, GivesTheFightUpWithNothingSpent) { AttemptAndExpectItGivenUp(/*alone=*/false); }
-
-INSTANTIATE_TEST_SUITE_P(, BrokenRigTest,
-                         testing::Values(Breakage{
-                             "Puppet", "Rigs/Fighter.yaml",
-                             "SkeletonAnimation: {skeleton: fighter, skin: Roza, animation: basic/idle, "
-                             "loop: true, unit: 0.01, origin: [0, -0.575]}\n",
-                             "", "Rigs/Fighter.yaml has no SkeletonAnimation"}),
-                         [](const auto& info) { return info.param.name; });
 
 using BrokenUltimateTest = BrokenContentTest;
 

@@ -29,6 +29,20 @@ TEST_F(MenuTutorialTest, AScreenThatCantBeBuiltEndsItsTutorialWithTheOneErrorTha
   EXPECT_THAT(Screens(), ElementsAre("GameModeMenu"));
 }
 
+TEST_F(MenuTutorialTest, AButtonThatLostItsMarkEndsItsTutorialWithAnErrorNamingItsScreen) {
+  OpenMainMenu({{"UITutorialStep", 1}});
+  std::string casino = Assets::ReadFile("UI/CasinoMenu.yaml").value_or("");
+  casino.erase(casino.find("        TutorialButton: {}\n"),
+               std::string_view("        TutorialButton: {}\n").size());
+  Assets::AddFile("UI/CasinoMenu.yaml", casino);
+  Play("tap CasinoButton\nwait 1");
+  EXPECT_EQ(errors.Take(),
+            "error: UI/CasinoMenu.yaml: FreeButton has no TutorialButton, so the lesson that points "
+            "at it is skipped\n");
+  Play("tap BackButton\nwait 1\ntap StartButton");
+  EXPECT_THAT(Screens(), ElementsAre("GameModeMenu"));
+}
+
 TEST_F(MenuTutorialTest, TheBackKeyNeverLeavesThePlayerUnderTheOverlay) {
   OpenMainMenu({{"UITutorialStep", 1}});
   Play("back\nwait 0.5\ntap ButtonNo\nwait 0.5");

@@ -2,6 +2,7 @@
 
 #include "data/DailyTaskManager.h"
 #include "data/TournamentManager.h"
+#include "data/config/ConfigDataManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/CanvasManager.h"
 #include "support/ProfileTest.h"
@@ -10,6 +11,7 @@ namespace zen {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using GameManagerTest = ProfileTest;
 
 TEST_F(GameManagerTest, AReturningPlayerSeesTheCoverAndThenTheMainMenu) {
@@ -94,6 +96,38 @@ TEST_F(GameManagerTest, TheCanvasKeepsItsWidthOnlyOnANarrowScreen) {
     EXPECT_EQ(CanvasManager::UICanvas()->matchWidthOrHeight, match);
   }
 }
+
+/// A routine of the launch that ends short of the menus, as one that fails does.
+struct CutLaunch {
+  const char* name;
+  std::function<bool()> until;
+  std::function<Behaviour*()> whose;
+};
+
+void PrintTo(const CutLaunch& cut, std::ostream* out) { *out << cut.name; }
+
+class CutLaunchTest : public GameManagerTest, public testing::WithParamInterface<CutLaunch> {};
+
+TEST_P(CutLaunchTest, StopsTheLaunchNamingTheScene) {
+  ASSERT_TRUE(Game().RunUntil(GetParam().until, 5));
+  GetParam().whose()->StopAllRoutines();
+  EXPECT_THROW(Game().RunUntil([] { return false; }, 1), std::exception);
+  EXPECT_EQ(Game().GetWorld().LaunchFailure(), "scenes/Main.yaml: the launch ended before the menus");
+  EXPECT_THAT(errors.Take(), HasSubstr("The game can't start: scenes/Main.yaml"));
+  EXPECT_THAT(Driver::Screens(), testing::Not(testing::Contains("MainMenu")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CutLaunchTest,
+    testing::Values(CutLaunch{"TheTables", [] { return CanvasManager::IsSpecificUIShown("FlashScreen"); },
+                              []() -> Behaviour* { return ConfigDataManager::I(); }},
+                    CutLaunch{"TheWaitForTheMainMenu",
+                              [] {
+                                return ConfigDataManager::IsInstanceValid() &&
+                                       ConfigDataManager::I()->InitDone();
+                              },
+                              []() -> Behaviour* { return GameManager::I(); }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zen

@@ -91,6 +91,11 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"scenes/Main.yaml", "sed -i '/name: GameManager/d'", "scenes/Main.yaml: no object has a GameManager"},
       {"scenes/Main.yaml", "sed -i 's/, GameTracking: {}//'",
        "scenes/Main.yaml: no object has a GameTracking"},
+      {"scenes/Main.yaml", "sed -i '/GameAds:/d'", "scenes/Main.yaml: no object has a GameAds"},
+      {"scenes/Main.yaml", "sed -i '/name: MainThreadDispatcher/d'",
+       "scenes/Main.yaml: no object has a MainThreadDispatcher"},
+      {"scenes/Main.yaml", "sed -i /_ConfigDailyReward:/d",
+       "scenes/Main.yaml:5: GlobalInfo: _ConfigDailyReward is required, but not set"},
       {"UI/MainMenu.yaml", "truncate -s 0", "UI/MainMenu.yaml: the file is empty"},
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
        "DataTable/ConfigStoryMode.yaml: the file is empty"},
@@ -180,6 +185,10 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"DataTable/ConfigStoryBonus.yaml", kTutorial, "sed -i /^StarRequirement:/d"},
       // Music given as a list is named by its line, and is silence.
       {"Audio/BGMusic.yaml", kTutorial, "sed -i 's/menuMusic: menu-theme/menuMusic: [menu-theme]/'"},
+      // Without ads, and without the clock that starts a new day of daily tasks.
+      {"scenes/Main.yaml", kTutorial, "sed -i '/HouseAds: {}/d'"},
+      {"scenes/Main.yaml", kTutorial, "sed -i '/name: TimeServer/d'"},
+      {"scenes/Main.yaml", kMenus, "sed -i '/name: TutorialManager/d'"},
   };
   for (const auto& [file, shows, damage] : cases) {
     const ProgramResult result = StartDamaged(file, damage, "until MainMenu\nwait 2\nstate\n");

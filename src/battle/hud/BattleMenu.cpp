@@ -30,6 +30,12 @@ constexpr float kNoticeShrinkTime = 0.2F;
 constexpr float kShortestEndBanner = 2;
 constexpr float kPauseAfterBanner = 0.5F;
 
+// The banners' clips, which the template must give.
+constexpr std::string_view kFightClip = "VFX_Fight_UI";
+constexpr std::string_view kKnockOutClip = "VFX_K_O_UI";
+constexpr std::string_view kWinClip = "VFX_YouWin_UI";
+constexpr std::string_view kLoseClip = "VFX_YouLose_UI";
+
 /// Shows the banner and returns the length of its clip.
 float Raise(ClipAnimator& banner, std::string_view state) {
   banner.SetActive(true);
@@ -64,6 +70,17 @@ void BattleMenu::Describe(Fields& fields) {
   fields("x2DamageNotice", x2DamageNotice)("HPThunder", HPThunder);
   fields("VFX_Fight", VFX_Fight)("VFX_KO", VFX_KO)("VFX_Win", VFX_Win)("VFX_Lose", VFX_Lose);
   fields("cheatAutoWinButton", cheatAutoWinButton);
+}
+
+void BattleMenu::Validate(const Data& source, Reader& reader) {
+  BaseUIMenu::Validate(source, reader);
+  for (const auto& [field, banner, clip] : {std::tuple{"VFX_Fight", VFX_Fight, kFightClip},
+                                            {"VFX_KO", VFX_KO, kKnockOutClip},
+                                            {"VFX_Win", VFX_Win, kWinClip},
+                                            {"VFX_Lose", VFX_Lose, kLoseClip}}) {
+    const Data* const written = source.Find(field);
+    if (banner) banner->Expect({clip}, written ? *written : source, reader);
+  }
 }
 
 void BattleMenu::Awake() {
@@ -144,7 +161,7 @@ void BattleMenu::ShowTouchControls(bool shown) {
 // ---- Banners ----
 
 Routine BattleMenu::ReadyFX(Action callback) {
-  co_await Wait(Raise(*VFX_Fight, "VFX_Fight_UI") + kPauseAfterBanner);
+  co_await Wait(Raise(*VFX_Fight, kFightClip) + kPauseAfterBanner);
   VFX_Fight->SetActive(false);
   if (callback) callback();
 }
@@ -164,7 +181,7 @@ void BattleMenu::ActEndFight(bool isPlayerWin) {
 Routine BattleMenu::ShowKnockOut() {
   ClearLowHealth();
   SetMusicPitch(1);
-  const float length = Raise(*VFX_KO, "VFX_K_O_UI");
+  const float length = Raise(*VFX_KO, kKnockOutClip);
   StartRoutine(
       Utility::CRDelayFunction(length / 2, [] { AudioManager::I()->PlaySound(MenuSoundIndex::KO); }));
   co_await Wait(std::max(kShortestEndBanner, length));
@@ -175,7 +192,7 @@ Routine BattleMenu::ActPlayerWin() {
   BattleCamera::I()->ShowOnlyP2();
   co_await ShowKnockOut();
   BattleCamera::I()->ShowOnlyP1();
-  co_await ShowResult(VFX_Win, "VFX_YouWin_UI");
+  co_await ShowResult(VFX_Win, kWinClip);
   if (GameData::I()->CurrentGameMode() == GameMode::STORY) {
     WinStoryPopup::Open();
   } else {
@@ -196,7 +213,7 @@ Routine BattleMenu::ActNPCWin() {
 
 Routine BattleMenu::ActNPCWin_Part2() {
   BattleCamera::I()->ShowOnlyP2();
-  co_await ShowResult(VFX_Lose, "VFX_YouLose_UI");
+  co_await ShowResult(VFX_Lose, kLoseClip);
 }
 
 }  // namespace zen

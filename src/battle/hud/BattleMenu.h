@@ -21,6 +21,7 @@ class BattleMenu final : public SingletonMono<BattleMenu, BaseUIMenu> {
   using Characters = BattleInformation::Characters;
 
   void Describe(Fields& fields) override;
+  void Validate(const Data& source, Reader& reader) override;
   void Awake() override;
   void OnEnable() override;
   void Update() override;

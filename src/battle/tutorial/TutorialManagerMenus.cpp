@@ -2,6 +2,7 @@
 #include "battle/tutorial/TutorialCanvas.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "data/GameData.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/CanvasManager.h"
 
@@ -14,11 +15,15 @@ using UIStep = TutorialManager::eTutorialUIStep;
 struct UITutorialConfig {
   std::string_view Message;
   std::string_view ButtonName;
+  /// The screen that the button is on.
+  std::string_view File;
 };
 
-constexpr UITutorialConfig kReward[] = {{"You have some rewards! Come to get it!", "PromoBonusButton"}};
-constexpr UITutorialConfig kCasino[] = {{"Let try your luck at Lucky Spin!", "CasinoButton"},
-                                        {"Go go with free spin!", "FreeButton"}};
+constexpr UITutorialConfig kReward[] = {
+    {"You have some rewards! Come to get it!", "PromoBonusButton", "UI/MainMenu.yaml"}};
+constexpr UITutorialConfig kCasino[] = {
+    {"Let try your luck at Lucky Spin!", "CasinoButton", "UI/MainMenu.yaml"},
+    {"Go go with free spin!", "FreeButton", "UI/CasinoMenu.yaml"}};
 constexpr std::array<std::span<const UITutorialConfig>, IndexOf(UIStep::NUM)> mUIConfig{kReward, kCasino};
 
 /// The part of a button's width and height that stays open.
@@ -29,6 +34,14 @@ TutorialButton* FindButton(std::string_view name) {
     if (button->Self().name == name && button->IsPressable()) return button;
   }
   return nullptr;
+}
+
+/// A button of that name that nothing marks for a lesson: the template has lost its mark.
+bool IsUnmarked(std::string_view name) {
+  return std::ranges::any_of(CanvasManager::UICanvas()->Self().GetAllInChildren<Button>(),
+                             [name](Button* button) {
+                               return button->Self().name == name && !button->Self().Get<TutorialButton>();
+                             });
 }
 
 }  // namespace
@@ -59,9 +72,14 @@ Routine TutorialManager::CRStartUITutorial(eTutorialUIStep step) {
     const UITutorialConfig& click = clicks[mTutorialUISubStep];
     const Ref<TutorialButton> button = FindButton(click.ButtonName);
     if (!button) {
-      // Its screen wasn't opened, because its template can't be built, which the loader has named.
-      Log::Warning("[TutorialManager] There is no button '{}' to point at, so this tutorial is skipped",
+      if (IsUnmarked(click.ButtonName)) {
+        Log::Error("{}: {} has no TutorialButton, so the lesson that points at it is skipped", click.File,
                    click.ButtonName);
+      } else {
+        // Its screen wasn't opened, because its template can't be built, which the loader has named.
+        Log::Warning("[TutorialManager] There is no button '{}' to point at, so this tutorial is skipped",
+                     click.ButtonName);
+      }
       co_return EndUITutorial(/*skipped=*/true);
     }
     Canvas().SetMessage(click.Message);

@@ -23,7 +23,9 @@ bool LoadTable(Table*& table) {
 
 ZEN_REGISTER(ConfigDataManager);
 
-void ConfigDataManager::Init(Action callback) { StartRoutine(ProgressLoadConfig(std::move(callback))); }
+TaskId ConfigDataManager::Init(Action callback) {
+  return StartRoutine(ProgressLoadConfig(std::move(callback)));
+}
 
 Routine ConfigDataManager::ProgressLoadConfig(Action callback) {
   if (!mInitDone) co_await NextFrame();  // so that the cover page is drawn first

@@ -25,8 +25,8 @@ class ConfigDataManager final : public SingletonMono<ConfigDataManager> {
   static inline std::map<CurrencyType, std::vector<const ConfigFighterRecord*>> fightertypeList;
 
   /// Calls back when the tables are in: in a later frame, or at once if they already are. If one can't be
-  /// used, it stops the launch and never calls back.
-  void Init(Action callback);
+  /// used, it stops the launch and never calls back. Gives the routine that loads them.
+  TaskId Init(Action callback);
   /// Throws for an id that the roster doesn't have.
   static const ConfigFighterRecord& Fighter(int id);
   bool InitDone() const { return mInitDone; }

@@ -16,7 +16,8 @@ ZEN_REGISTER(BoneFollower);
 
 void BoneFollower::Validate(const Data& source, Reader& reader) {
   const SkeletonAnimation* const puppet = FindPuppet();
-  if (!puppet) return reader.Report(source, "a BoneFollower's parent needs a SkeletonAnimation");
+  // A parent without its puppet is named once, by what needs it there, rather than by each follower.
+  if (!puppet) return;
   const Skeleton* const skeleton = puppet->GetSkeleton();
   if (skeleton && !skeleton->FindBone(FindMount(mFollows, *skeleton, nullptr).bone)) {
     reader.Fail(source, "there is no bone or mount '{}'", mFollows);

@@ -17,6 +17,11 @@ void SkeletonGhost::Describe(Fields& fields) {
   fields("ghostingEnabled", ghostingEnabled)("color", color)("interval", interval)("lifetime", lifetime);
 }
 
+void SkeletonGhost::Need(Needs& needs) {
+  Renderer::Need(needs);
+  needs.Component<SkeletonAnimation>();
+}
+
 void SkeletonGhost::Awake() { mPuppet = Self().Get<SkeletonAnimation>(); }
 
 void SkeletonGhost::OnDisable() {

@@ -11,6 +11,7 @@ class SkeletonAnimation;
 class SkeletonGhost final : public Renderer {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnDisable() override;
   void LateUpdate() override;

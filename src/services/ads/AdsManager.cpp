@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "framework/Utility.h"
 #include "framework/ui/CanvasManager.h"
+#include "services/ads/AdProvider.h"
 #include "services/ads/BaseAdapterConfig.h"
 #include "services/ads/MediationAdsAdapter.h"
 #include "services/analytics/TrackingManager.h"
@@ -58,6 +59,11 @@ void AdsManager::Init() {
   const BaseAdapterConfig* const config = CurrentConfig();
   // A configuration that can't be read, or lacks the settings, has said so as it was read.
   if (!config || !config->Platform()) return;
+  // Without a provider there are no ads to show, and the game goes on without them.
+  if (!World::Current().Find<AdProvider>()) {
+    return Log::Error("scenes/{}.yaml: no object has an ad provider, so the game goes on without ads",
+                      Self().GetScene().Name());
+  }
 
   mAdapter = Object::Create("AdsAdapter", &Self())->Add<MediationAdsAdapter>();
   mAdapter->Init(*config);
