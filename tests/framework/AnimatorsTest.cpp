@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "framework/anim/QuillonClipAnimator.h"
 #include "framework/anim/QuillonSkeletonAnimator.h"
 #include "support/PuppetTest.h"
@@ -88,6 +89,23 @@ TEST_F(AnimatorsTest, AClipRestartsOnlyByForceAndStopsAtOnce) {
   EXPECT_NEAR(clips.normalizedTime(), 0.5F, 0.001F);
   clips.Play("A", false, true);
   EXPECT_EQ(clips.normalizedTime(), 0);
+}
+
+// Each drives what stands beside it, and followed nothing in its first hook without it.
+TEST_F(AnimatorsTest, OneWithoutWhatItDrivesIsNotBuilt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"QuillonClipAnimator: {}", "QuillonClipAnimator: it needs a ClipAnimator beside it"},
+      {"QuillonSkeletonAnimator: {}", "QuillonSkeletonAnimator: it needs a SkeletonAnimation beside it"},
+      {"QuillonSkeletonAutoAnim: {AnimFlowData: [{name: slide}]}",
+       "QuillonSkeletonAutoAnim: it needs a SkeletonAnimation beside it"},
+  };
+  int number = 0;
+  for (const auto& [text, message] : cases) {
+    const std::string path = fmt::format("Driver{}", ++number);
+    Assets::AddFile(path + ".yaml", fmt::format("name: Driver\n{}", text));
+    EXPECT_EQ(Assets::Template(path), nullptr) << text;
+    EXPECT_THAT(errors.Take(), testing::HasSubstr(fmt::format("{}.yaml:2: {}", path, message)));
+  }
 }
 
 }  // namespace

@@ -100,6 +100,11 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"DataTable/ConfigStoryMode.yaml", "truncate -s 0",
        "DataTable/ConfigStoryMode.yaml: the file is empty"},
       {"settings.yaml", "truncate -s 0", "settings.yaml: the file is empty"},
+      // What the main menu's tiles rely on: the row that places them, the marks that a tutorial points at.
+      {"UI/MainMenu.yaml", "sed -i '/^    Layout: {spacing: 22}$/d'",
+       "UI/MainMenu.yaml:7: CasinoButton: the row 'Tiles' needs a Layout to place its tiles"},
+      {"UI/MainMenu.yaml", "sed -i '/^        TutorialButton: {}$/d'",
+       "UI/MainMenu.yaml:7: CasinoButton: 'CasinoButton' needs a TutorialButton, which a tutorial points at"},
       // Pictures that screens index.
       {"scenes/Main.yaml", "sed -i 's|, ui/kit/node-lost]|]|'",
        "scenes/Main.yaml:19: TournamentNodeStatus: has 2 entries, and 3 are needed"},

@@ -6,6 +6,8 @@ namespace zen::Quillon::Anim {
 
 ZEN_REGISTER(QuillonClipAnimator);
 
+void QuillonClipAnimator::Need(Needs& needs) { needs.Component<ClipAnimator>(); }
+
 void QuillonClipAnimator::Awake() { mAnimator = Self().Get<ClipAnimator>(); }
 
 float QuillonClipAnimator::normalizedTime() const { return mAnimator->NormalizedTime(); }

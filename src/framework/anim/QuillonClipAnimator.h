@@ -11,6 +11,7 @@ namespace zen::Quillon::Anim {
 /// Drives the `ClipAnimator` on the same object. Each clip says for itself whether it loops.
 class QuillonClipAnimator : public QuillonBaseAnimator {
  public:
+  void Need(Needs& needs) override;
   void Awake() override;
 
   float normalizedTime() const override;

@@ -7,6 +7,8 @@ namespace zen::Quillon::Anim {
 
 ZEN_REGISTER(QuillonSkeletonAnimator);
 
+void QuillonSkeletonAnimator::Need(Needs& needs) { needs.Component<SkeletonAnimation>(); }
+
 void QuillonSkeletonAnimator::Awake() {
   mAnimator = Self().Get<SkeletonAnimation>();
   const Skeleton* const skeleton = mAnimator->GetSkeleton();

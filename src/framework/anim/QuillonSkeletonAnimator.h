@@ -16,6 +16,7 @@ namespace zen::Quillon::Anim {
 /// Drives the `SkeletonAnimation` on the same object.
 class QuillonSkeletonAnimator : public QuillonBaseAnimator {
  public:
+  void Need(Needs& needs) override;
   void Awake() override;
   void Start() override;
 

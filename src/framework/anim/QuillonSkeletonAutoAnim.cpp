@@ -6,6 +6,8 @@ namespace zen::Quillon::Anim {
 
 ZEN_REGISTER(QuillonSkeletonAutoAnim);
 
+void QuillonSkeletonAutoAnim::Need(Needs& needs) { needs.Component<SkeletonAnimation>(); }
+
 void QuillonSkeletonAutoAnim::Awake() { mAnimationPlayer = Self().Get<SkeletonAnimation>(); }
 
 void QuillonSkeletonAutoAnim::OnEnable() {

@@ -25,6 +25,7 @@ struct AutoAnimInfo {
 class QuillonSkeletonAutoAnim final : public Behaviour {
  public:
   void Describe(Fields& fields) override { fields("AnimFlowData", AnimFlowData); }
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;

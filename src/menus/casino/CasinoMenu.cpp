@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
 #include "menus/ads/RewardedVideo.h"
@@ -105,6 +106,14 @@ void CasinoMenu::Describe(Fields& fields) {
   fields("buyCoinButton", buyCoinButton)("buyDiamondButton", buyDiamondButton);
   fields("SoftCurrencyPrice", SoftCurrencyPrice)("HardCurrencyPrice", HardCurrencyPrice);
   fields("FreeCountdown", FreeCountdown);
+}
+
+// The spin buttons stand in a column under the milestones, which without a layout would lie over them.
+void CasinoMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  const Object* const column = FreeButton ? FreeButton->Self().Parent() : nullptr;
+  if (column && column != &needs.Self() && !column->Get<Layout>())
+    needs.FailAt("FreeButton", "the column '{}' needs a Layout to place its buttons", column->name);
 }
 
 void CasinoMenu::Awake() {

@@ -34,6 +34,7 @@ class CasinoMenu final : public BaseUIMenu {
   static const char* SpinTypeToTrackingType(SpinType spinType);
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -28,6 +28,14 @@ void DailyGiftPopup::Describe(Fields& fields) {
                                                              SpecialBackgroundSprite);
 }
 
+// A tile for each day of the reward table.
+void DailyGiftPopup::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  if (!GlobalInfo::IsInstanceValid()) return;
+  if (const ConfigDailyReward* const config = GlobalInfo::I()->DailyRewards())
+    needs.Entries("DailyGift", DailyGift, static_cast<std::size_t>(config->Count()));
+}
+
 void DailyGiftPopup::Awake() {
   mConfig = &GlobalInfo::I()->GetConfigDailyReward();
   BindButton(*ButtonClaim, MenuSoundIndex::CLICK, [this] { OnClaim(1); });

@@ -19,6 +19,7 @@ class DailyGiftPopup final : public BaseUIMenu {
   DailyGiftPopup() : BaseUIMenu(eUILayer::Popup) {}
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void Init(const InitParams& params) override;
   void HandleSafeChoice() override;

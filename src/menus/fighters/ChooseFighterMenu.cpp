@@ -12,6 +12,7 @@
 #include "engine/anim/Portrait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
@@ -52,6 +53,14 @@ void ChooseFighterMenu::Describe(Fields& fields) {
   fields("BuyRow", BuyRow)("Boosters", Boosters)("P1", P1);
   fields("NameText", NameText)("animation", animation)("colorManager", colorManager);
   fields("StateHpText", StateHpText)("StateDmgText", StateDmgText)("StateKiText", StateKiText);
+}
+
+// More cells are made from the first, and only the roster's layout puts each where it can be pressed.
+void ChooseFighterMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  needs.Entries("Fighter", Fighter, 1);
+  if (Roster && Roster->content && !Roster->content->Get<Layout>())
+    needs.FailAt("Roster", "its content '{}' needs a Layout to place the cells", Roster->content->name);
 }
 
 void ChooseFighterMenu::Awake() {

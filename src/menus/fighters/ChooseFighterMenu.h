@@ -26,6 +26,7 @@ class ChooseFighterMenu final : public BaseUIMenu {
   static inline bool HasSelectFreeTry = false;
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

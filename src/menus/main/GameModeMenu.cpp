@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "framework/popups/MessagePopup.h"
 #include "menus/MenuActions.h"
 
@@ -51,6 +52,10 @@ void GameModeMenu::Need(Needs& needs) {
   // A card and its caption for every mode, so that none can't be chosen.
   needs.Entries("ModeButton", ModeButton, mAvailableMode.size())
       .Entries("ModeButtonText", ModeButtonText, mAvailableMode.size());
+  // Without one, the cards lie one over another, where only the top one can be pressed.
+  const Object* const row = !ModeButton.empty() && ModeButton[0] ? ModeButton[0]->Self().Parent() : nullptr;
+  if (row && row != &needs.Self() && !row->Get<Layout>())
+    needs.FailAt("ModeButton", "the row '{}' needs a Layout to place the cards", row->name);
 }
 
 void GameModeMenu::Awake() {

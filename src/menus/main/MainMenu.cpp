@@ -1,5 +1,6 @@
 #include "menus/main/MainMenu.h"
 
+#include "battle/tutorial/TutorialButton.h"
 #include "battle/tutorial/TutorialManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
@@ -7,6 +8,7 @@
 #include "data/config/ConfigDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "framework/popups/MessagePopup.h"
 #include "framework/ui/CanvasManager.h"
 #include "menus/MenuActions.h"
@@ -62,6 +64,20 @@ void MainMenu::Describe(Fields& fields) {
   // An offer whose picture can't be built is left out, and that offer isn't shown.
   fields.Named()("PromoTypeImage", PromoTypeImage);
   fields("FightImage", FightImage)("Hero", Hero);
+}
+
+// The first launch's tutorials point at two of the tiles, and a row that doesn't place its tiles piles them
+// one over another, where only the top one can be pressed.
+void MainMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  for (const auto& [field, button] :
+       {std::pair{"CasinoButton", &CasinoButton}, {"PromoBonusButton", &PromoBonusButton}}) {
+    if (*button && !(*button)->Self().Get<TutorialButton>())
+      needs.FailAt(field, "'{}' needs a TutorialButton, which a tutorial points at", (*button)->Self().name);
+  }
+  const Object* const row = CasinoButton ? CasinoButton->Self().Parent() : nullptr;
+  if (row && row != &needs.Self() && !row->Get<Layout>())
+    needs.FailAt("CasinoButton", "the row '{}' needs a Layout to place its tiles", row->name);
 }
 
 void MainMenu::Awake() {

@@ -35,6 +35,7 @@ class MainMenu final : public BaseUIMenu {
   static int HasPromoFreeChar();
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

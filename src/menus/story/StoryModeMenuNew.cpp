@@ -1,5 +1,7 @@
 #include "menus/story/StoryModeMenuNew.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "data/GlobalInfo.h"
 #include "data/config/ConfigDataManager.h"
@@ -62,6 +64,20 @@ void StoryModeMenuNew::Need(Needs& needs) {
   needs.Entries("Items", Items, kStagesPerPage);
   if (DotsManager && DotsManager->DotCount() < kPages)
     needs.FailAt("DotsManager", "has {} dots, and {} are needed", DotsManager->DotCount(), kPages);
+  // Each page shows its stages and names the last one's opponent as its champion.
+  if (!GlobalInfo::IsInstanceValid() || needs.Failed()) return;
+  const std::vector<StoryModeMission>& stages = GlobalInfo::I()->GetConfigStoryMode().Data;
+  if (std::ssize(stages) < kPages * kStagesPerPage) {
+    needs.Fail("DataTable/ConfigStoryMode.yaml has {} stages, and its {} pages show {}", stages.size(),
+               kPages, kPages * kStagesPerPage);
+    return;
+  }
+  const auto lonely =
+      std::ranges::find_if(stages, [](const StoryModeMission& stage) { return stage.CharacterIds.empty(); });
+  if (lonely != stages.end())
+    needs.Fail(
+        "DataTable/ConfigStoryMode.yaml: stage {} has no CharacterIds, the first of which is its opponent",
+        lonely - stages.begin() + 1);
 }
 
 void StoryModeMenuNew::Awake() {

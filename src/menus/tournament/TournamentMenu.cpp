@@ -1,5 +1,6 @@
 #include "menus/tournament/TournamentMenu.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "boot/GameManager.h"
@@ -35,6 +36,12 @@ void TournamentMenu::Describe(Fields& fields) {
   fields("ChampionBackgroundAvatar", ChampionBackgroundAvatar)("ChampionAvatar", ChampionAvatar);
 }
 
+// An item for each first-round slot of the bracket.
+void TournamentMenu::Need(Needs& needs) {
+  BaseUIMenu::Need(needs);
+  needs.Entries("FighterItems", FighterItems, static_cast<std::size_t>(TournamentManager::MaxParticipation));
+}
+
 void TournamentMenu::Awake() {
   BindButton(*NextButton, MenuSoundIndex::CLICK, [this] { OnNext(); });
   BindButton(*ClaimButton, MenuSoundIndex::CHOOSE, [this] { FinishTournament(); });
@@ -61,7 +68,7 @@ void TournamentMenu::HandleSafeChoice() {
 void TournamentMenu::UpdateUI() {
   for (TournamentCharacterItem* item : FighterItems) item->ClearPath();
   const std::vector<int>& entrants = TournamentManager::I()->GetRoundFighters(0);
-  for (std::size_t slot = 0; slot < FighterItems.size(); ++slot) {
+  for (std::size_t slot = 0; slot < std::min(FighterItems.size(), entrants.size()); ++slot) {
     TournamentCharacterItem& item = *FighterItems[slot];
     item.SetFighter(entrants.at(slot), slot == 0);
     item.WinCount = WinsOf(entrants.at(slot));

@@ -15,6 +15,7 @@ class TournamentCharacterItem;
 class TournamentMenu final : public BaseUIMenu {
  public:
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
   void Awake() override;
   void Init(const InitParams& params) override;
   void HandleSafeChoice() override;
