@@ -243,9 +243,9 @@ TEST_F(ButtonsWithoutAnAreaTest, AreNoWayOutSoTheScreenIsntOpened) {
   EXPECT_EQ(CanvasManager::Open("Popup/RatePopup"), nullptr);
   Frames();
   const std::string logged = errors.Take();
-  EXPECT_THAT(logged,
-              testing::HasSubstr("UI/Common/Pressable.yaml:2: Button: 'RatePopup/Buttons/ButtonNo' has no "
-                                 "size, so nothing could press it"));
+  EXPECT_THAT(logged, testing::ContainsRegex(
+                          "UI/Common/Pressable.yaml:2: Button: 'RatePopup/Buttons/ButtonNo', made from "
+                          "[^;]*UI/Common/SlabButton.yaml:2[^;]*, has no size, so nothing could press it"));
   EXPECT_THAT(logged, testing::HasSubstr("so UI/Popup/RatePopup.yaml can't be built"));
   EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
   EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));

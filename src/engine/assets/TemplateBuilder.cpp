@@ -218,7 +218,7 @@ class Builder {
     const bool user =
         made != mLeftOut.madeFrom.end() && source.Where().starts_with(mWrittenIn[&behaviour.Self()]);
     Needs needs(behaviour.Self(), source, mReader,
-                user ? std::string_view(made->second) : std::string_view());
+                made != mLeftOut.madeFrom.end() ? std::string_view(made->second) : std::string_view(), user);
     behaviour.Need(needs);
     behaviour.Validate(source, mReader);
   }

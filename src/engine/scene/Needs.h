@@ -25,17 +25,19 @@ class Behaviour;
 
 class Needs {
  public:
-  /// `source` is what the template wrote for the behaviour; `madeFrom`, where the file that its object is
-  /// made from begins, if it is made from one.
-  Needs(Object& self, const Data& source, Reader& reader, std::string_view madeFrom = {})
-      : mSelf(self), mSource(source), mReader(reader), mMadeFrom(madeFrom) {}
+  /// `source` is what the template wrote for the behaviour; `madeFrom`, where the files that its object is
+  /// made from begin, if it is made from one; `writtenByUser`, whether the behaviour is written in the file
+  /// that uses them rather than in one of them.
+  Needs(Object& self, const Data& source, Reader& reader, std::string_view madeFrom = {},
+        bool writtenByUser = false)
+      : mSelf(self), mSource(source), mReader(reader), mMadeFrom(madeFrom), mWrittenByUser(writtenByUser) {}
 
   /// A behaviour of that type beside this one.
   template <class T>
   Needs& Component() {
     if (mFailed || mSelf.Get<T>()) return *this;
     // That file most likely lost it.
-    if (!mMadeFrom.empty())
+    if (mWrittenByUser && !mMadeFrom.empty())
       return Fail("it needs {} beside it, and its object is made from {}", Named<T>(), mMadeFrom);
     return Fail("it needs {} beside it", Named<T>());
   }
@@ -123,6 +125,9 @@ class Needs {
   Object& Self() const { return mSelf; }
   const Data& Source() const { return mSource; }
   Reader& GetReader() const { return mReader; }
+  /// Where the files that the object is made from begin, such as "UI/Main/Tile.yaml:2, which is made from
+  /// UI/Common/Pressable.yaml:1"; empty if it is written whole where it stands.
+  std::string_view MadeFrom() const { return mMadeFrom; }
   /// Only the first problem is reported: one error for one behaviour.
   bool Failed() const { return mFailed; }
 
@@ -138,6 +143,7 @@ class Needs {
   const Data& mSource;
   Reader& mReader;
   std::string_view mMadeFrom;
+  bool mWrittenByUser;
   bool mFailed = false;
 };
 

@@ -22,8 +22,14 @@ class Button : public Behaviour, public PointerHandler {
     if (!Self().Parent()) return;
     const Vec2 spread = Self().Anchors().Size();
     const Vec2 size = Self().SizeDelta();
-    if ((spread.x == 0 && size.x <= 0) || (spread.y == 0 && size.y <= 0))
+    if ((spread.x != 0 || size.x > 0) && (spread.y != 0 || size.y > 0)) return;
+    // Any file that it is made from may be the one that lost the size.
+    if (needs.MadeFrom().empty()) {
       needs.Fail("'{}' has no size, so nothing could press it", Self().Path());
+    } else {
+      needs.Fail("'{}', made from {}, has no size, so nothing could press it", Self().Path(),
+                 needs.MadeFrom());
+    }
   }
   bool HasArea() const {
     const Vec2 size = Self().Size();
