@@ -296,6 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{
             "HitCollider", "Characters/Fighter.yaml", "name: ATK_COLLIDER", "name: ATTACK",
             "a fighter needs an ATK_COLLIDER with a BoxCollider, so Characters/PLAYER.yaml can't be built"},
+        // What takes a knocked-out fighter off the field.
+        Breakage{"Removal", "Characters/Fighter.yaml", "    DisableCharacter: {}\n", "",
+                 "its child 'BODY' needs a DisableCharacter, so Characters/PLAYER.yaml can't be built"},
         Breakage{"Brain", "Characters/NPC.yaml", "AIControl: {}", "",
                  "Characters/NPC.yaml:4: NpcControl: the computer's fighter needs an AIControl"},
         Breakage{"Scene", "scenes/Battle.yaml", "", "nonsense: [\n", "scenes/Battle.yaml:"},

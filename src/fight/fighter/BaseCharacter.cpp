@@ -10,6 +10,7 @@
 #include "fight/effects/FighterEffectSpam.h"
 #include "fight/effects/GhostEffectSkeleton.h"
 #include "fight/fighter/FighterMoveController2D.h"
+#include "fight/rig/Mounts.h"
 #include "fight/states/CharacterDeadState.h"
 
 namespace zen {
@@ -54,7 +55,7 @@ void BaseCharacter::Need(Needs& needs) {
   Self().Visit([&hitCollider](const Object& part) {
     hitCollider = hitCollider || (part.name == "ATK_COLLIDER" && part.Get<BoxCollider>());
   });
-  needs.Child<CapsuleCollider>("BODY");
+  needs.Child<CapsuleCollider>("BODY").Child<DisableCharacter>("BODY");
   if (!needs.Failed() && !hitCollider) needs.Fail("a fighter needs an ATK_COLLIDER with a BoxCollider");
   needs.Component<FighterMoveController2D>().Component<AudioHandle>().Component<FighterEffectSpam>();
   needs.InChildren<GhostEffectSkeleton>();
