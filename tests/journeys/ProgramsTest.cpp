@@ -169,6 +169,7 @@ TEST(ProgramsTest, WhatLeavesSomethingToPlayStartsWithoutWhatItLostAndOneErrorNa
       {"skins/Voskaren.yaml", kTutorial},
       {"UI/Tutorial/Overlay.yaml", kMenus},
       {"UI/Tutorial/Hand.yaml", kMenus},
+      {"UI/Tutorial/Hand.yaml", kMenus, "sed -i /states:/d"},
       {"UI/Tutorial/Message.yaml", kMenus},
       {"DataTable/Modes/Versus.yaml", kTutorial},
       {"DataTable/ConfigDailyReward.yaml", kTutorial},

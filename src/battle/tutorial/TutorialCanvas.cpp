@@ -50,7 +50,14 @@ void TutorialCanvas::Describe(Fields& fields) {
 }
 
 // Its windows are placed in the units of its own canvas.
-void TutorialCanvas::Need(Needs& needs) { needs.Component<Canvas>(); }
+void TutorialCanvas::Need(Needs& needs) {
+  needs.Component<Canvas>();
+  // The hand shows each way of pressing by its state.
+  constexpr auto kInputs = static_cast<std::size_t>(eTutorialInputType::NUM);
+  if (!needs.Failed() && HandHolder && HandHolder->StatesFor("StateIndex") < kInputs)
+    needs.FailAt("HandHolder", "its StateIndex picks {} of the {} states that the hand shows",
+                 HandHolder->StatesFor("StateIndex"), kInputs);
+}
 
 void TutorialCanvas::Awake() {
   SkipButton->onClick.Subscribe(this, [] { TutorialManager::I()->SkipTutorial(); });

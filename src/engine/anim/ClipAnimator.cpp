@@ -17,6 +17,9 @@ void ClipAnimator::Validate(const Data& source, Reader& reader) {
   };
   expectClip(mDefaultState);
   std::ranges::for_each(mParameterStates, expectClip);
+  // Whatever sets the parameter would find no state to play.
+  if (!mParameter.empty() && mParameterStates.empty())
+    reader.Fail(source, "its parameter {} picks one of its states, and it has none", mParameter);
   for (auto& [name, clip] : mClips) {
     expectClip(clip.next);
     for (ClipTrack& track : clip.tracks) {

@@ -53,6 +53,10 @@ class ClipAnimator final : public Behaviour {
   void Restart(std::string_view state);
   void Restart(int stateHash);
   void SetInteger(std::string_view name, int value);
+  /// How many values the integer parameter `name` picks a state for: 0 if it isn't this animator's.
+  std::size_t StatesFor(std::string_view name) const {
+    return name == mParameter ? mParameterStates.size() : 0;
+  }
 
   /// Empty when nothing plays.
   std::string_view CurrentState() const;
