@@ -77,6 +77,16 @@ class Needs {
     if (!mFailed && made && !made->Get<T>()) FailAt(field, "what it names needs {}", Named<T>());
     return *this;
   }
+  /// The object that holds `placed`, unless that is this one, carries a T: a row of buttons its layout,
+  /// without which they would lie one over another. Says "the {kind} 'Name' needs a Layout to place {what}".
+  template <class T>
+  Needs& HolderCarries(std::string_view field, const Object* placed, std::string_view kind,
+                       std::string_view what) {
+    const Object* const holder = placed ? placed->Parent() : nullptr;
+    if (!mFailed && holder && holder != &mSelf && !holder->Get<T>())
+      FailAt(field, "the {} '{}' needs {} to place {}", kind, holder->name, Named<T>(), what);
+    return *this;
+  }
   /// At least `needed` entries in the list or map that the field holds, because code indexes that far.
   template <class List>
   Needs& Entries(std::string_view field, const List& list, std::size_t needed) {

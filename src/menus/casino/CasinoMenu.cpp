@@ -111,9 +111,8 @@ void CasinoMenu::Describe(Fields& fields) {
 // The spin buttons stand in a column under the milestones, which without a layout would lie over them.
 void CasinoMenu::Need(Needs& needs) {
   BaseUIMenu::Need(needs);
-  const Object* const column = FreeButton ? FreeButton->Self().Parent() : nullptr;
-  if (column && column != &needs.Self() && !column->Get<Layout>())
-    needs.FailAt("FreeButton", "the column '{}' needs a Layout to place its buttons", column->name);
+  needs.HolderCarries<Layout>("FreeButton", FreeButton ? &FreeButton->Self() : nullptr, "column",
+                              "its buttons");
 }
 
 void CasinoMenu::Awake() {

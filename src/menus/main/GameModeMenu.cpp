@@ -53,9 +53,9 @@ void GameModeMenu::Need(Needs& needs) {
   needs.Entries("ModeButton", ModeButton, mAvailableMode.size())
       .Entries("ModeButtonText", ModeButtonText, mAvailableMode.size());
   // Without one, the cards lie one over another, where only the top one can be pressed.
-  const Object* const row = !ModeButton.empty() && ModeButton[0] ? ModeButton[0]->Self().Parent() : nullptr;
-  if (row && row != &needs.Self() && !row->Get<Layout>())
-    needs.FailAt("ModeButton", "the row '{}' needs a Layout to place the cards", row->name);
+  needs.HolderCarries<Layout>("ModeButton",
+                              !ModeButton.empty() && ModeButton[0] ? &ModeButton[0]->Self() : nullptr, "row",
+                              "the cards");
 }
 
 void GameModeMenu::Awake() {

@@ -75,9 +75,8 @@ void MainMenu::Need(Needs& needs) {
     if (*button && !(*button)->Self().Get<TutorialButton>())
       needs.FailAt(field, "'{}' needs a TutorialButton, which a tutorial points at", (*button)->Self().name);
   }
-  const Object* const row = CasinoButton ? CasinoButton->Self().Parent() : nullptr;
-  if (row && row != &needs.Self() && !row->Get<Layout>())
-    needs.FailAt("CasinoButton", "the row '{}' needs a Layout to place its tiles", row->name);
+  needs.HolderCarries<Layout>("CasinoButton", CasinoButton ? &CasinoButton->Self() : nullptr, "row",
+                              "its tiles");
 }
 
 void MainMenu::Awake() {
