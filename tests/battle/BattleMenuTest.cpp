@@ -18,7 +18,8 @@ class BattleMenuTest : public FightTest {
   void SetUp() override {
     BootVeteran();
     for (const char* popup : {"Win", "WinStory", "Lose", "Pause"}) {
-      Assets::AddFile(fmt::format("UI/Popup/{}Popup.yaml", popup), "BaseUIMenu: {_UILayer: Popup}");
+      Assets::AddFile(fmt::format("UI/Popup/{}Popup.yaml", popup),
+                      "margin: 0\nBaseUIMenu: {_UILayer: Popup}");
     }
   }
 

@@ -3,6 +3,7 @@
 #include "battle/PreBattleMenu.h"
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
+#include "data/OwedRewards.h"
 #include "data/TournamentManager.h"
 #include "data/config/ConfigStoryMode.h"
 #include "engine/ui/Canvas.h"
@@ -587,6 +588,31 @@ INSTANTIATE_TEST_SUITE_P(, BrokenResultScreenTest,
                                          BrokenResult{"WinStoryPopup", "STORY", true, "StoryModeMenuNew"},
                                          BrokenResult{"LosePopup", "VERSUS", false, "ChooseFighter"}),
                          [](const auto& info) { return info.param.screen; });
+
+using ResultScreenOutOfReachTest = JourneyTest;
+
+// Refused once it had set up, the win screen left behind the reward that it owed, which the game paid again,
+// through a screen long gone, as it closed.
+TEST_F(ResultScreenOutOfReachTest, PaysTheWinOnceAndOwesNothingAfter) {
+  Game();
+  Break({"", "UI/Popup/WinStoryPopup.yaml", "    size: [820, 116]\n    Layout: {spacing: 36}\n",
+         "    size: [820, 116]\n", ""});
+  OpenMainMenu();
+  const int zenie = profile.GetSoftCurrency();
+  Play("fight STORY 1 -1 0");
+  Play("set p2 hp 0");
+  ASSERT_TRUE(Eventually([] { return !World::Current().FindScene(GlobalInfo::BattleSceneName); }, 15));
+  Seconds(0.5);
+  EXPECT_THAT(errors.Take(), testing::HasSubstr("UI/Popup/WinStoryPopup.yaml: 'Claims/ExitButton' lies under "
+                                                "'Claims/AdsButton', so nothing could press it"));
+  EXPECT_EQ(Screens().at(0), "StoryModeMenuNew");
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie + 40);
+  EXPECT_EQ(profile.GetStoryModeProgress(), 1);
+
+  OwedRewards::PayAll();  // as the game closes
+  EXPECT_EQ(profile.GetSoftCurrency(), zenie + 40);
+  EXPECT_EQ(profile.GetStoryModeProgress(), 1);
+}
 
 using BrokenPauseTest = JourneyTest;
 

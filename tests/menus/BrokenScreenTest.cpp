@@ -304,5 +304,48 @@ TEST_F(MessageWithoutAWayOutTest, NeverOpensAndThePlayerIsTold) {
   EXPECT_EQ(errors.Take(), "");
 }
 
+/// Layout damage that moves a screen's buttons out of reach, and the error that names it.
+struct OutOfReach {
+  const char* name;
+  const char* file;
+  const char* replace;
+  const char* screen;
+  const char* error;
+};
+
+void PrintTo(const OutOfReach& broken, std::ostream* out) { *out << broken.name; }
+
+class OutOfReachTest : public JourneyTest, public testing::WithParamInterface<OutOfReach> {};
+
+// Each screen opened, and the player was left on it with nothing said: its way out lay off the screen, under
+// another button, or on a page of no size.
+TEST_P(OutOfReachTest, IsNotOpenedAndThePlayerIsTold) {
+  Game();
+  Break({"", GetParam().file, GetParam().replace, "", ""});
+  OpenMainMenu();
+  errors.Take();
+  EXPECT_EQ(CanvasManager::Open(GetParam().screen), nullptr);
+  Frames();
+  EXPECT_THAT(errors.Take(), testing::HasSubstr(GetParam().error));
+  EXPECT_THAT(Screens(), testing::ElementsAre("MainMenu"));
+  EXPECT_TRUE(Shows(Quillon::UI::DamageNotice::kText));
+  EXPECT_TRUE(CanTap("StartButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OutOfReachTest,
+    testing::Values(
+        OutOfReach{
+            "FooterBelowTheScreen", "UI/StoryModeMenuNew.yaml", "    pivot: [0.5, 0]\n", "StoryModeMenuNew",
+            "UI/StoryModeMenuNew.yaml: 'Footer/NextButton' lies off the screen, so nothing could press "
+            "it, and the screen isn't opened"},
+        OutOfReach{"TabsUnderTheCards", "UI/ShopMenu.yaml", "    anchor: [0, 1]\n", "ShopMenu",
+                   "UI/ShopMenu.yaml: 'TabButton1' lies under 'Heroes'"},
+        OutOfReach{
+            "PageOfNoSize", "UI/Common/Page.yaml", "margin: 0\n", "CasinoMenu",
+            "UI/CasinoMenu.yaml:3: CasinoMenu: the screen, made from UI/Common/Page.yaml:2, has no size, "
+            "so nothing on it could be pressed"}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace zen

@@ -1,5 +1,7 @@
 #include "battle/results/VictoryPopup.h"
 
+#include <utility>
+
 #include "boot/GameManager.h"
 #include "data/DailyTaskManager.h"
 #include "data/GameData.h"
@@ -49,6 +51,8 @@ void VictoryPopup::Init(const InitParams& /*params*/) {
   mViewAdsReward = false;
   mChoosing = true;
 }
+
+void VictoryPopup::OnDestroy() { OwedRewards::Forget(std::exchange(mOwedReward, {})); }
 
 void VictoryPopup::ScheduleFollowUp() {
   GameManager::I()->StartRoutine(Utility::CRDelayFunction(kFollowUpDelay, [] {

@@ -11,6 +11,8 @@ namespace zen {
 class VictoryPopup : public BattleExitPopup {
  public:
   void Init(const InitParams& params) override;
+  /// One that is refused once it has set up owes nothing: whoever opened it pays without it.
+  void OnDestroy() override;
 
   /// After a win with a fighter on trial: offers to buy it, and says so if today's trials are used up.
   static void CheckFreeTryPromo();

@@ -1,5 +1,7 @@
 #include "battle/results/WinStoryPopup.h"
 
+#include <utility>
+
 #include "battle/PreBattleMenu.h"
 #include "battle/results/ResultFighterPanel.h"
 #include "boot/GameManager.h"
@@ -121,6 +123,11 @@ void WinStoryPopup::Init(const InitParams& params) {
   if (mReward && !NeedsVideo()) Owe(mReward->_Type, mReward->CurrentAmount());
   mOwedProgress = OwedRewards::Add(SaveStoryMode);
   if (!BattleManager::IsTutorialBattle) ScheduleFollowUp();
+}
+
+void WinStoryPopup::OnDestroy() {
+  VictoryPopup::OnDestroy();
+  OwedRewards::Forget(std::exchange(mOwedProgress, {}));
 }
 
 void WinStoryPopup::ShowStars() const {

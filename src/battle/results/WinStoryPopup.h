@@ -32,6 +32,7 @@ class WinStoryPopup final : public VictoryPopup {
   void Describe(Fields& fields) override;
   void Awake() override;
   void Init(const InitParams& params) override;
+  void OnDestroy() override;
 
   // These offer the reward first.
   void OnExitClicked() { GoOn(&WinStoryPopup::ToStoryMenu); }

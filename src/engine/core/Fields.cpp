@@ -56,6 +56,14 @@ const Fields::Field* Fields::FirstUnset() const {
   return field == mFields.end() ? nullptr : &*field;
 }
 
+std::vector<const Tracked*> Fields::Targets() const {
+  std::vector<const Tracked*> targets;
+  for (const Field& field : mFields) {
+    if (field.targets) field.targets(field.value, targets);
+  }
+  return targets;
+}
+
 void Fields::Read(const Data& data, Reader& reader) const {
   if (data.IsNull()) return;
   if (!data.IsMap()) return reader.Report(data, "expected keys and values");

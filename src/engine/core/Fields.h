@@ -126,6 +126,29 @@ bool IsSet(const T& value) {
   }
 }
 
+namespace detail {
+/// Appends what a reference, or each one of a list or map of them, points at now.
+template <class T>
+void AddTargets(const T& value, std::vector<const Tracked*>& targets) {
+  if constexpr (kIsRef<T>) {
+    using Target = std::remove_pointer_t<decltype(value.Get())>;
+    if (Target* const target = value.Get()) {
+      if constexpr (std::is_base_of_v<Tracked, Target>) {
+        targets.push_back(target);
+      } else if constexpr (std::is_polymorphic_v<Target>) {
+        if (const auto* tracked = dynamic_cast<const Tracked*>(target)) targets.push_back(tracked);
+      }
+    }
+  } else if constexpr (requires { value.Value(); }) {
+    AddTargets(value.Value(), targets);
+  } else if constexpr (requires { typename T::mapped_type; }) {
+    for (const auto& entry : value) AddTargets(entry.second, targets);
+  } else if constexpr (std::ranges::range<T>) {
+    for (const auto& item : value) AddTargets(item, targets);
+  }
+}
+}  // namespace detail
+
 class Fields;
 
 /// A record of fields inside another, whose own references are required as if they stood in the outer one.
@@ -166,6 +189,8 @@ class Fields {
     bool nested = false;
     /// Optional, but a template must name it: what it names may only be lost to damage, which is reported.
     bool named = false;
+    /// Null unless the field holds references to tracked things, which it appends.
+    void (*targets)(const void* value, std::vector<const Tracked*>& targets) = nullptr;
 
     /// Required, and unset.
     bool IsMissing() const { return isSet && !isSet(value); }
@@ -180,6 +205,7 @@ class Fields {
     operator()(const char* name, T& value) {
       mFields.Add(name, &value, kTypeOf<T>);
       mFields.mFields.back().named = mNamed;
+      mFields.mFields.back().targets = kTargetsOf<T>;
       return *this;
     }
 
@@ -203,6 +229,7 @@ class Fields {
     if constexpr (Reference<T> || ReferenceList<T>) {
       Add(name, &value, kTypeOf<T>, bounds,
           [](const void* field) { return IsSet(*static_cast<const T*>(field)); });
+      mFields.back().targets = kTargetsOf<T>;
     } else if constexpr (kHoldsRecords<T>) {
       Add(name, &value, kTypeOf<T>, bounds,
           [](const void* field) { return IsComplete(*static_cast<const T*>(field)); });
@@ -220,6 +247,8 @@ class Fields {
   const Field* Find(std::string_view name) const;
   /// The first required field that is unset, or null.
   const Field* FirstUnset() const;
+  /// What the reference fields point at now, in the order in which they were listed.
+  std::vector<const Tracked*> Targets() const;
 
   /// Fields that `data` doesn't mention keep their values.
   void Read(const Data& data, Reader& reader) const;
@@ -236,6 +265,12 @@ class Fields {
       [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
       [](void* value, const void* source) { *static_cast<T*>(value) = *static_cast<const T*>(source); },
       [](void* value, const CloneMap& clones) { RepointValue(*static_cast<T*>(value), clones); }};
+
+  template <class T>
+  static constexpr void (*kTargetsOf)(const void*, std::vector<const Tracked*>&) =
+      [](const void* value, std::vector<const Tracked*>& targets) {
+        detail::AddTargets(*static_cast<const T*>(value), targets);
+      };
 
   void Add(const char* name, void* value, const Type& type, std::optional<Within> bounds = {},
            bool (*isSet)(const void*) = nullptr);

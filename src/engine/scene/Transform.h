@@ -49,6 +49,11 @@ class Transform {
   Vec2 SizeDelta() const { return mSizeDelta; }
   void SetSizeDelta(Vec2 size);
   Vec2 Size() const;
+  /// On each axis it stretches with its parent or has a size of its own, so it has an area wherever it is
+  /// put.
+  bool HasOwnArea() const {
+    return (mAnchors.Size().x != 0 || mSizeDelta.x > 0) && (mAnchors.Size().y != 0 || mSizeDelta.y > 0);
+  }
   void SetSize(Vec2 size) { SetSizeDelta(mSizeDelta + size - Size()); }
   /// The corners, each relative to its anchor.
   Rect Offsets() const;

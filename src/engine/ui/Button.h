@@ -19,10 +19,7 @@ class Button : public Behaviour, public PointerHandler {
   /// One that doesn't stretch with its parent has the area that its size gives, wherever it is put. The top
   /// object of a template is sized by whoever puts it somewhere.
   void Need(Needs& needs) override {
-    if (!Self().Parent()) return;
-    const Vec2 spread = Self().Anchors().Size();
-    const Vec2 size = Self().SizeDelta();
-    if ((spread.x != 0 || size.x > 0) && (spread.y != 0 || size.y > 0)) return;
+    if (!Self().Parent() || Self().HasOwnArea()) return;
     // Any file that it is made from may be the one that lost the size.
     if (needs.MadeFrom().empty()) {
       needs.Fail("'{}' has no size, so nothing could press it", Self().Path());

@@ -18,10 +18,11 @@ struct Placement {
 
   static Placement Of(const Object& object) { return {object.ToWorld(), object.LocalRect()}; }
 
-  Placement Child(const Object& child) const {
+  /// Settled, it is unscaled, as it is once whatever pops or pulses it has finished.
+  Placement Child(const Object& child, bool settled = false) const {
     const Vec2 position = area.At(child.Anchors().At(child.Pivot())) + child.AnchoredPosition();
     const Vec2 size = area.Size() * child.Anchors().Size() + child.SizeDelta();
-    return {toWorld * Affine::From(position, child.LocalAngle(), child.Scale()),
+    return {toWorld * Affine::From(position, child.LocalAngle(), settled ? Vec2{1, 1} : child.Scale()),
             {-size * child.Pivot(), size * (1.F - child.Pivot())}};
   }
 
@@ -76,15 +77,24 @@ bool CatchesPresses(const Object& object) {
   });
 }
 
-Object* RaycastTree(Object& object, const Placement& placement, Vec2 point) {
+Object* RaycastTree(Object& object, const Placement& placement, Vec2 point, bool settled = false) {
   if (const auto* group = Running<CanvasGroup>(object); group && !group->blocksRaycasts) return nullptr;
   const bool inside = placement.Contains(point);
   if (!inside && Running<RectClip>(object)) return nullptr;
   for (const auto& child : object.Children() | std::views::reverse) {
     if (!child->IsActive()) continue;
-    if (Object* hit = RaycastTree(*child, placement.Child(*child), point)) return hit;
+    if (Object* hit = RaycastTree(*child, placement.Child(*child, settled), point, settled)) return hit;
   }
   return inside && CatchesPresses(object) ? &object : nullptr;
+}
+
+/// That object, or the nearest above it, that handles presses.
+const Object* PressReceiver(const Object* object) {
+  const auto handles = [](const auto& behaviour) {
+    return behaviour->IsRunning() && dynamic_cast<const PointerHandler*>(behaviour.get());
+  };
+  while (object && std::ranges::none_of(object->Behaviours(), handles)) object = object->Parent();
+  return object;
 }
 
 }  // namespace
@@ -127,5 +137,24 @@ void Canvas::Draw(Painter& painter) const {
 }
 
 Object* Canvas::Raycast(Vec2 point) const { return RaycastTree(Self(), Placement::Of(Self()), point); }
+
+Canvas::SettledPress Canvas::PressSettled(const Object& root, const Object& target) const {
+  std::vector<const Object*> chain;
+  for (const Object* object = &target; object != &Self(); object = object->Parent()) {
+    if (!object) return {};
+    chain.push_back(object);
+  }
+  const Placement canvas = Placement::Of(Self());
+  Placement placement = canvas;
+  std::optional<Placement> rootPlacement;
+  for (const Object* object : chain | std::views::reverse) {
+    placement = placement.Child(*object, true);
+    if (object == &root) rootPlacement = placement;
+  }
+  if (!rootPlacement) return {};
+  const Vec2 centre = placement.toWorld.Point(placement.area.Centre());
+  const Object* const hit = RaycastTree(const_cast<Object&>(root), *rootPlacement, centre, true);
+  return {canvas.Contains(centre), hit, PressReceiver(hit)};
+}
 
 }  // namespace zen

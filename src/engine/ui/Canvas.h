@@ -28,6 +28,19 @@ class Canvas final : public Overlay {
   /// The topmost object that catches a press at that world point, or null.
   Object* Raycast(Vec2 point) const;
 
+  struct SettledPress {
+    /// The target's centre lies on the screen.
+    bool onScreen = false;
+    /// The topmost of the root's objects that catches a press there, and the one whose handlers it reaches;
+    /// either may be null.
+    const Object* hit = nullptr;
+    const Object* receiver = nullptr;
+  };
+  /// A press at the centre of `target`, an object below `root`, with every object below the canvas at its
+  /// laid-out place and unscaled, as they are once whatever pops or pulses them has finished. Only `root`'s
+  /// own objects can catch it.
+  SettledPress PressSettled(const Object& root, const Object& target) const;
+
   Vec2 referenceResolution{1920, 1080};
   /// 0 keeps the reference width and 1 its height. With none, the canvas is never smaller than either.
   std::optional<float> matchWidthOrHeight;

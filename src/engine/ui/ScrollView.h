@@ -14,10 +14,7 @@ class ScrollView final : public RectClip, public DragHandler {
   void Describe(Fields& fields) override;
   /// A window with no area shows none of its content, which then can't be pressed either.
   void Need(Needs& needs) override {
-    if (!Self().Parent()) return;
-    const Vec2 spread = Self().Anchors().Size();
-    const Vec2 size = Self().SizeDelta();
-    if ((spread.x == 0 && size.x <= 0) || (spread.y == 0 && size.y <= 0))
+    if (Self().Parent() && !Self().HasOwnArea())
       needs.Fail("'{}' has no size, so nothing in it could be seen", Self().Path());
   }
   void OnDisable() override;

@@ -18,6 +18,8 @@ class BaseUIMenu : public BaseUIComp {
   explicit BaseUIMenu(eUILayer layer) : _UILayer(layer) {}
 
   void Describe(Fields& fields) override;
+  /// A screen stands on its layer as its template places it. An override declares this too.
+  void Need(Needs& needs) override;
 
   /// Runs on every push, after activation, and has to undo whatever the last showing left behind.
   virtual void Init(const InitParams& /*params*/) {}

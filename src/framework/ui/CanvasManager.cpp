@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/DamageNotice.h"
 #include "framework/ui/SystemLoadingPopup.h"
 #include "services/analytics/TrackingManager.h"
@@ -30,6 +32,49 @@ bool HasButtonToPress(BaseUIMenu& menu) {
   const std::vector<Button*> buttons = menu.Self().GetAllInChildren<Button>();
   return buttons.empty() ||
          std::ranges::any_of(buttons, [](const Button* button) { return button->HasArea(); });
+}
+
+/// Its path below the screen.
+std::string PathIn(const Object& object, const Object& screen) {
+  return object.Path().substr(screen.Path().size() + 1);
+}
+
+bool IsBelow(const Object& object, const Object& ancestor) {
+  for (const Object* above = object.Parent(); above; above = above->Parent()) {
+    if (above == &ancestor) return true;
+  }
+  return false;
+}
+
+/// The first button that the screen names, and shows, that a press could not reach once the screen has
+/// settled: one that lies off the screen, or under another of the screen's objects. Buttons in a scroll
+/// window are left to scrolling. A layout puts its children in place in its first late update, which comes
+/// before the first drawing, so every layout is run now, inner ones first.
+std::optional<std::string> UnreachableButton(BaseUIMenu& menu, const Canvas& canvas) {
+  const Object& screen = menu.Self();
+  const std::vector<Layout*> layouts = menu.Self().GetAllInChildren<Layout>();
+  for (Layout* layout : layouts | std::views::reverse) {
+    if (layout->IsRunning()) layout->Apply();
+  }
+  for (const Tracked* target : Fields::Of(menu).Targets()) {
+    const auto* const part = dynamic_cast<const Behaviour*>(target);
+    const Object* const object = part ? &part->Self() : dynamic_cast<const Object*>(target);
+    if (!object || !object->IsActiveInHierarchy() || !IsBelow(*object, screen)) continue;
+    const Ref<Button> button = object->Get<Button>();
+    if (!button || !button->IsRunning() || !button->IsPressable()) continue;
+    const Ref<ScrollView> scrolled = object->GetInParent<ScrollView>();
+    if (scrolled && IsBelow(scrolled->Self(), screen)) continue;
+
+    const Canvas::SettledPress press = canvas.PressSettled(screen, *object);
+    const std::string path = PathIn(*object, screen);
+    if (!press.onScreen) return fmt::format("'{}' lies off the screen", path);
+    if (press.receiver == object) continue;
+    // Named by the button that it belongs to, if any, rather than by its label.
+    const Object* const cover = press.receiver && press.receiver != &screen ? press.receiver : press.hit;
+    if (!cover) return fmt::format("'{}' lies outside what shows it", path);
+    return fmt::format("'{}' lies under '{}'", path, cover == &screen ? screen.name : PathIn(*cover, screen));
+  }
+  return std::nullopt;
 }
 
 /// Sets the room left below and above the area.
@@ -93,6 +138,12 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, const InitParams& i
   if (!HasButtonToPress(*menu)) {
     Log::Error("{}{}.yaml: the screen's buttons have no area, so it would have no way out and isn't opened",
                I()->DefaultDataPath, identifier);
+    std::erase(Opened(menu->UILayer()), menu);
+    return Discard(*menu);
+  }
+  if (const std::optional<std::string> unreachable = UnreachableButton(*menu, *I()->_UICanvas)) {
+    Log::Error("{}{}.yaml: {}, so nothing could press it, and the screen isn't opened", I()->DefaultDataPath,
+               identifier, *unreachable);
     std::erase(Opened(menu->UILayer()), menu);
     return Discard(*menu);
   }
