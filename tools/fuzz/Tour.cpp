@@ -37,9 +37,9 @@ std::vector<Leg> MakeTour() {
            "set p1 hp 0\nuntil Popup/LosePopup\nwait 1\ntap ButtonReborn\nwait 6\n"
            "set p1 hp 0\nuntil Popup/LosePopup\nuntil ChooseFighter\nwait 1\n"
            "tap SuggestCharacterPopup/BackButton\nwait 1\n"
-           // A free trial of a locked fighter.
-           "tap Fighter4\nwait 1\n" +
-           fight +
+           // A free trial of a locked fighter, named by its id: where it stands in the grid depends on the
+           // roster, which a valid edit may shorten.
+           "fight VERSUS 5 16\nwait 4\n"
            "set p2 hp 0\nuntil Popup/WinPopup\nuntil Popup/FighterMessagePopup\nwait 0.5\nback\nwait 1\n"
            "tap ButtonNormal\n" +
            collect + "until ChooseFighter\n"},
