@@ -39,7 +39,7 @@ std::vector<Leg> MakeTour() {
            "tap SuggestCharacterPopup/BackButton\nwait 1\n"
            // A free trial of a locked fighter, named by its id: where it stands in the grid depends on the
            // roster, which a valid edit may shorten.
-           "fight VERSUS 5 16\nwait 4\n"
+           "fight VERSUS 5 -1\nwait 4\n"
            "set p2 hp 0\nuntil Popup/WinPopup\nuntil Popup/FighterMessagePopup\nwait 0.5\nback\nwait 1\n"
            "tap ButtonNormal\n" +
            collect + "until ChooseFighter\n"},
