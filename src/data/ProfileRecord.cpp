@@ -20,7 +20,8 @@ void NormalizeLastFighter(std::optional<std::vector<int>>& fighters, SaveRepairs
   if (fighters->size() != 1) fighters = std::vector{std::max(Utility::ResizeArray(*fighters, 1, -1)[0], 0)};
   int& id = fighters->front();
   if (id <= 0 || ConfigDataManager::configFighter->GetRecord(id)) return;
-  repairs.Note("LastSelectFighters", fmt::format("there is no fighter {}", id));
+  repairs.Note("LastSelectFighters",
+               fmt::format("there is no fighter {} in DataTable/ConfigFighter.yaml", id));
   id = ConfigDataManager::availableFighters.at(0);
 }
 
@@ -105,6 +106,13 @@ void ProfileRecord::Normalize(int storyStages, SaveRepairs& repairs) {
   NormalizeLastFighter(LastSelectFighters, repairs);
   ModeDifficult = Utility::ResizeArray(std::move(ModeDifficult), kGameModeCount, GameDifficult::EASY);
   BoosterNum = Utility::ResizeArray(std::move(BoosterNum), kBoosterCount, 0);
+  // Beyond the end of a story that has grown shorter: the table is what to look at.
+  if (StoryModeProgress > storyStages) {
+    repairs.Note("StoryModeProgress",
+                 fmt::format("{} is beyond the {} stages of DataTable/ConfigStoryMode.yaml",
+                             StoryModeProgress, storyStages));
+    StoryModeProgress = storyStages;
+  }
   repairs.Clamp("StoryModeProgress", StoryModeProgress, 0, storyStages);
   FitToStory(StoryModeCompleteRank, storyStages, StoryModeProgress);
   FitToStory(StoryModePlayTime, storyStages, StoryModeProgress);

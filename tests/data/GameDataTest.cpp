@@ -58,6 +58,18 @@ TEST_F(GameDataTest, OlderRecordsAreBroughtUpToDateWithoutComplaint) {
   EXPECT_EQ(profile.TotalStoryStar(), 0) << "a list of the right length is left alone";
 }
 
+// A save that the shipped tables no longer fit was repaired with errors that named no file.
+TEST_F(GameDataTest, ARecordThatTheTablesNoLongerFitIsRepairedNamingTheTable) {
+  errors.Take();
+  EXPECT_EQ(Loaded(R"({"LastSelectFighters":[99],"StoryModeProgress":99})", "StoryModeProgress"), 36);
+  const std::string logged = errors.Take();
+  EXPECT_THAT(logged, testing::HasSubstr(
+                          "LastSelectFighters: there is no fighter 99 in DataTable/ConfigFighter.yaml"));
+  EXPECT_THAT(logged, testing::HasSubstr(
+                          "StoryModeProgress: 99 is beyond the 36 stages of DataTable/ConfigStoryMode.yaml"));
+  EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
+}
+
 TEST_F(GameDataTest, ABalanceNeitherGoesBelowZeroNorWrapsRound) {
   profile.AddSoftCurrency(30, "test", /*delayUpdateEvent=*/true);
   EXPECT_FALSE(profile.UseSoftCurrency(31, "test"));

@@ -79,6 +79,8 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"DataTable/ConfigAI.yaml", "sed -i s/^records:/recordz:/",
        "DataTable/ConfigAI.yaml:19: recordz: unknown key"},
       {"DataTable/ConfigBattleMap.yaml", "rm", "DataTable/ConfigBattleMap.yaml: no such asset"},
+      {"DataTable/ConfigAI.yaml", "sed -i /^primaryKeyName:/d",
+       "DataTable/ConfigAI.yaml: its primaryKeyName, '', names no whole-number field of its records"},
       {"DataTable/ConfigDailyMission.yaml", "truncate -s 300",
        "DataTable/ConfigDailyMission.yaml:6: end of map flow"},
       {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},

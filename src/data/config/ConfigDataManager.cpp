@@ -14,9 +14,15 @@ bool LoadTable(Table*& table) {
   const std::string type = TypeName(typeid(Table));
   const std::string path = "DataTable/" + type;
   table = Assets::Load<Table>(path);
-  if (table && table->type == type) return Assets::Require(path, table);
+  std::string problem = fmt::format("it doesn't say 'type: {}'", type);
+  if (table && table->type == type) {
+    if (table->HasKey()) return Assets::Require(path, table);
+    // Every search by key would fail, far from here.
+    problem = fmt::format("its primaryKeyName, '{}', names no whole-number field of its records",
+                          table->primaryKeyName);
+  }
   table = nullptr;
-  return Assets::Require(path, table, fmt::format("it doesn't say 'type: {}'", type));
+  return Assets::Require(path, table, problem);
 }
 
 }  // namespace

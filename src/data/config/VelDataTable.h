@@ -24,6 +24,13 @@ class VelDataTable {
   }
 
   int Count() const { return static_cast<int>(records.size()); }
+  /// Whether `primaryKeyName` names a whole-number field of a record, which the searches below look at.
+  bool HasKey() const {
+    T probe{};
+    const Fields fields = Fields::Of(probe);
+    const Fields::Field* const key = fields.Find(primaryKeyName);
+    return key && key->type->info == typeid(int);
+  }
 
   /// The first record with that key, or null.
   T* GetRecord(int key) {
