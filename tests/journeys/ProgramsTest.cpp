@@ -81,6 +81,8 @@ TEST(ProgramsTest, AFileTheGameCannotStartWithoutIsNamedWithItsLineAndTheDriverS
       {"DataTable/ConfigBattleMap.yaml", "rm", "DataTable/ConfigBattleMap.yaml: no such asset"},
       {"DataTable/ConfigAI.yaml", "sed -i /^primaryKeyName:/d",
        "DataTable/ConfigAI.yaml: its primaryKeyName, '', names no whole-number field of its records"},
+      {"DataTable/ConfigFighter.yaml", "sed -i /^primaryKeyName:/d",
+       "DataTable/ConfigFighter.yaml: its primaryKeyName, '', names no whole-number field of its records"},
       {"DataTable/ConfigDailyMission.yaml", "truncate -s 300",
        "DataTable/ConfigDailyMission.yaml:6: end of map flow"},
       {"scenes/Boot.yaml", "truncate -s 0", "scenes/Boot.yaml: the file is empty"},

@@ -11,9 +11,9 @@ std::string RewardCheck::ProblemWith(const RewardData& reward, std::string_view 
   if (reward._Amount < 0) return fmt::format("{} can't give a negative amount ({})", giver, reward._Amount);
   if (reward.IsCurrency()) return {};
   if (!reward.IsFighter()) return fmt::format("{} can't give a {} reward", giver, EnumName(reward._Type));
-  // Without a roster the game doesn't start, and says so.
+  // Without a roster that can be searched the game doesn't start, and says so.
   auto* const roster = Assets::Load<ConfigFighter>("DataTable/ConfigFighter");
-  if (roster && !roster->GetRecord(reward.OriginAmount()))
+  if (roster && roster->HasKey() && !roster->GetRecord(reward.OriginAmount()))
     return fmt::format("there is no fighter {} in DataTable/ConfigFighter", reward.OriginAmount());
   return {};
 }
