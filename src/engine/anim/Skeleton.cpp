@@ -26,6 +26,7 @@ const Skeleton* Skeleton::Find(std::string_view name) {
     const std::optional<Data> source = Assets::Parse(path);
     if (!source) return nullptr;
     auto skeleton = std::make_shared<Skeleton>();
+    skeleton->file = path + ".yaml";
     Reader reader;
     ReadValue(*skeleton, *source, reader);
     const bool sound = skeleton->Link(*source, reader);

@@ -83,6 +83,8 @@ class Skeleton {
   std::map<Framing, Rect> framings;
   std::map<std::string, EventValues, std::less<>> events;
   std::vector<Animation> animations;
+  /// skeletons/`name`.yaml, for errors about what it lacks.
+  std::string file;
 
  private:
   bool Link(const Data& source, Reader& reader);

@@ -18,7 +18,7 @@ void SkeletonAnimation::Describe(Fields& fields) {
 void SkeletonAnimation::Validate(const Data& source, Reader& reader) {
   // One without a skeleton is reported as such.
   if (mSkeleton && !mFirstAnimation.empty() && !mSkeleton->FindAnimation(mFirstAnimation)) {
-    reader.Fail(source, "there is no animation '{}'", mFirstAnimation);
+    reader.Fail(source, "{} has no animation '{}'", mSkeleton->file, mFirstAnimation);
   }
 }
 
@@ -63,7 +63,8 @@ void SkeletonAnimation::SetSkin(std::string_view name) {
 
 void SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
   const Animation* const animation = mSkeleton->FindAnimation(name);
-  if (!animation) return Log::Error("{} has no animation '{}'", Self().Path(), name);
+  // The animation may have been left out where its library was read, so the skeleton's file is named.
+  if (!animation) return Log::Error("{}: {} has no animation '{}'", Self().Path(), mSkeleton->file, name);
   SetAnimation(*animation, loop);
 }
 

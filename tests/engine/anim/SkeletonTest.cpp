@@ -56,31 +56,40 @@ TEST_F(SkeletonTest, MistakesAreReportedWithTheirPlaceAndSpareTheRest) {
   puppet.SetSkin("nobody");
 
   const std::string log = errors.Take();
-  for (const char* part :
-       {"moves.yaml:2", "no pose 'nowhere'", "limb 'leg'", "in order of time", "no event 'bang'",
-        "never reached", "no animation 'z'", "no animation 'missing'", "skins/nobody.yaml"}) {
+  for (const char* part : {"moves.yaml:2", "no pose 'nowhere'", "limb 'leg'", "in order of time",
+                           "no event 'bang'", "never reached", "no animation 'z'",
+                           "skeletons/stick.yaml has no animation 'missing'", "skins/nobody.yaml"}) {
     EXPECT_THAT(log, HasSubstr(part));
   }
   EXPECT_EQ(puppet.AnimationName(), "good");
   EXPECT_EQ(puppet.GetSkin()->name, "plain");
 }
 
-TEST_F(SkeletonTest, ABrokenOrMissingSkeletonIsRefusedNamingItsFile) {
-  Assets::AddFile("skeletons/stick.yaml", "bones: [{name: a, parent: b}, {name: b}]");
-  const std::pair<const char*, const char*> cases[] = {
-      {"stick", "skeleton: skeletons/stick.yaml:1: [^\n]*'a' must come after its parent"},
-      {"gone", "skeleton: skeletons/gone.yaml: no such asset"},
-  };
-  for (const auto& [skeleton, says] : cases) {
-    const std::string path = fmt::format("Puppet-{}", skeleton);
-    Assets::AddFile(path + ".yaml",
-                    fmt::format("SkeletonAnimation: {{skeleton: {}, skin: plain}}", skeleton));
-    EXPECT_EQ(Assets::Template(path), nullptr);
+TEST_F(SkeletonTest, ABrokenOrMissingSkeletonOrAnimationIsRefusedNamingItsFile) {
+  Assets::AddFile("skeletons/tangled.yaml", "bones: [{name: a, parent: b}, {name: b}]");
+  const struct {
+    const char* name;
+    const char* puppet;
+    const char* says;
     // The skeleton's own line, then one for the template, which says nothing more.
+    int lines;
+  } cases[] = {
+      {"tangled", "skeleton: tangled",
+       "skeleton: skeletons/tangled.yaml:1: [^\n]*'a' must come after its parent", 2},
+      {"gone", "skeleton: gone", "skeleton: skeletons/gone.yaml: no such asset", 2},
+      // As when the library that had it is left out of the skeleton's list.
+      {"unlisted", "skeleton: stick, animation: kneel",
+       "SkeletonAnimation: skeletons/stick.yaml has no animation 'kneel'", 1},
+  };
+  for (const auto& test : cases) {
+    const std::string path = fmt::format("Puppet-{}", test.name);
+    Assets::AddFile(path + ".yaml", fmt::format("SkeletonAnimation: {{{}, skin: plain}}", test.puppet));
+    EXPECT_EQ(Assets::Template(path), nullptr) << test.name;
     const std::string logged = errors.Take();
-    EXPECT_EQ(std::ranges::count(logged, '\n'), 2) << logged;
-    EXPECT_THAT(logged, testing::ContainsRegex(fmt::format(
-                            "\nerror: {}.yaml:1: {}, so {}.yaml can't be built\n$", path, says, path)));
+    EXPECT_EQ(std::ranges::count(logged, '\n'), test.lines) << logged;
+    EXPECT_THAT(logged,
+                testing::ContainsRegex(fmt::format("(^|\n)error: {}.yaml:1: {}, so {}.yaml can't be built\n$",
+                                                   path, test.says, path)));
   }
 }
 
