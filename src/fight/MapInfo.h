@@ -15,6 +15,7 @@ class MapInfo final : public Behaviour {
   static MapInfo* Find();
 
   void Describe(Fields& fields) override;
+  void Need(Needs& needs) override;
 
   float left = 0;
   float right = 0;

@@ -292,6 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ArenaBase", "Map/Base/Arena.yaml", "", "nonsense: [\n", "Map/Base/Arena.yaml:"},
         Breakage{"SpawnPoints", "Map/Base/Arena.yaml", "p1SpawmPoint: P1Spawn, ", "",
                  "MapInfo: p1SpawmPoint is required, but not set, so Map/Base/Arena.yaml can't be built"},
+        // By which the fighters find the arena.
+        Breakage{
+            "ArenaTag", "Map/Base/Arena.yaml", "tag: MAP\n", "",
+            "Map/Base/Arena.yaml:12: MapInfo: its object needs the tag MAP, by which the fighters find it"},
         Breakage{"FighterBase", "Characters/Fighter.yaml", "", "nonsense: [\n", "Characters/Fighter.yaml:"},
         // Parts that the fighters' code follows without a check.
         Breakage{
@@ -524,6 +528,20 @@ TEST_F(BrokenArenaTest, NoneThatCanBeBuiltGivesTheFightUpBeforeItIsBooked) {
   EXPECT_EQ(profile.GetMatchCount(), matches);
   Play("tap ButtonOk\nwait 0.5");
   EXPECT_THAT(Driver::Screens(), testing::ElementsAre("MainMenu", "ChooseFighter"));
+}
+
+/// The attack collider looks only when a blow names its hit, whether or not its template writes it off.
+using BrokenFighterTest = FightTest;
+
+TEST_F(BrokenFighterTest, AnAttackColliderLeftOnLooksForNoBlowBeforeOneIsStruck) {
+  Game();
+  Break({"", "Characters/Fighter.yaml", "        active: false\n", "", ""});
+  // Side by side, so that a collider looking at once would find the opponent.
+  Break(
+      {"", "Map/Base/Arena.yaml", "{name: P2Spawn, at: [60, 20.5]}", "{name: P2Spawn, at: [-50, 20.5]}", ""});
+  StartFight("VERSUS", 1, 16);
+  EXPECT_EQ(Npc().HP(), Npc().maxHP());
+  EXPECT_EQ(Player().HP(), Player().maxHP());
 }
 
 TEST_F(BrokenNextStageTest, LeadsFromTheWinScreenToTheMapWithTheWinKept) {

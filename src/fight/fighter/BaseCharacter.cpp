@@ -67,6 +67,8 @@ void BaseCharacter::FindParts() {
   Self().Visit([this](const Object& part) {
     if (part.name == "ATK_COLLIDER") mHitCollider = part.Get<BoxCollider>();
   });
+  // Each blow switches it on once it has named its hit, so it starts off whatever the template says.
+  mHitCollider->SetActive(false);
   physicHandler = Self().Get<FighterMoveController2D>();
   audioHandle = Self().Get<AudioHandle>();
   effectSpam = Self().Get<FighterEffectSpam>();
